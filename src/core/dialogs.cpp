@@ -1,0 +1,140 @@
+#include "core/dialogs.h"
+
+#include "core/tables.h"
+#include "core/text_codec.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+struct Script {
+    bool active = false;
+    std::deque<MsgResult> msg_answers;
+    std::deque<std::string> text_answers;
+    std::vector<dialog_script::Shown> shown;
+};
+Script& script() {
+    static Script s;
+    return s;
+}
+
+QString caption(const std::string& title) {
+    if (!title.empty()) return from_cp1252(title);
+    return from_cp1252(app_title.empty() ? std::string(kAppTitle) : app_title);
+}
+
+std::string next_text() {
+    auto& q = script().text_answers;
+    if (q.empty()) return "";
+    std::string t = q.front();
+    q.pop_front();
+    return t;
+}
+
+// "Name (*.a)|*.a|All (*.*)|*.*" → "Name (*.a);;All (*.*)": the display
+// halves already name their patterns.
+QString qt_filter(const std::string& filter) {
+    const QStringList parts = from_cp1252(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (!name.contains('(')) name += " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        out << name;
+    }
+    return out.join(";;");
+}
+
+QWidget* dialog_parent() { return QApplication::activeWindow(); }
+}  // namespace
+
+MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    Script& s = script();
+    if (s.active) {
+        s.shown.push_back({"msg", text, title, buttons});
+        if (!s.msg_answers.empty()) {
+            const MsgResult r = s.msg_answers.front();
+            s.msg_answers.pop_front();
+            return r;
+        }
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+    QMessageBox box(dialog_parent());
+    box.setWindowTitle(caption(title));
+    box.setText(from_cp1252(text));
+    switch (icon) {
+    case MsgIcon::None: break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    default: return MsgResult::Cancel;  // Escape or the close box
+    }
+}
+
+std::string input_box(const std::string& prompt, const std::string& title, const std::string& initial) {
+    Script& s = script();
+    if (s.active) {
+        s.shown.push_back({"input", prompt, title, MsgButtons::OkCancel});
+        return next_text();
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialog_parent(), caption(title), from_cp1252(prompt),
+                                               QLineEdit::Normal, from_cp1252(initial), &ok);
+    return ok ? to_cp1252(text) : "";
+}
+
+std::string file_dialog(const FileDialogRequest& r) {
+    Script& s = script();
+    if (s.active) {
+        s.shown.push_back({"file", r.title, r.title, MsgButtons::OkCancel});
+        return next_text();
+    }
+    QString start = QString::fromStdString(r.folder);
+    if (!r.file_name.empty()) start = start.isEmpty() ? from_cp1252(r.file_name) : start + "/" + from_cp1252(r.file_name);
+    const QString path =
+        r.kind == FileDialogRequest::Open
+            ? QFileDialog::getOpenFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter))
+            : QFileDialog::getSaveFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter));
+    return path.toStdString();
+}
+
+std::string folder_dialog(const std::string& title) {
+    Script& s = script();
+    if (s.active) {
+        s.shown.push_back({"folder", title, title, MsgButtons::OkCancel});
+        return next_text();
+    }
+    return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
+}
+
+namespace dialog_script {
+void activate() { script() = Script{true, {}, {}, {}}; }
+void deactivate() { script() = Script{}; }
+bool active() { return script().active; }
+void answer_msg(MsgResult result) { script().msg_answers.push_back(result); }
+void answer_text(const std::string& text) { script().text_answers.push_back(text); }
+std::vector<Shown>& shown() { return script().shown; }
+std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& s : script().shown)
+        if (s.kind == "msg") out.push_back(s.text);
+    return out;
+}
+}  // namespace dialog_script

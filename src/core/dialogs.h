@@ -1,0 +1,53 @@
+#pragma once
+// Message boxes, input boxes, file and folder dialogs. Each goes through one
+// function here so tests can answer them by script and modal flows run
+// headless. Texts are Windows-1252 bytes, as the rest of the program keeps them.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+enum class MsgButtons { Ok, OkCancel, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
+
+MsgResult msg_box(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                  const std::string& title = "");
+
+// "" when cancelled.
+std::string input_box(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
+
+struct FileDialogRequest {
+    enum Kind { Open, Save } kind = Open;
+    std::string title;
+    std::string filter;  // "Memory files (*.mem)|*.mem|All files (*.*)|*.*"
+    std::string folder;
+    std::string file_name;
+};
+// Full path of the chosen file, "" when cancelled.
+std::string file_dialog(const FileDialogRequest& request);
+
+// Full path of the chosen folder, "" when cancelled.
+std::string folder_dialog(const std::string& title);
+
+// The script hook. While active, no dialog is shown: each is recorded and
+// answered from the queue of its kind (an empty queue answers Cancel, or Ok
+// for a box that has only OK, and "" for the others).
+namespace dialog_script {
+struct Shown {
+    std::string kind;  // "msg", "input", "file", "folder"
+    std::string text;  // message or prompt, or the dialog's title
+    std::string title;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+void activate();
+void deactivate();
+bool active();
+void answer_msg(MsgResult result);
+void answer_text(const std::string& text);  // input, file and folder dialogs, in order
+std::vector<Shown>& shown();
+// Messages shown so far, in order.
+std::vector<std::string> messages();
+}  // namespace dialog_script

@@ -1,0 +1,28 @@
+#include "core/freq_text.h"
+
+namespace {
+void strip_leading_blanks_and_zeros(std::string& text) {
+    const auto first = text.find_first_not_of(" 0");
+    text.erase(0, first == std::string::npos ? text.size() : first);
+}
+}  // namespace
+
+std::string freq_fixed(std::string& text, int last, int point) {
+    strip_leading_blanks_and_zeros(text);
+    if (text.find('.') == std::string::npos) text += '.';
+    const int p = static_cast<int>(text.find('.')) + 1;
+    if (point - p > 0) text.insert(0, static_cast<std::size_t>(point - p), '0');
+    const std::size_t width = static_cast<std::size_t>(last + 1);
+    if (text.size() < width) text.append(width - text.size(), '0');
+    return text.substr(0, width);
+}
+
+std::string freq_decimals(std::string& text, int decimals) {
+    if (!text.empty() && text.front() == '.') text.insert(0, "0");
+    strip_leading_blanks_and_zeros(text);
+    if (text.find('.') == std::string::npos) text += '.';
+    const int p = static_cast<int>(text.find('.')) + 1;
+    const int missing = decimals - (static_cast<int>(text.size()) - p);
+    if (missing > 0) text.append(static_cast<std::size_t>(missing), '0');
+    return text;
+}

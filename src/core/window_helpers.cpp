@@ -1,0 +1,25 @@
+#include "core/window_helpers.h"
+
+#include "core/dialogs.h"
+
+#include <QWidget>
+
+int32_t set_topmost(QWidget* window, int16_t flag) {
+    if (!window) return 0;
+    const bool on = flag == -1;
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
+        const QRect geometry = window->geometry();
+        const bool visible = window->isVisible();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        window->setGeometry(geometry);
+        if (visible) window->show();  // changing flags hides a window
+    }
+    return on ? 1 : 0;
+}
+
+std::string browse_folder(QWidget*, const std::string& title, int32_t& flags) {
+    if (flags == 0) flags = 1;
+    std::string folder = folder_dialog(title);
+    if (const auto nul = folder.find('\0'); nul != std::string::npos) folder.resize(nul);
+    return folder;
+}
