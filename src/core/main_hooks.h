@@ -1,0 +1,22 @@
+#pragma once
+// What code outside the main window may ask of it: its progress bar and its
+// one-shot timers. The main window registers itself when it is built; without
+// one (tests of other parts, tools) the requests do nothing.
+#include <cstdint>
+#include <functional>
+
+struct MainHooks {
+    std::function<void(int value)> show_progress;  // bar placed, shown and set to value (0..100)
+    std::function<void()> hide_progress;
+    std::function<void()> start_redraw_timer;      // memtab.Timer1, one-shot 500 ms
+    std::function<void()> start_stop_reset_timer;  // memtab.Timer5, one-shot 3 s, clears stop_waiting
+};
+
+void set_main_hooks(MainHooks hooks);
+
+// v is clamped to 0..100 and the clamped value written back.
+void progress_show(int16_t& v);
+inline void progress_show(int16_t&& v) { progress_show(v); }
+void progress_hide();
+void start_main_redraw_timer();
+void start_main_stop_reset_timer();
