@@ -47,6 +47,7 @@ int16_t main_winstate;
 std::string opendir;
 std::string savedir;
 std::string backdir;
+int16_t table_modified;
 
 namespace {
 // Clears any nested array of strings or integers.
@@ -96,6 +97,7 @@ void reset_tables() {
     opendir.clear();
     savedir.clear();
     backdir.clear();
+    table_modified = 0;
 }
 
 int16_t bank_has_data(int bank) {

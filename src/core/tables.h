@@ -76,6 +76,9 @@ extern int16_t main_winstate;
 extern std::string opendir;
 extern std::string savedir;
 extern std::string backdir;
+// 1 after an edit of the channel table; cleared only when the user's own file
+// has been written (Save, Save As). Decides whether "Save data?" is asked.
+extern int16_t table_modified;
 
 inline constexpr const char* kAppTitle = "Quellmoor for Uniden UBC785XLT";
 
