@@ -101,14 +101,25 @@ void info::set_height_twips(int twips) {
     setFixedSize(to_pixels_x(kWidthTwips), to_pixels_y(twips));
 }
 
+namespace {
+const QColor kStripTop(24, 58, 112);
+const QColor kStripBottom(8, 22, 48);
+}  // namespace
+
 void info::paint_picture() {
+    // The few twips below the picture take its lower colour.
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, kStripBottom);
+    setPalette(strip);
+    setAutoFillBackground(true);
+
     const QSize size(to_pixels_x(kPictureWidthTwips), to_pixels_y(kPictureHeightTwips));
     ui->Picture2->setGeometry(QRect(QPoint(0, 0), size));
     QPixmap picture(size);
     QPainter p(&picture);
     QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(24, 58, 112));
-    sky.setColorAt(1, QColor(8, 22, 48));
+    sky.setColorAt(0, kStripTop);
+    sky.setColorAt(1, kStripBottom);
     p.fillRect(picture.rect(), sky);
     p.setPen(QColor(120, 170, 230));
     p.drawRect(picture.rect().adjusted(0, 0, -1, -1));

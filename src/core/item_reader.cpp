@@ -41,3 +41,9 @@ std::string ItemReader::read_line() {
     if (at_end()) throw InputPastEnd();
     return take_until("\r\n");
 }
+
+std::string ReadPosition::message(int error) const {
+    auto text = [](int v) { return v == kUnset ? std::string() : std::to_string(v); };
+    return "Not a valid file! Line: " + text(bank) + " / " + text(row) + " / " + text(col) +
+           " Error: " + std::to_string(error);
+}

@@ -20,6 +20,18 @@ struct InputPastEnd : std::runtime_error {
     InputPastEnd() : std::runtime_error("input past end") {}
 };
 
+// Where a read failed, for the message "Not a valid file! Line: " + bank +
+// " / " + row + " / " + col + " Error: " + number: the counters of the
+// reader's loops over banks, over rows or entries and over columns or fields.
+// Each is empty until its first loop starts and keeps its value afterwards, a
+// finished loop leaving it one past its last value.
+struct ReadPosition {
+    static constexpr int kUnset = -1;
+    int bank = kUnset, row = kUnset, col = kUnset;
+
+    std::string message(int error) const;
+};
+
 class ItemReader {
 public:
     explicit ItemReader(std::string bytes);

@@ -64,21 +64,6 @@ std::vector<std::string> memfile_lines() {
     return lines;
 }
 
-// Where a read failed, for the message: the counters of the loops over banks,
-// over the lines of a bank or section, and over the items of a line. Each is
-// empty until its first loop starts and keeps its value afterwards, a
-// finished loop leaving it one past its last value.
-struct ReadPosition {
-    static constexpr int kUnset = -1;
-    int bank = kUnset, row = kUnset, col = kUnset;
-
-    static std::string text(int v) { return v == kUnset ? "" : std::to_string(v); }
-    std::string message(int error) const {
-        return "Not a valid file! Line: " + text(bank) + " / " + text(row) + " / " + text(col) +
-               " Error: " + std::to_string(error);
-    }
-};
-
 int memfile_format(const std::string& header) {
     if (header.find("PERDOX MEM V1.00") != std::string::npos) return 1;
     if (header.find("PERDOX MEM V1.01") != std::string::npos ||
@@ -95,6 +80,10 @@ void clear_banks_for_read() {
             for (int col = kColTag; col <= kColComment; ++col) mem_table[col][row][bank] = "";
         }
 }
+
+// The counters of ReadPosition: bank for the loops over banks (bank tags,
+// trunk types and priority lines included), row for the loops over the lines
+// of a bank or section, col for the loops over the items of a line.
 
 void read_channels(ItemReader& file, ReadPosition& at,
                    const std::function<void(int, const std::string&)>& add_tag_history) {
