@@ -84,7 +84,6 @@ void clear_banks_for_read() {
 // The counters of ReadPosition: bank for the loops over banks (bank tags,
 // trunk types and priority lines included), row for the loops over the lines
 // of a bank or section, col for the loops over the items of a line.
-
 void read_channels(ItemReader& file, ReadPosition& at,
                    const std::function<void(int, const std::string&)>& add_tag_history) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
@@ -177,7 +176,6 @@ MemfileRead read_memfile(const std::string& path,
         msg_box(at.message(kErrFileAccess));
         return MemfileRead::Failed;
     }
-    bool progress_shown = false;
     try {
         const int format = memfile_format(file->read_item());
         if (format == 0) {
@@ -185,18 +183,16 @@ MemfileRead read_memfile(const std::string& path,
             return MemfileRead::NotCompatible;
         }
         clear_banks_for_read();
-        progress_shown = true;
         read_channels(*file, at, add_tag_history);
         file->read_item();  // the blank separator line
         progress_hide();
-        progress_shown = false;
         read_bank_tags(*file, at);
         for (at.row = 0; at.row <= 9; ++at.row) file->read_line();  // the mirror of bank 11 stays empty
         read_trunk_tables(*file, at);
         read_search_and_banks(*file, at);
         if (format == 2) read_fips_and_priority(*file, at);
     } catch (const InputPastEnd&) {
-        if (progress_shown) progress_hide();
+        progress_hide();
         msg_box(at.message(kErrInputPastEnd));
         return MemfileRead::Failed;
     }
