@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace sim {
 namespace {
+
+constexpr speed_t kIdleSpeed = B50;  // the line until a program sets its rate
 
 // Writes all of it, waiting a little for room; what finds no room is dropped,
 // as a scanner talking to a closed port would lose it.
@@ -33,6 +36,7 @@ void write_all(int fd, const std::string& bytes) {
 
 int baud_of_speed(unsigned speed) {
     switch (speed) {
+    case B50: return 50;
     case B1200: return 1200;
     case B2400: return 2400;
     case B4800: return 4800;
@@ -58,6 +62,8 @@ Simulator::Simulator() {
     termios t{};
     ::tcgetattr(slave_, &t);
     ::cfmakeraw(&t);
+    ::cfsetispeed(&t, kIdleSpeed);
+    ::cfsetospeed(&t, kIdleSpeed);
     ::tcsetattr(slave_, TCSANOW, &t);
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     thread_ = std::thread([this] { run(); });
@@ -86,6 +92,7 @@ void Simulator::run() {
 }
 
 void Simulator::take(const char* data, size_t size) {
+    const int baud = std::string_view(data, size).find('\r') == std::string_view::npos ? 0 : settled_baud();
     std::vector<std::string> replies;
     int gap_ms = 0;
     {
@@ -100,7 +107,7 @@ void Simulator::take(const char* data, size_t size) {
             }
             pending_ += c;
             if (c != '\r') continue;
-            complete_command();
+            complete_command(baud);
             if (log_.back().answered) replies.push_back(reply_to(log_.back().command));
         }
         gap_ms = split_gap_ms_;
@@ -118,14 +125,14 @@ std::string Simulator::reply_to(const std::string& command) {
     return reply;
 }
 
-void Simulator::complete_command() {
+void Simulator::complete_command(int baud) {
     LogEntry e;
     e.time = std::chrono::steady_clock::now();
     e.bytes = pending_;
     pending_.clear();
     for (char c : e.bytes)
         if (c != '\r' && c != '\n') e.command += c;
-    e.baud = line_baud();
+    e.baud = baud;
     e.answered = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_);
     if (silent_after_ > 0) --silent_after_;
     log_.push_back(std::move(e));
@@ -212,6 +219,20 @@ void Simulator::clear_log() {
 bool Simulator::wait_for_commands(size_t count, int timeout_ms) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return log_.size() >= count; });
+}
+
+int Simulator::settled_baud() const {
+    // A program that writes and closes at once may be changing the line's
+    // settings right now (see the README): wait until they stand still and a
+    // program has set them.
+    int baud = line_baud();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int again = line_baud();
+        if (again == baud && baud != baud_of_speed(kIdleSpeed)) break;
+        baud = again;
+    }
+    return baud;
 }
 
 int Simulator::line_baud() const {

@@ -60,14 +60,16 @@ public:
     // Blocks until at least count commands have come in; false on time-out.
     bool wait_for_commands(size_t count, int timeout_ms) const;
 
-    // The rate the program last set on the line (tcgetattr on the slave side).
+    // The rate the program last set on the line (tcgetattr on the slave side);
+    // 50 until a program has set one.
     int line_baud() const;
 
 private:
     void run();
     void take(const char* data, size_t size);
-    void complete_command();
+    void complete_command(int baud);
     std::string reply_to(const std::string& command);
+    int settled_baud() const;
     void send(std::string reply, int gap_ms);
 
     int master_ = -1;
