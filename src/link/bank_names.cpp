@@ -20,13 +20,16 @@ std::array<std::optional<std::string>, 10> parse_bank_names(std::string_view rep
     return names;
 }
 
-std::string bank_range_entry(int bank_index) {
-    return std::to_string(bank_index + 1) + " / " + std::to_string(bank_index * 100 + 1) + " - " +
-           std::to_string(bank_index * 100 + 100);
+namespace {
+// "201 - 300"
+std::string channels_of(int bank_index) {
+    return std::to_string(bank_index * 100 + 1) + " - " + std::to_string(bank_index * 100 + 100);
 }
+}  // namespace
+
+std::string bank_range_entry(int bank_index) { return std::to_string(bank_index + 1) + " / " + channels_of(bank_index); }
 
 std::string send_bank_entry(int bank_index, bool has_data, const std::string& tag) {
     const std::string mark = has_data ? " " : "  -  EMPTY";
-    return std::to_string(bank_index + 1) + mark + " / " + std::to_string(bank_index * 100 + 1) + " - " +
-           std::to_string(bank_index * 100 + 100) + " / " + tag;
+    return std::to_string(bank_index + 1) + mark + " / " + channels_of(bank_index) + " / " + tag;
 }

@@ -12,10 +12,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
         const auto* key = static_cast<QKeyEvent*>(event);
-        char16_t typed = text.size() == 1 ? text[0].unicode() : 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) typed = u'\r';
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const char16_t typed = enter ? u'\r' : key->text().size() == 1 ? key->text()[0].unicode() : 0;
         return typed != 0 && !accept_(typed);
     }
 
