@@ -166,6 +166,7 @@ void scanlink::showEvent(QShowEvent* event) {
 }
 
 void scanlink::activate() {
+    if (closed_) return;
     stop_waiting = 0;
     scanlink_open = 1;
     std::array<std::string, 10> entries;
