@@ -1,0 +1,12 @@
+#pragma once
+// Finding the scanner: every COM port 1..19 that can be opened is asked "SI"
+// at 4800, 9600 and 19200 baud. Each answer sets com_settings.port and baud,
+// so the last port and rate that answered win.
+#include <string>
+
+struct AutodetectResult {
+    bool found = false;
+    std::string last_input;  // what the last trial read
+};
+
+AutodetectResult autodetect_scanner();

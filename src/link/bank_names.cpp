@@ -1,0 +1,35 @@
+#include "link/bank_names.h"
+
+#include "core/tables.h"
+#include "link/link_forms.h"
+#include "link/reply_fields.h"
+
+#include <algorithm>
+
+std::array<std::optional<std::string>, 10> parse_bank_names(std::string_view replies) {
+    std::array<std::optional<std::string>, 10> names;
+    for (int i = 0; i < 10; ++i) {
+        const size_t p = instr(replies, "TA B " + bank_letter(i) + " ");
+        if (p == 0) continue;
+        std::string name = upto_cr(replies, p + 7).substr(0, kTagMax);
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (name.empty()) name = "_";
+        std::replace(name.begin(), name.end(), ',', ';');
+        names[i] = name;
+    }
+    return names;
+}
+
+namespace {
+// "201 - 300"
+std::string channels_of(int bank_index) {
+    return std::to_string(bank_index * 100 + 1) + " - " + std::to_string(bank_index * 100 + 100);
+}
+}  // namespace
+
+std::string bank_range_entry(int bank_index) { return std::to_string(bank_index + 1) + " / " + channels_of(bank_index); }
+
+std::string send_bank_entry(int bank_index, bool has_data, const std::string& tag) {
+    const std::string mark = has_data ? " " : "  -  EMPTY";
+    return std::to_string(bank_index + 1) + mark + " / " + channels_of(bank_index) + " / " + tag;
+}

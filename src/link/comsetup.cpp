@@ -1,0 +1,117 @@
+#include "link/comsetup.h"
+
+#include "core/dialogs.h"
+#include "core/numeric.h"
+#include "core/program_folder.h"
+#include "core/settings.h"
+#include "core/text_codec.h"
+#include "core/text_file.h"
+#include "link/autodetect.h"
+#include "link/busy_pointer.h"
+#include "link/key_filter.h"
+#include "ui_comsetup.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<int32_t, 3> kRates = {4800, 9600, 19200};
+
+const char* kAutodetectIntro =
+    "Autodetect: make sure your scanner is connected and switched ON.\r\n"
+    "Verify scanner remote mode is enabled:\r\n\r\n"
+    "Select MENU _ 3 _ 5 and check a baudrate speed is selected.\r\n";
+
+void set_delays(int16_t d1, int16_t d2, int16_t d3) {
+    setup_settings.delay1 = d1;
+    setup_settings.delay2 = d2;
+    setup_settings.delay3 = d3;
+}
+
+// A number as the port line holds it: "19", "2.5".
+std::string number_text(double v) { return QString::number(v, 'g', 10).toStdString(); }
+
+}  // namespace
+
+comsetup::comsetup(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::comsetup>()) {
+    ui->setupUi(this);
+    option3d1 = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4,
+                 ui->option3d1_5, ui->option3d1_6, ui->option3d1_7, ui->option3d1_8};
+    for (QRadioButton* option : option3d1)
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) ui->Command1->setEnabled(true);
+        });
+    connect(ui->Check1, &QCheckBox::toggled, this, [](bool on) {
+        if (!on) set_delays(100, 200, 400);
+    });
+    filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
+    connect(ui->Command1, &QPushButton::clicked, this, &comsetup::store);
+    connect(ui->Command2, &QPushButton::clicked, this, &comsetup::reject);
+    connect(ui->Command3, &QPushButton::clicked, this, &comsetup::autodetect);
+
+    for (int32_t rate : kRates) ui->Combo1->addItem(QString::number(rate));
+    ui->Combo1->setCurrentIndex(2);
+    show_port_and_baud();
+    if (com_settings.usbc == 1) ui->Check1->setChecked(true);
+}
+
+comsetup::~comsetup() = default;
+
+void comsetup::show_port_and_baud() {
+    const int port = com_settings.port;
+    if (port >= 1 && port <= 8) {
+        option3d1[port - 1]->setChecked(true);
+    } else if (port > 8) {
+        ui->Text1->setText(QString::number(port));
+        option3d1[8]->setChecked(true);
+    }
+    const int32_t baud = std::min(com_settings.baud, int32_t{19200});
+    const auto at = std::find(kRates.begin(), kRates.end(), baud);
+    if (at != kRates.end()) ui->Combo1->setCurrentIndex(static_cast<int>(at - kRates.begin()));
+}
+
+// Ok: into memory, then com250.ini.
+void comsetup::store() {
+    std::vector<std::string> lines = {"[com]"};
+    std::string port;
+    for (int i = 0; i < 8; ++i)
+        if (option3d1[i]->isChecked()) port = std::to_string(i + 1);
+    if (option3d1[8]->isChecked()) port = number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0));
+    if (!port.empty()) {
+        lines.push_back("port=" + port);
+        com_settings.port = int16_of(port);
+    }
+    const int entry = ui->Combo1->currentIndex();
+    if (entry >= 0) {
+        com_settings.baud = kRates[entry];
+        lines.push_back("baud=" + std::to_string(kRates[entry]));
+    }
+    const bool usb = ui->Check1->isChecked();
+    if (usb) set_delays(200, 200, 400);
+    com_settings.usbc = usb ? 1 : 0;
+    lines.push_back(usb ? "usbc=1" : "usbc=0");
+    write_text_lines(program_file(kComIni), lines);
+    accept();
+}
+
+void comsetup::autodetect() {
+    msg_box(kAutodetectIntro);
+    set_busy_pointer(true);
+    // Nothing else in the dialog while the ports are tried.
+    setEnabled(false);
+    QPointer<comsetup> self(this);
+    const AutodetectResult result = autodetect_scanner();
+    set_busy_pointer(false);
+    if (!self) return;
+    setEnabled(true);
+    if (result.found)
+        msg_box("TOLVEN has succesfully detected your scanner!");
+    else
+        msg_box(result.last_input +
+                "TOLVEN has not detected your scanner, please check scanner is switched ON and connected. Also "
+                "make sure scanner is in remote mode.");
+    if (!self) return;
+    show_port_and_baud();
+    if (com_settings.baud != 19200) msg_box("For best performance, use 19200 baudrate setting.");
+}

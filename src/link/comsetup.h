@@ -1,0 +1,28 @@
+#pragma once
+// The serial setup dialog "Rs232 setup:": port, baud rate and the extra delay
+// for USB cables. Ok stores them in memory and in com250.ini; the autodetect
+// changes port and baud in memory at once.
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QRadioButton;
+
+namespace Ui {
+class comsetup;
+}
+
+class comsetup : public QDialog {
+    Q_OBJECT
+public:
+    explicit comsetup(QWidget* parent = nullptr);
+    ~comsetup() override;
+
+private:
+    void show_port_and_baud();
+    void store();
+    void autodetect();
+
+    std::unique_ptr<Ui::comsetup> ui;
+    std::array<QRadioButton*, 9> option3d1;  // com1..com8, other:
+};

@@ -1,0 +1,12 @@
+#include "link/direct_tune.h"
+
+#include "link/commands.h"
+#include "link/scanner_port.h"
+
+bool direct_tune(int channel) {
+    ScannerPort port;
+    if (port.open_configured() != 0) return false;
+    const bool sent = port.send(select_channel_command(channel)) == 0;
+    port.close();
+    return sent;
+}

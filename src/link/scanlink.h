@@ -1,0 +1,109 @@
+#pragma once
+// The read/send window. It reads the scanner's memory into the shared tables
+// or sends the tables to the scanner; its caption is its mode, "Read Data" or
+// "Send Data". Transfers are chains of commands driven by replies (the
+// receive handler dispatches them by reply_mode), step timers and a
+// watchdog; the finishing timer does the bank-level data and closes the window.
+//
+// STOP and closing end a transfer for good: work that was pausing when it
+// happened does not go on (every pause goes through pause()).
+#include "link/scanner_port.h"
+
+#include <QDialog>
+#include <QFile>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace Ui {
+class scanlink;
+}
+
+class scanlink : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Read, Send };
+
+    explicit scanlink(QWidget* parent = nullptr);
+    ~scanlink() override;
+
+    // What the main window does for Read Data and Send Data: load the window,
+    // set its mode and show it modally.
+    static void run(QWidget* parent, Mode mode);
+
+    // The load: the port, the start-up commands and the identification
+    // (scanner_version, version.ini), the delay controls and step timers.
+    void load();
+    // Caption, start buttons and "Merge Data", as the main window sets them.
+    void set_mode(Mode mode);
+    bool read_mode() const;
+
+    // The options, "&Delete Bank" disabled while a transfer runs.
+    void lock_options();
+    // The presence check: "SI" twice; 1 when a UBC785XLT answered. A port
+    // error is shown once.
+    int16_t check_scanner();
+    // "MA" + channel with the watchdog armed; Text4 shows the channel.
+    void ask_channel(int16_t channel);
+    // STOP: the transfer ends, the options come back, the port is reopened.
+    void stop_transfer();
+
+    // The reply awaited: 1..7 the channel read, 15 none (after a time-out),
+    // 20..30 the channel send, 33 the bank names, 88 an empty channel.
+    int16_t reply_mode = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void activate();
+    void fill_bank_list(const std::array<std::string, 10>& entries);
+    void get_names();
+    void name_tick();
+    void names_silent();
+    void show_bank_names();
+    void on_received();
+    void dispatch_reply();
+    void watchdog();
+    void finish();
+    void send_bank_level_data();
+    void read_priority_channels();
+    void unload();
+    void choose_range(int option);
+    void set_delay(int ms);
+    void show_progress();
+    // A pause that keeps events running; false when the window closed or
+    // STOP was pressed meanwhile: the caller then stops at once.
+    bool pause(float seconds);
+
+    std::unique_ptr<Ui::scanlink> ui;
+    ScannerPort comm1;
+
+    QTimer* Timer1;                  // watchdog of the channel chains
+    QTimer* Timer3;                  // finishing timer
+    QTimer* Timer6;                  // ticks of the bank-name read
+    QTimer* Timer10;                 // end of a bank-name read that got no reply
+    std::array<QTimer*, 6> timer2;   // steps of the channel read
+    std::array<QTimer*, 10> Timer4;  // steps of the channel send
+
+    std::string reply_buf;
+    int16_t cur_channel = 0;
+    int16_t range_from = 0;
+    int16_t range_to = 0;
+    int16_t retry_count = 0;
+    int32_t pause_secs = 0;
+    int16_t scanner_found = 0;
+    int name_ticks = 0;
+    int16_t name_restarts = 0;
+    QFile txlog;  // send log, txlog.txt
+    QFile rxdat;  // read log, rxdat.txt
+
+    unsigned run_ = 0;  // changes at STOP and at closing
+    bool activated_ = false;
+    bool closed_ = false;
+    bool in_name_tick_ = false;
+};

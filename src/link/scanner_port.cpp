@@ -1,0 +1,112 @@
+#include "link/scanner_port.h"
+
+#include "core/serial_ports.h"
+#include "core/settings.h"
+#include "link/commands.h"
+#include "link/link_forms.h"
+#include "link/port_errors.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kWriteWaitMs = 1000;
+}
+
+ScannerPort::ScannerPort(QObject* parent) : QObject(parent) {
+    connect(&serial_, &QSerialPort::readyRead, this, [this] {
+        if (threshold_ == 1) queue_received();
+    });
+}
+
+ScannerPort::~ScannerPort() { close(); }
+
+int ScannerPort::open(int port, int32_t baud) {
+    if (serial_.isOpen()) return kErrPortAlreadyOpen;
+    serial_.setPortName(QString::fromStdString(com_device_path(port)));
+    if (!settings_string(baud).empty()) {
+        serial_.setBaudRate(baud);
+        serial_.setDataBits(QSerialPort::Data8);
+        serial_.setParity(QSerialPort::NoParity);
+        serial_.setStopBits(QSerialPort::OneStop);
+    }
+    serial_.setFlowControl(QSerialPort::NoFlowControl);
+    serial_.clearError();
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        const int error = port_error_number(serial_.error());
+        return error ? error : kErrDeviceUnavailable;
+    }
+    discard_input();
+    threshold_ = 0;
+    return 0;
+}
+
+int ScannerPort::open_configured() { return open(com_settings.port, com_settings.baud); }
+
+bool ScannerPort::is_open() const { return serial_.isOpen(); }
+
+void ScannerPort::close() {
+    if (!serial_.isOpen()) return;
+    if (serial_.bytesToWrite() > 0) serial_.waitForBytesWritten(kWriteWaitMs);
+    // A COM port keeps its settings when it is closed; Qt puts back the ones
+    // it found at opening. Put ours back through a second descriptor, so the
+    // line stays at the scanner's rate (where the simulator reads it, even
+    // for a command written just before closing).
+    termios ours{};
+    const int held = ::dup(serial_.handle());
+    const bool keep = held >= 0 && ::tcgetattr(held, &ours) == 0;
+    serial_.close();
+    if (keep) ::tcsetattr(held, TCSANOW, &ours);
+    if (held >= 0) ::close(held);
+}
+
+int ScannerPort::send(std::string_view command) { return write_line(frame_command(command)); }
+
+int ScannerPort::send_cr(std::string_view command) { return write_line(frame_command(command, "\r")); }
+
+int ScannerPort::write_line(const std::string& bytes) {
+    if (!serial_.isOpen()) return kErrPortNotOpen;
+    if (serial_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        return kErrDeviceIo;
+    while (serial_.bytesToWrite() > 0)
+        if (!serial_.waitForBytesWritten(kWriteWaitMs)) return kErrDeviceIo;
+    return 0;
+}
+
+std::string ScannerPort::input() {
+    if (!serial_.isOpen()) return "";
+    serial_.waitForReadyRead(0);  // take in what the driver holds
+    serial_.clearError();         // a poll that found nothing is no error
+    const QByteArray bytes = serial_.readAll();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void ScannerPort::discard_input() {
+    if (!serial_.isOpen()) return;
+    input();
+    serial_.clear(QSerialPort::Input);
+}
+
+bool ScannerPort::wait_for_input(int ms) {
+    if (!serial_.isOpen()) return false;
+    const bool came = serial_.waitForReadyRead(ms);
+    serial_.clearError();
+    return came;
+}
+
+void ScannerPort::set_threshold(int threshold) {
+    threshold_ = threshold;
+    if (threshold_ == 1 && serial_.isOpen() && serial_.bytesAvailable() > 0) queue_received();
+}
+
+void ScannerPort::queue_received() {
+    if (event_queued_) return;
+    event_queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            event_queued_ = false;
+            if (threshold_ == 1 && serial_.isOpen() && serial_.bytesAvailable() > 0) emit received();
+        },
+        Qt::QueuedConnection);
+}

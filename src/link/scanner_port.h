@@ -1,0 +1,58 @@
+#pragma once
+// The serial control of a window that talks to the scanner. Each such window
+// owns one and opens it on the configured port; a port is held by one control
+// at a time (a second open of the same device fails with 8005).
+//
+// The receive threshold works as the scanner code expects: at 0, input only
+// piles up for input(); at 1, received() is signalled whenever input is
+// waiting. The signal always comes from the event loop, never from inside a
+// call of this class, so a handler does not run in the middle of a send.
+#include <QObject>
+#include <QSerialPort>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ScannerPort : public QObject {
+    Q_OBJECT
+public:
+    explicit ScannerPort(QObject* parent = nullptr);
+    ~ScannerPort() override;
+
+    // Opens COM port (its device from comports.ini) with the settings string
+    // of baud, throws away pending input, threshold 0. 0, or the port error
+    // number (68 no such device, 8005 already open or held).
+    int open(int port, int32_t baud);
+    int open_configured();  // com_settings.port and baud
+    bool is_open() const;
+    // Writes out what is pending, then closes.
+    void close();
+
+    // The command and CR LF in one write, on the line before it returns
+    // (framed by frame_command). 0, or 8018 when the port is closed, 8020
+    // when the write failed.
+    int send(std::string_view command);
+    // The same ended by CR alone.
+    int send_cr(std::string_view command);
+
+    // Everything received so far; the buffer is emptied.
+    std::string input();
+    void discard_input();
+    // Waits up to ms for more input without running the event loop; true when
+    // some came.
+    bool wait_for_input(int ms);
+
+    void set_threshold(int threshold);
+    int threshold() const { return threshold_; }
+
+signals:
+    void received();
+
+private:
+    int write_line(const std::string& bytes);
+    void queue_received();
+
+    QSerialPort serial_;
+    int threshold_ = 0;
+    bool event_queued_ = false;
+};

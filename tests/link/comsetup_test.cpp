@@ -1,0 +1,161 @@
+// The serial setup dialog and the autodetect against simulated scanners.
+#include "core/dialogs.h"
+#include "core/serial_ports.h"
+#include "core/settings.h"
+#include "core/text_file.h"
+#include "link/comsetup.h"
+#include "sim_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class ComsetupTest : public SimTest {
+protected:
+    template <typename T>
+    static T* child(const comsetup& d, const char* name) {
+        T* c = d.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(ComsetupTest, ShowsTheSettingsItIsOpenedWith) {
+    com_settings = {3, 9600, 1};
+    comsetup d;
+    EXPECT_TRUE(child<QRadioButton>(d, "option3d1_2")->isChecked());
+    EXPECT_EQ(child<QComboBox>(d, "Combo1")->currentText(), "9600");
+    EXPECT_TRUE(child<QCheckBox>(d, "Check1")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(d, "Command1")->isEnabled());
+
+    com_settings = {12, 1200, 0};
+    comsetup other;
+    EXPECT_TRUE(child<QRadioButton>(other, "option3d1_8")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(other, "Text1")->text(), "12");
+    EXPECT_EQ(child<QComboBox>(other, "Combo1")->currentText(), "19200");
+    EXPECT_FALSE(child<QCheckBox>(other, "Check1")->isChecked());
+}
+
+TEST_F(ComsetupTest, OkStoresInMemoryAndWritesCom250Ini) {
+    comsetup d;
+    child<QRadioButton>(d, "option3d1_4")->click();
+    child<QComboBox>(d, "Combo1")->setCurrentIndex(0);
+    child<QCheckBox>(d, "Check1")->setChecked(true);
+    child<QPushButton>(d, "Command1")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(read("com250.ini"), "[com]\r\nport=5\r\nbaud=4800\r\nusbc=1\r\n");
+    EXPECT_EQ(com_settings.port, 5);
+    EXPECT_EQ(com_settings.baud, 4800);
+    EXPECT_EQ(com_settings.usbc, 1);
+    EXPECT_EQ(setup_settings.delay1, 200);
+    EXPECT_EQ(setup_settings.delay2, 200);
+    EXPECT_EQ(setup_settings.delay3, 400);
+}
+
+TEST_F(ComsetupTest, OtherPortIsKeptWithin1To19) {
+    const std::pair<const char*, const char*> typed[] = {{"25", "port=19"}, {"0", "port=1"}, {"-5", "port=1"},
+                                                         {"12", "port=12"}, {"2.5", "port=2.5"}};
+    for (const auto& [text, line] : typed) {
+        comsetup d;
+        child<QRadioButton>(d, "option3d1_8")->click();
+        child<QLineEdit>(d, "Text1")->setText(text);
+        child<QPushButton>(d, "Command1")->click();
+        EXPECT_EQ(read("com250.ini"), std::string("[com]\r\n") + line + "\r\nbaud=19200\r\nusbc=0\r\n") << text;
+    }
+    EXPECT_EQ(com_settings.port, 2);
+}
+
+TEST_F(ComsetupTest, UntickingUsbThenCancelKeepsTheShortDelaysAndWritesNothing) {
+    com_settings.usbc = 1;
+    setup_settings.delay1 = 200;
+    setup_settings.delay3 = 400;
+    comsetup d;
+    d.show();
+    QTest::keyClick(child<QLineEdit>(d, "Text1"), Qt::Key_Return);  // Enter in the port box does nothing
+    EXPECT_TRUE(d.isVisible());
+    child<QCheckBox>(d, "Check1")->click();
+    child<QPushButton>(d, "Command2")->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(setup_settings.delay1, 100);
+    EXPECT_EQ(setup_settings.delay2, 200);
+    EXPECT_EQ(setup_settings.delay3, 400);
+    EXPECT_FALSE(file_exists(file("com250.ini")));
+    EXPECT_EQ(com_settings.usbc, 1);
+}
+
+class AutodetectTest : public ComsetupTest {
+protected:
+    void SetUp() override {
+        ComsetupTest::SetUp();
+        ASSERT_TRUE(set_com_device_path(1, file("no-port-1")));
+        com_settings = {1, 19200, 0};
+    }
+    // Runs the autodetect of a fresh dialog; the dialog's controls afterwards.
+    std::unique_ptr<comsetup> autodetect() {
+        auto d = std::make_unique<comsetup>();
+        child<QPushButton>(*d, "Command3")->click();
+        return d;
+    }
+    static std::vector<int> bauds(const sim::Simulator& s) {
+        std::vector<int> out;
+        for (const auto& e : s.log()) out.push_back(e.baud);
+        return out;
+    }
+};
+
+TEST_F(AutodetectTest, FindsTheScannerOnItsPortAndRate) {
+    connect_port(3, scanner);
+    scanner.answer_only_at(9600);
+    auto d = autodetect();
+    EXPECT_EQ(com_settings.port, 3);
+    EXPECT_EQ(com_settings.baud, 9600);
+    EXPECT_EQ(scanner.received(), "SI\r\nSI\r\nSI\r\nSI\r\nSI\r\nSI\r\n");
+    EXPECT_EQ(bauds(scanner), (std::vector<int>{4800, 4800, 9600, 9600, 19200, 19200}));
+    const auto messages = dialog_script::messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "TOLVEN has succesfully detected your scanner!");
+    EXPECT_EQ(messages[2], "For best performance, use 19200 baudrate setting.");
+    EXPECT_TRUE(child<QRadioButton>(*d, "option3d1_2")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*d, "Combo1")->currentText(), "9600");
+    EXPECT_FALSE(file_exists(file("com250.ini")));  // only Ok writes it
+}
+
+TEST_F(AutodetectTest, TheLastPortAndRateThatAnswerWin) {
+    sim::Simulator second;
+    connect_port(3, scanner);
+    connect_port(5, second);
+    auto d = autodetect();
+    EXPECT_EQ(com_settings.port, 5);
+    EXPECT_EQ(com_settings.baud, 19200);
+    EXPECT_EQ(dialog_script::messages().size(), 2u);  // no hint at 19200
+    EXPECT_TRUE(child<QRadioButton>(*d, "option3d1_4")->isChecked());
+}
+
+TEST_F(AutodetectTest, AnotherModelOfTheFamilyIsFoundOnlyAt19200) {
+    connect_port(4, scanner);
+    scanner.edit([](sim::ScannerState& s) { s.model = "UBC780XLT"; });
+    com_settings.baud = 4800;
+    autodetect();
+    EXPECT_EQ(com_settings.port, 4);
+    EXPECT_EQ(com_settings.baud, 19200);
+}
+
+TEST_F(AutodetectTest, NothingFoundShowsWhatCameLastAndKeepsTheSettings) {
+    connect_port(2, scanner);
+    scanner.edit([](sim::ScannerState& s) { s.model = "BC250"; });
+    com_settings = {7, 9600, 0};
+    autodetect();
+    EXPECT_EQ(com_settings.port, 7);
+    EXPECT_EQ(com_settings.baud, 9600);
+    const auto messages = dialog_script::messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "SI BC250\rSI BC250\rTOLVEN has not detected your scanner, please check scanner is "
+                           "switched ON and connected. Also make sure scanner is in remote mode.");
+}
+
+}  // namespace

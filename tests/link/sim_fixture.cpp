@@ -1,0 +1,37 @@
+#include "sim_fixture.h"
+
+#include "core/serial_ports.h"
+#include "core/settings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+void SimTest::SetUp() {
+    ProgramFolderTest::SetUp();
+    for (int port = 1; port <= 19; ++port) ASSERT_TRUE(set_com_device_path(port, file("no-port-" + std::to_string(port))));
+    connect_port(1, scanner);
+    com_settings = {1, 19200, 0};
+    setup_settings.delay1 = 25;
+    setup_settings.delay2 = 100;
+    setup_settings.delay3 = 200;
+}
+
+void SimTest::connect_port(int port, const sim::Simulator& s) const {
+    ASSERT_TRUE(set_com_device_path(port, s.slave_path()));
+}
+
+bool SimTest::pump_until(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+void SimTest::pump_for(int ms) {
+    pump_until([] { return false; }, ms);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A program folder whose COM ports all lead nowhere, except COM1, which is the
+// simulated scanner. Settings: 19200 baud, short pauses.
+#include "simulator.h"
+#include "support/program_folder_fixture.h"
+
+#include <functional>
+
+class SimTest : public ProgramFolderTest {
+protected:
+    void SetUp() override;
+
+    // Points COM port at the simulator.
+    void connect_port(int port, const sim::Simulator& scanner) const;
+
+    // Runs the event loop until done() holds or ms pass; done()'s last value.
+    static bool pump_until(const std::function<bool()>& done, int ms = 3000);
+    static void pump_for(int ms);
+
+    sim::Simulator scanner;
+};

@@ -1,0 +1,198 @@
+// The simulated scanner's command set, without the pseudo-terminal.
+#include "scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Exchange = std::pair<std::string, std::string>;
+
+// Runs the commands in order on one scanner and checks every reply.
+void expect_dialogue(sim::ScannerState& s, const std::vector<Exchange>& dialogue) {
+    for (const auto& [command, reply] : dialogue) EXPECT_EQ(sim::answer(s, command), reply) << "command " << command;
+}
+
+// The text of display line n (1..4) and whether it is shown inverse.
+std::string lcd_line(const std::string& lcd, int n) {
+    const size_t p = lcd.find("LCD" + std::to_string(n) + " [");
+    return p == std::string::npos ? "<none>" : lcd.substr(p + 6, 16);
+}
+
+bool lcd_line_selected(const std::string& lcd, int n) {
+    const size_t p = lcd.find("LCD" + std::to_string(n) + " [");
+    return p != std::string::npos && lcd.substr(p + 24, 16) == std::string(16, '*');
+}
+
+TEST(SimScanner, IdentifiesItselfAndRefusesWhatItDoesNotKnow) {
+    sim::ScannerState s;
+    expect_dialogue(s, {{"SI", "SI UBC785XLT"},
+                        {"VR", "VR 1.00"},
+                        {"IDF", "OK"},
+                        {"CDF", "OK"},
+                        {"QUF", "OK"},
+                        {"", "ERR"},
+                        {"XYZ", "ERR"},
+                        {"MA1001", "ERR"},
+                        {"MA12", "ERR"},
+                        {"KEY17", "ERR"},
+                        {"KEY02 ", "ERR"},
+                        {"PM005 0145525", "ERR"},
+                        {"TA B K", "ERR"},
+                        {"TA B A", "TA B A "}});
+}
+
+TEST(SimScanner, ProgramsAChannelAndRecallsEveryField) {
+    sim::ScannerState s;
+    expect_dialogue(s, {{"PM205T01455250", "OK"},
+                        {"ST 12.5K", "OK"},
+                        {"LON", "OK"},
+                        {"ATN", "OK"},
+                        {"ARN", "OK"},
+                        {"DLN -10", "OK"},
+                        {"BAN C 205", "OK"},
+                        {"TA C 205 Fire North", "OK"},
+                        {"RM NFM", "OK"},
+                        {"CS012L", "OK"},
+                        {"MA001", "C001 F00000000 TF LF AF RF"},
+                        {"MA205", "C205 F01455250 TN LN AN RN"},
+                        {"RM", "RM NFM"},
+                        {"DL", "DLN -10"},
+                        {"BA C 205", "BAN C 205"},
+                        {"ST", "ST 12.5K"},
+                        {"TA C 205", "TA C 205 Fire North"},
+                        {"CS", "CS012L"},
+                        {"DLF", "OK"},
+                        {"DL", "DLF"},
+                        {"CS000", "OK"},
+                        {"CS", "CS000"},
+                        {"CS143", "ERR"},
+                        {"ST 13K", "ERR"},
+                        {"RM XFM", "ERR"}});
+    const sim::Channel& c = s.channels[205];
+    EXPECT_EQ(c.freq, "01455250");
+    EXPECT_EQ(c.tag, "Fire North");
+    EXPECT_TRUE(c.trunk && c.lockout && c.atten && c.record && c.beep);
+}
+
+TEST(SimScanner, Channel1000IsWrittenAs000OrWithFourDigits) {
+    sim::ScannerState s;
+    s.channels[1000].freq = "04605000";
+    expect_dialogue(s, {{"MA000", "C000 F04605000 TF LF AF RF"},
+                        {"MA1000", "C000 F04605000 TF LF AF RF"},
+                        {"TA C 000 Last", "OK"},
+                        {"TA C 000", "TA C 000 Last"},
+                        {"BAN C 1000", "OK"},
+                        {"BA C 000", "BAN C 000"},
+                        {"PC J000", "OK"},
+                        {"PC J", "PC J000"},
+                        {"PC J1000", "OK"},
+                        {"PC J901", "OK"},
+                        {"PC J", "PC J901"},
+                        {"PC A101", "ERR"}});
+}
+
+TEST(SimScanner, BankTagsListsLimitsAndFipsCodes) {
+    sim::ScannerState s;
+    expect_dialogue(s, {{"TA B C Police, City", "OK"},
+                        {"TA B C", "TA B C Police, City"},
+                        {"TA B D 12345678901234567890", "OK"},
+                        {"TA B D", "TA B D 1234567890123456"},
+                        {"TA S J AIR", "OK"},
+                        {"TA S J", "TA S J AIR"},
+                        {"SB ACD", "OK"},
+                        {"SB", "SB ACD"},
+                        {"CB ", "OK"},
+                        {"CB", "CB "},
+                        {"SB AZ", "ERR"},
+                        {"IS", "IS ABCDEFGHIJ"},
+                        {"LL01180000 J", "OK"},
+                        {"LU01370000 J", "OK"},
+                        {"LL J", "LL01180000 J"},
+                        {"LU J", "LU01370000 J"},
+                        {"LL A", "LL00000000 A"},
+                        {"LL0118 J", "ERR"},
+                        {"FP 01", "FIPS 01 ------"},
+                        {"FP 10 012345", "OK"},
+                        {"FP 10", "FIPS 10 012345"},
+                        {"FP 10 --", "OK"},
+                        {"FP 10", "FIPS 10 ------"},
+                        {"FP 16", "ERR"}});
+}
+
+TEST(SimScanner, ResetClearsTheWholeMemory) {
+    sim::ScannerState s;
+    expect_dialogue(s, {{"PM001 01455250", "OK"}, {"TA B A Fire", "OK"}, {"AC", "OK"}});
+    EXPECT_EQ(s.channels[1].freq, "00000000");
+    EXPECT_EQ(s.bank_tags[0], "");
+}
+
+TEST(SimScanner, StatusQueriesOfThePanel) {
+    sim::ScannerState s;
+    s.squelch_open = true;
+    s.signal = 128;
+    expect_dialogue(s, {{"SQ", "SQ+"}, {"SG", "S128"}, {"MD", "MD01"}, {"TB", "TB A"}, {"AT", "ATF"},
+                        {"KEY01", "OK"}, {"MD", "MD00"}, {"KEY11", "OK"}, {"MD", "MD22"},
+                        {"KEY07", "OK"}, {"MD", "MD01"}});
+}
+
+TEST(SimScanner, ManualDisplayShowsChannelFrequencyTagAndLockout) {
+    sim::ScannerState s;
+    s.channels[205] = {.freq = "01455250", .tag = "Fire North", .lockout = true};
+    sim::answer(s, "MA205");
+    const std::string lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd.size(), 4u * 41u);
+    EXPECT_EQ(lcd_line(lcd, 1), "MAN       0205Lo");
+    EXPECT_EQ(lcd_line(lcd, 2), " 145.5250 FM    ");
+    EXPECT_EQ(lcd_line(lcd, 3), "Fire North      ");
+}
+
+// The key walk of a search range's menu, read off the display as the link does.
+std::string range_screen(sim::ScannerState& s, int range, int item) {
+    for (const std::string& key :
+         {std::string("KEY09"), std::string("KEY09H"), "KEY02 " + std::to_string((range + 1) % 10),
+          "KEY02 " + std::to_string(item)})
+        EXPECT_EQ(sim::answer(s, key), "OK");
+    return sim::answer(s, "LCD");
+}
+
+TEST(SimScanner, SearchRangeMenuShowsAndSetsModeStepAndTag) {
+    sim::ScannerState s;
+    s.ranges[9] = {.mode = 3, .step = 10, .tag = "AIR"};
+    EXPECT_NE(range_screen(s, 9, 3).find("[3:WFM           ][*****"), std::string::npos);
+    EXPECT_NE(range_screen(s, 9, 2).find("[0:AUTO          ][*****"), std::string::npos);
+    EXPECT_EQ(lcd_line(range_screen(s, 9, 4), 3), "AIR             ");
+
+    range_screen(s, 2, 2);
+    sim::answer(s, "KEY02 5");
+    sim::answer(s, "KEY09");
+    EXPECT_EQ(s.ranges[2].step, 5);
+    EXPECT_EQ(s.menu, sim::Menu::None);
+    EXPECT_NE(range_screen(s, 2, 2).find("[5:12.5KHz       ][*****"), std::string::npos);
+
+    range_screen(s, 0, 3);
+    sim::answer(s, "KEY02 4");
+    EXPECT_EQ(s.ranges[0].mode, 4);
+    const std::string lcd = sim::answer(s, "LCD");
+    EXPECT_NE(lcd.find("[4:NFM           ][*****"), std::string::npos);
+    EXPECT_TRUE(lcd_line_selected(lcd, 3));
+    EXPECT_FALSE(lcd_line_selected(lcd, 2));
+}
+
+TEST(SimScanner, SystemOptionMenuShowsTheChosenOption) {
+    sim::ScannerState s;
+    s.system_options[8] = 2;  // SQ mode: tone search
+    for (const char* key : {"MA001", "KEY11", "KEY02 3"}) sim::answer(s, key);
+    EXPECT_NE(sim::answer(s, "LCD").find("SYSTEM OPTION  "), std::string::npos);
+    sim::answer(s, "KEY02 8");
+    EXPECT_NE(sim::answer(s, "LCD").find("[ 3:TONE SEARCH  ][*****"), std::string::npos);
+
+    for (const char* key : {"KEY07", "KEY11", "KEY02 3", "KEY02 1", "KEY02 2"}) sim::answer(s, key);
+    EXPECT_EQ(s.system_options[1], 1);
+    EXPECT_NE(sim::answer(s, "LCD").find("[ 2:MEDIUM       ][*****"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The simulator on its pseudo-terminal: the log, the memory and the faults.
+#include "pty_client.h"
+#include "simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> bytes_of(const std::vector<sim::LogEntry>& log) {
+    std::vector<std::string> out;
+    for (const auto& e : log) out.push_back(e.bytes);
+    return out;
+}
+
+TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
+    sim::Simulator scanner;
+    PtyClient port(scanner.slave_path());
+    ASSERT_TRUE(port.is_open());
+    EXPECT_EQ(port.ask("MA001"), "C001 F00000000 TF LF AF RF\r");
+    port.write("LCD\r");
+    EXPECT_NE(port.read_reply().find("LCD4 ["), std::string::npos);
+    port.write("SI\r\nVR\r\n");  // two commands in one write
+    EXPECT_EQ(port.read_for(200), "SI UBC785XLT\rVR 1.00\r");
+    port.write("KEY01\r");  // the LF of CR LF late, in a write of its own
+    std::this_thread::sleep_for(30ms);
+    port.write("\n");
+    ASSERT_TRUE(scanner.wait_for_commands(5, 1000));
+    std::this_thread::sleep_for(30ms);
+
+    const auto log = scanner.log();
+    EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "LCD", "SI", "VR", "KEY01"}));
+    EXPECT_EQ(bytes_of(log), (std::vector<std::string>{"MA001\r\n", "LCD\r", "SI\r\n", "VR\r\n", "KEY01\r\n"}));
+    EXPECT_EQ(scanner.received(), "MA001\r\nLCD\rSI\r\nVR\r\nKEY01\r\n");
+    for (size_t i = 1; i < log.size(); ++i) EXPECT_LE(log[i - 1].time, log[i].time);
+
+    scanner.clear_log();
+    EXPECT_TRUE(scanner.commands().empty());
+}
+
+TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
+    sim::Simulator scanner;
+    {
+        PtyClient port(scanner.slave_path());
+        EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
+    }
+    PtyClient again(scanner.slave_path());
+    EXPECT_EQ(again.ask("SI"), "SI UBC785XLT\r");
+}
+
+TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
+    sim::Simulator scanner;
+    scanner.edit([](sim::ScannerState& s) {
+        s.channels[7].freq = "01455250";
+        s.bank_tags[0] = "Fire";
+    });
+    PtyClient port(scanner.slave_path());
+    EXPECT_EQ(port.ask("MA007"), "C007 F01455250 TF LF AF RF\r");
+    EXPECT_EQ(port.ask("TA B A"), "TA B A Fire\r");
+    EXPECT_EQ(port.ask("PM008T04605000"), "OK\r");
+    const sim::ScannerState s = scanner.state();
+    EXPECT_EQ(s.channels[8].freq, "04605000");
+    EXPECT_TRUE(s.channels[8].trunk);
+}
+
+TEST(Simulator, FallsSilentAfterNCommands) {
+    sim::Simulator scanner;
+    scanner.silence_after(2);
+    PtyClient port(scanner.slave_path());
+    EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
+    EXPECT_EQ(port.ask("VR"), "VR 1.00\r");
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_for(200), "");
+    const auto log = scanner.log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_TRUE(log[1].answered);
+    EXPECT_FALSE(log[2].answered);
+    scanner.clear_faults();
+    EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
+}
+
+TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
+    sim::Simulator scanner;
+    PtyClient port(scanner.slave_path());
+    scanner.drop_cr(true);
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_for(200), "SI UBC785XLT");
+
+    scanner.drop_cr(false);
+    scanner.split_replies(150);
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_for(60), "SI UBC");
+    EXPECT_EQ(port.read_reply(), "785XLT\r");
+}
+
+TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
+    sim::Simulator scanner;
+    scanner.answer_err("TA B J");
+    scanner.reply_with("MA", "C001 F01455250 TF NN");
+    scanner.reply_with("MA002", "C002 F00000000");
+    PtyClient port(scanner.slave_path());
+    EXPECT_EQ(port.ask("TA B J"), "ERR\r");
+    EXPECT_EQ(port.ask("TA B I"), "TA B I \r");
+    EXPECT_EQ(port.ask("MA001"), "C001 F01455250 TF NN\r");
+    EXPECT_EQ(port.ask("MA002"), "C002 F00000000\r");  // the longest prefix wins
+}
+
+TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
+    sim::Simulator scanner;
+    scanner.answer_only_at(9600);
+    PtyClient port(scanner.slave_path(), B19200);
+    EXPECT_EQ(scanner.line_baud(), 19200);
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_for(200), "");
+    port.set_speed(B9600);
+    EXPECT_EQ(scanner.line_baud(), 9600);
+    EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
+    port.set_speed(B4800);
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_for(200), "");
+
+    const auto log = scanner.log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].baud, 19200);
+    EXPECT_EQ(log[1].baud, 9600);
+    EXPECT_EQ(log[2].baud, 4800);
+}
+
+TEST(Simulator, TheRateSetStaysOnTheLineAfterTheProgramClosesIt) {
+    sim::Simulator scanner;
+    { PtyClient port(scanner.slave_path(), B4800); }
+    EXPECT_EQ(scanner.line_baud(), 4800);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// The simulated scanner's memory and receiver state, and its answer to one
+// command. Pure logic, no I/O: the simulator feeds it the commands that come
+// in on the pseudo-terminal.
+#include <array>
+#include <string>
+
+namespace sim {
+
+// One memory channel as the scanner keeps it.
+struct Channel {
+    std::string freq = "00000000";  // eight digits; all zero = empty channel
+    std::string tag;                // at most 16 characters
+    bool trunk = false;
+    bool record = false;
+    bool lockout = false;
+    bool atten = false;
+    bool beep = false;
+    int delay = 2;               // index into kDelayForms
+    std::string mode = "FM";     // FM, WFM, AM or NFM
+    std::string step = "5K";     // one of kStepForms
+    int tone = 0;                // 0 none, 1..38 CTCSS, 39..142 DCS
+    bool tone_minus = false;     // the tone's "L" form
+};
+
+// Delay and step values as the link writes them after "DLN " / "ST ".
+inline constexpr const char* kDelayForms[8] = {"F", "+1", "+2", "+4", "+-", "-2", "-5", "-10"};
+inline constexpr const char* kStepForms[10] = {"5K",   "7.5K", "10K",  "12.5K", "25K",
+                                               "50K",  "100K", "AUTO", "6.25K", "20K"};
+
+struct SearchRange {
+    std::string lower = "00000000";  // eight digits
+    std::string upper = "00000000";
+    int mode = 5;   // mode menu option: 1 AM, 2 FM, 3 WFM, 4 NFM, 5 AUTO
+    int step = 10;  // step menu option 1..9; 10 stands for option 0 (AUTO)
+    std::string tag;
+};
+
+// Where the key presses have led.
+enum class Menu {
+    None,
+    Top,           // after MENU
+    System,        // MENU 3: the SYSTEM OPTION list
+    SystemItem,    // one system option and its choices
+    SearchSelect,  // SEARCH held: choose a range
+    SearchRange,   // a range chosen: choose step, mode or tag
+    SearchItem,    // the range's step, mode or tag
+};
+
+struct ScannerState {
+    ScannerState();
+
+    std::string model = "UBC785XLT";  // what "SI" names
+    std::string version = "1.00";     // what "VR" names
+
+    std::array<Channel, 1001> channels;  // 1..1000; 0 unused
+    std::array<std::string, 10> bank_tags;
+    std::array<int, 10> priority{};      // channel number per bank
+    std::array<SearchRange, 10> ranges;
+    std::string scan_banks = "ABCDEFGHIJ";
+    std::string search_banks = "A";
+    std::string scan_lists = "ABCDEFGHIJ";
+    std::array<std::string, 16> fips;    // slots 1..15; "------" when empty
+    // Chosen option (0-based) of each SYSTEM OPTION item by its digit; -1 for
+    // items without a choice list.
+    std::array<int, 10> system_options{};
+
+    // Receiver.
+    int mode = 1;          // mode code: 0 scan, 1 manual, 2 search, 3 search hold
+    int channel = 1;       // channel on show
+    std::string tuned;     // eight digits set by "RF"; shown instead of the channel
+    bool squelch_open = false;
+    int signal = 0;        // 0..255
+    char trunk_bank = 'A';
+
+    Menu menu = Menu::None;
+    int menu_item = 0;     // digit of the system item or of the range's item
+    int menu_range = 0;    // range index 0..9 in the search menus
+};
+
+inline constexpr const char* kOk = "OK";
+inline constexpr const char* kErr = "ERR";
+
+// The reply to one command (the command without its terminator; the reply
+// without its CR). Commands the scanner does not know get "ERR".
+std::string answer(ScannerState& state, const std::string& command);
+
+// The display as "LCD" returns it: four lines "LCDn [" + 16 characters + "][" +
+// 16 attributes + "]" run together.
+std::string lcd_reply(const ScannerState& state);
+
+}  // namespace sim

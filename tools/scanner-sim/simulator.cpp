@@ -1,0 +1,244 @@
+#include "simulator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace sim {
+namespace {
+
+constexpr speed_t kIdleSpeed = B50;  // the line until a program sets its rate
+
+// Writes all of it, waiting a little for room; what finds no room is dropped,
+// as a scanner talking to a closed port would lose it.
+void write_all(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        pollfd p{fd, POLLOUT, 0};
+        if (n < 0 && errno == EAGAIN && ::poll(&p, 1, 100) > 0) continue;
+        return;
+    }
+}
+
+}  // namespace
+
+int baud_of_speed(unsigned speed) {
+    switch (speed) {
+    case B50: return 50;
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+    }
+}
+
+Simulator::Simulator() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    char name[128] = {};
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0 ||
+        ::ptsname_r(master_, name, sizeof name) != 0)
+        throw std::runtime_error("scanner-sim: no pseudo-terminal");
+    slave_path_ = name;
+    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave_ < 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("scanner-sim: cannot hold " + slave_path_);
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::cfsetispeed(&t, kIdleSpeed);
+    ::cfsetospeed(&t, kIdleSpeed);
+    ::tcsetattr(slave_, TCSANOW, &t);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    thread_ = std::thread([this] { run(); });
+}
+
+Simulator::~Simulator() {
+    (void)!::write(wake_[1], "x", 1);
+    if (thread_.joinable()) thread_.join();
+    for (int fd : {master_, slave_, wake_[0], wake_[1]})
+        if (fd >= 0) ::close(fd);
+}
+
+void Simulator::run() {
+    char buf[4096];
+    for (;;) {
+        pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[1].revents) return;
+        if (!(fds[0].revents & POLLIN)) continue;
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n > 0) take(buf, static_cast<size_t>(n));
+    }
+}
+
+void Simulator::take(const char* data, size_t size) {
+    const int baud = std::string_view(data, size).find('\r') == std::string_view::npos ? 0 : settled_baud();
+    std::vector<std::string> replies;
+    int gap_ms = 0;
+    {
+        std::lock_guard lock(mutex_);
+        received_.append(data, size);
+        for (size_t i = 0; i < size; ++i) {
+            const char c = data[i];
+            // The LF of a CR LF belongs to the command the CR ended.
+            if (c == '\n' && pending_.empty() && !log_.empty() && log_.back().bytes.back() == '\r') {
+                log_.back().bytes += c;
+                continue;
+            }
+            pending_ += c;
+            if (c != '\r') continue;
+            complete_command(baud);
+            if (log_.back().answered) replies.push_back(reply_to(log_.back().command));
+        }
+        gap_ms = split_gap_ms_;
+        changed_.notify_all();
+    }
+    for (const std::string& reply : replies) send(reply, gap_ms);
+}
+
+std::string Simulator::reply_to(const std::string& command) {
+    const std::string* canned = nullptr;
+    for (const auto& [prefix, text] : canned_)
+        if (command.compare(0, prefix.size(), prefix) == 0) canned = &text;  // the longest prefix comes last
+    std::string reply = canned ? *canned : answer(state_, command);
+    if (!drop_cr_) reply += '\r';
+    return reply;
+}
+
+void Simulator::complete_command(int baud) {
+    LogEntry e;
+    e.time = std::chrono::steady_clock::now();
+    e.bytes = pending_;
+    pending_.clear();
+    for (char c : e.bytes)
+        if (c != '\r' && c != '\n') e.command += c;
+    e.baud = baud;
+    e.answered = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_);
+    if (silent_after_ > 0) --silent_after_;
+    log_.push_back(std::move(e));
+}
+
+void Simulator::send(std::string reply, int gap_ms) {
+    if (gap_ms <= 0 || reply.size() < 2) {
+        write_all(master_, reply);
+        return;
+    }
+    const size_t half = reply.size() / 2;
+    write_all(master_, reply.substr(0, half));
+    std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms));
+    write_all(master_, reply.substr(half));
+}
+
+ScannerState Simulator::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+void Simulator::edit(const std::function<void(ScannerState&)>& change) {
+    std::lock_guard lock(mutex_);
+    change(state_);
+}
+
+void Simulator::silence_after(int commands) {
+    std::lock_guard lock(mutex_);
+    silent_after_ = commands;
+}
+
+void Simulator::drop_cr(bool on) {
+    std::lock_guard lock(mutex_);
+    drop_cr_ = on;
+}
+
+void Simulator::split_replies(int gap_ms) {
+    std::lock_guard lock(mutex_);
+    split_gap_ms_ = gap_ms;
+}
+
+void Simulator::reply_with(const std::string& prefix, const std::string& reply) {
+    std::lock_guard lock(mutex_);
+    canned_[prefix] = reply;
+}
+
+void Simulator::answer_only_at(int baud) {
+    std::lock_guard lock(mutex_);
+    only_baud_ = baud;
+}
+
+void Simulator::clear_faults() {
+    std::lock_guard lock(mutex_);
+    silent_after_ = -1;
+    drop_cr_ = false;
+    split_gap_ms_ = 0;
+    canned_.clear();
+    only_baud_ = 0;
+}
+
+std::vector<LogEntry> Simulator::log() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+std::vector<std::string> Simulator::commands() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const LogEntry& e : log_) out.push_back(e.command);
+    return out;
+}
+
+std::string Simulator::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void Simulator::clear_log() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+    received_.clear();
+}
+
+bool Simulator::wait_for_commands(size_t count, int timeout_ms) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return log_.size() >= count; });
+}
+
+int Simulator::settled_baud() const {
+    // A program that writes and closes at once may be changing the line's
+    // settings right now (see the README): wait until they stand still and a
+    // program has set them.
+    int baud = line_baud();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int again = line_baud();
+        if (again == baud && baud != baud_of_speed(kIdleSpeed)) break;
+        baud = again;
+    }
+    return baud;
+}
+
+int Simulator::line_baud() const {
+    termios t{};
+    if (::tcgetattr(slave_, &t) != 0) return 0;
+    return baud_of_speed(static_cast<unsigned>(::cfgetospeed(&t)));
+}
+
+}  // namespace sim

@@ -1,0 +1,98 @@
+#pragma once
+// A simulated UBC785XLT on a pseudo-terminal. The simulator opens a pty pair,
+// keeps a descriptor of the slave side open (so a program may close and reopen
+// the port, and the line settings it made stay readable), and answers every
+// command on a thread of its own, so it replies while the caller's thread is
+// blocked or pausing. Every member is safe to call from any thread.
+#include "scanner.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+struct LogEntry {
+    std::chrono::steady_clock::time_point time;
+    std::string bytes;    // as received, terminator included
+    std::string command;  // without CR or LF
+    int baud = 0;         // the line's rate when it came in
+    bool answered = false;
+};
+
+class Simulator {
+public:
+    // Opens the pty and starts answering; throws std::runtime_error when no
+    // pty can be had.
+    Simulator();
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // The device a program opens, such as /dev/pts/7.
+    const std::string& slave_path() const { return slave_path_; }
+
+    // The scanner's memory and state: a copy, or a change made under the lock.
+    ScannerState state() const;
+    void edit(const std::function<void(ScannerState&)>& change);
+
+    // Fault switches; each stays until changed or clear_faults.
+    void silence_after(int commands);  // answer this many more commands, then none; -1: always answer
+    void drop_cr(bool on);             // replies go out without their CR
+    void split_replies(int gap_ms);    // each reply in two writes this far apart; 0: one write
+    // Commands that begin with prefix get reply (CR added) instead of the
+    // scanner's own; "ERR" makes the scanner refuse them.
+    void reply_with(const std::string& prefix, const std::string& reply);
+    void answer_err(const std::string& prefix) { reply_with(prefix, kErr); }
+    void answer_only_at(int baud);     // no reply while the line is set to another rate; 0: any rate
+    void clear_faults();
+
+    // What came in, in order.
+    std::vector<LogEntry> log() const;
+    std::vector<std::string> commands() const;
+    std::string received() const;  // every byte
+    void clear_log();
+    // Blocks until at least count commands have come in; false on time-out.
+    bool wait_for_commands(size_t count, int timeout_ms) const;
+
+    // The rate the program last set on the line (tcgetattr on the slave side);
+    // 50 until a program has set one.
+    int line_baud() const;
+
+private:
+    void run();
+    void take(const char* data, size_t size);
+    void complete_command(int baud);
+    std::string reply_to(const std::string& command);
+    int settled_baud() const;
+    void send(std::string reply, int gap_ms);
+
+    int master_ = -1;
+    int slave_ = -1;
+    int wake_[2] = {-1, -1};
+    std::string slave_path_;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    ScannerState state_;
+    std::vector<LogEntry> log_;
+    std::string received_;
+    std::string pending_;  // bytes of the command coming in
+
+    int silent_after_ = -1;
+    bool drop_cr_ = false;
+    int split_gap_ms_ = 0;
+    std::map<std::string, std::string> canned_;
+    int only_baud_ = 0;
+};
+
+// Termios speed constant to bits per second (0 when unknown).
+int baud_of_speed(unsigned speed);
+
+}  // namespace sim
