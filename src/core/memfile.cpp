@@ -1,0 +1,200 @@
+#include "core/memfile.h"
+
+#include "core/dialogs.h"
+#include "core/file_values.h"
+#include "core/item_reader.h"
+#include "core/main_hooks.h"
+#include "core/numeric.h"
+#include "core/settings.h"
+#include "core/string_pos.h"
+#include "core/tables.h"
+#include "core/text_file.h"
+
+#include <vector>
+
+namespace {
+// Count values as items of a line: ",\"v0\",\"v1\",...".
+template <typename ValueOf>
+std::string quoted_items(int count, ValueOf value_of) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += "," + quoted_value(value_of(i));
+    return items;
+}
+
+std::vector<std::string> memfile_lines() {
+    std::vector<std::string> lines;
+    lines.reserve(2107);
+    lines.push_back(kMemfileHeader);
+    for (int bank = 0; bank <= 9; ++bank)
+        for (int row = 1; row <= 100; ++row)
+            lines.push_back(std::to_string(bank * 100 + row) +
+                            quoted_items(13, [&](int i) { return mem_table[kColFreq + i][row][bank]; }));
+    lines.push_back(" ");
+    // The reader needs the tag lines, so any choice but 0 keeps the tags.
+    const bool save_tags = setup_settings.savenames != 0;
+    for (int n = 0; n <= 11; ++n)
+        lines.push_back("#$BT" + std::to_string(n) + " " + (save_tags ? single_line(bank_tags[n]) : "None"));
+    for (int n = 0; n <= 9; ++n)
+        lines.push_back("SR" + std::to_string(n) + " " +
+                        quoted_items(5, [&](int i) { return mem_table[1 + i][n][kSearchMirrorBank]; }));
+    for (int bank = 0; bank <= 9; ++bank)
+        for (int id = 0; id <= 99; ++id)
+            lines.push_back("TD" + std::to_string(bank * 100 + id) + " " +
+                            quoted_items(5, [&](int f) { return id_table[f][id][bank]; }));
+    for (int bank = 0; bank <= 9; ++bank)
+        lines.push_back("TID" + std::to_string(bank) + " " +
+                        quoted_items(10, [&](int list) { return id_list_tags[list][bank]; }));
+    for (int bank = 0; bank <= 9; ++bank)
+        lines.push_back("TSI" + std::to_string(bank) + " " +
+                        quoted_items(10, [&](int s) { return trunk_settings[s][bank]; }));
+    for (int bank = 0; bank <= 9; ++bank)
+        lines.push_back("#$TT" + std::to_string(bank) + " " + single_line(trunk_type[bank]));
+    for (int bank = 0; bank <= 9; ++bank)
+        for (int row = 0; row <= 2; ++row)
+            lines.push_back("#$TBS" + std::to_string(bank) +
+                            quoted_items(8, [&](int c) { return trunk_maps[c][row][bank]; }));
+    for (int range = 0; range <= 9; ++range)
+        lines.push_back("#$SD" + std::to_string(range) +
+                        quoted_items(10, [&](int f) { return search_ranges[f][range]; }));
+    lines.push_back("#$LKM" + quoted_items(10, [](int b) { return std::to_string(scan_banks[b]); }));
+    lines.push_back("#$LKS" + quoted_items(10, [](int b) { return std::to_string(search_banks[b]); }));
+    lines.push_back("FIPS" + quoted_items(16, [](int i) { return fips_codes[i]; }));
+    for (int bank = 0; bank <= 9; ++bank)
+        lines.push_back("PRCH" + std::to_string(bank) + " " + std::to_string(priority_channels[bank]));
+    return lines;
+}
+
+int memfile_format(const std::string& header) {
+    if (header.find("PERDOX MEM V1.00") != std::string::npos) return 1;
+    if (header.find("PERDOX MEM V1.01") != std::string::npos ||
+        header.find("PERDOX MEM V1.02") != std::string::npos)
+        return 2;
+    return 0;
+}
+
+void clear_banks_for_read() {
+    for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
+        for (int row = 0; row <= 100; ++row) {
+            mem_table[kColNumber][row][bank] = "";
+            mem_table[kColFreq][row][bank] = "0";
+            for (int col = kColTag; col <= kColComment; ++col) mem_table[col][row][bank] = "";
+        }
+}
+
+// The counters of ReadPosition: bank for the loops over banks (bank tags,
+// trunk types and priority lines included), row for the loops over the lines
+// of a bank or section, col for the loops over the items of a line.
+void read_channels(ItemReader& file, ReadPosition& at,
+                   const std::function<void(int, const std::string&)>& add_tag_history) {
+    for (at.bank = 0; at.bank <= 9; ++at.bank)
+        for (at.row = 1; at.row <= 100; ++at.row) {
+            progress_show(static_cast<int16_t>(at.row));
+            for (at.col = kColNumber; at.col <= kColStep; ++at.col) {
+                mem_table[at.col][at.row][at.bank] = file.read_item();
+                if (at.col == kColTag && setup_settings.option9 == 1 && add_tag_history)
+                    add_tag_history(at.bank, mem_table[kColTag][at.row][at.bank]);
+            }
+            mem_table[kColComment][at.row][at.bank] = file.read_item();
+        }
+}
+
+void read_bank_tags(ItemReader& file, ReadPosition& at) {
+    for (at.bank = 0; at.bank <= 11; ++at.bank) {
+        const std::string line = file.read_line();
+        if (instr(line, "#$BT") == 0) continue;
+        if (at.bank < 10 && line.size() > 5) bank_tags[at.bank] = mid(line, 7);
+        if (at.bank >= 10 && line.size() > 6) bank_tags[at.bank] = mid(line, 8);
+    }
+}
+
+void read_trunk_tables(ItemReader& file, ReadPosition& at) {
+    for (at.bank = 0; at.bank <= 9; ++at.bank)
+        for (at.row = 0; at.row <= 99; ++at.row) {
+            file.read_item();
+            for (at.col = 0; at.col <= 4; ++at.col) id_table[at.col][at.row][at.bank] = file.read_item();
+        }
+    for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) id_list_tags[at.col][at.bank] = file.read_item();
+    }
+    for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = file.read_item();
+    }
+    for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        const std::string line = file.read_line();
+        if (instr(line, "#$TT") != 0) trunk_type[at.bank] = mid(line, 7, 1);
+    }
+    for (at.bank = 0; at.bank <= 9; ++at.bank)
+        for (at.row = 0; at.row <= 2; ++at.row) {
+            file.read_item();
+            for (at.col = 0; at.col <= 7; ++at.col) trunk_maps[at.col][at.row][at.bank] = file.read_item();
+        }
+}
+
+void read_search_and_banks(ItemReader& file, ReadPosition& at) {
+    for (at.row = 0; at.row <= 9; ++at.row) {
+        file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) {
+            std::string item = file.read_item();
+            if (at.col <= 4) search_ranges[at.col][at.row] = std::move(item);
+        }
+    }
+    for (int16_t* active : {scan_banks, search_banks}) {
+        file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) active[at.col] = int16_of(file.read_item());
+    }
+}
+
+void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
+    file.read_item();
+    for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = file.read_item();
+    for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        const std::string line = file.read_item();
+        const std::string label = "H" + std::to_string(at.bank);
+        const std::size_t p = instr(line, label);
+        if (p != 0) priority_channels[at.bank] = int16_of(mid(line, p + label.size()));
+    }
+}
+}  // namespace
+
+bool save_memfile(const std::string& path) {
+    const std::string target = path.size() == 4 && path[0] == '.' ? "bc250" + path : path;
+    return write_text_lines(target, memfile_lines());
+}
+
+MemfileRead read_memfile(const std::string& path,
+                         const std::function<void(int bank, const std::string& tag)>& add_tag_history) {
+    ReadPosition at;
+    if (!file_exists(path)) {
+        setup_settings.loadlast = 0;
+        msg_box(at.message(kErrFileNotFound));
+        return MemfileRead::Failed;
+    }
+    auto file = ItemReader::open(path);
+    if (!file) {
+        msg_box(at.message(kErrFileAccess));
+        return MemfileRead::Failed;
+    }
+    try {
+        const int format = memfile_format(file->read_item());
+        if (format == 0) {
+            msg_box("File is not compatible with this version.");
+            return MemfileRead::NotCompatible;
+        }
+        clear_banks_for_read();
+        read_channels(*file, at, add_tag_history);
+        file->read_item();  // the blank separator line
+        progress_hide();
+        read_bank_tags(*file, at);
+        for (at.row = 0; at.row <= 9; ++at.row) file->read_line();  // the mirror of bank 11 stays empty
+        read_trunk_tables(*file, at);
+        read_search_and_banks(*file, at);
+        if (format == 2) read_fips_and_priority(*file, at);
+    } catch (const InputPastEnd&) {
+        progress_hide();
+        msg_box(at.message(kErrInputPastEnd));
+        return MemfileRead::Failed;
+    }
+    return MemfileRead::Ok;
+}

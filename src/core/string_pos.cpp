@@ -1,0 +1,11 @@
+#include "core/string_pos.h"
+
+std::string mid(std::string_view text, std::size_t start, std::size_t len) {
+    if (start < 1 || start > text.size()) return "";
+    return std::string(text.substr(start - 1, len));
+}
+
+std::size_t instr(std::string_view text, std::string_view needle) {
+    const std::size_t p = text.find(needle);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
