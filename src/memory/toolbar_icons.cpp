@@ -10,10 +10,32 @@
 namespace {
 enum class Group { File, Edit, Lines, Scanner, Tools, Danger };
 
+// A glyph, or for the two pictures no font draws well (clipboard, printer)
+// one of these names.
+const QString kClipboard = "clipboard";
+const QString kPrinter = "printer";
+
 struct Image {
     QString glyph;
     Group group;
 };
+
+void draw_picture(QPainter& p, const QString& name, int size) {
+    const qreal u = size / 24.0;
+    p.setPen(QPen(Qt::white, 1.6 * u));
+    p.setBrush(Qt::NoBrush);
+    if (name == kClipboard) {
+        p.drawRoundedRect(QRectF(6 * u, 5 * u, 12 * u, 15 * u), 1.5 * u, 1.5 * u);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9 * u, 3.5 * u, 6 * u, 3 * u));
+        for (const qreal y : {11.0, 14.0, 17.0}) p.drawLine(QPointF(9 * u, y * u), QPointF(15 * u, y * u));
+    } else {
+        p.drawRect(QRectF(8 * u, 4 * u, 8 * u, 5 * u));
+        p.drawRoundedRect(QRectF(4.5 * u, 9 * u, 15 * u, 7 * u), 1.5 * u, 1.5 * u);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8 * u, 14 * u, 8 * u, 6 * u));
+    }
+}
 
 QColor colour_of(Group g) {
     switch (g) {
@@ -40,6 +62,10 @@ QPixmap tile(const Image& image, int size) {
     p.setPen(QPen(base.darker(130), 1));
     p.setBrush(fill);
     p.drawRoundedRect(r, size / 5.0, size / 5.0);
+    if (image.glyph == kClipboard || image.glyph == kPrinter) {
+        draw_picture(p, image.glyph, size);
+        return pm;
+    }
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(image.glyph.size() > 1 ? size * 9 / 20 : size * 13 / 20);
@@ -63,7 +89,7 @@ const std::map<int, Image>& toolbar1_images() {
         {6, {QString::fromUtf8("\u21B6"), Group::Edit}},     // Undo
         {8, {QString::fromUtf8("\u2702"), Group::Edit}},     // Cut
         {9, {QString::fromUtf8("\u2750"), Group::Edit}},     // Copy
-        {10, {QString::fromUtf8("\u2398"), Group::Edit}},    // Paste
+        {10, {kClipboard, Group::Edit}},                     // Paste
         {12, {QString::fromUtf8("\u21C4"), Group::Edit}},    // Copy/Move/Swap channels
         {13, {QString::fromUtf8("\u21CB"), Group::Edit}},    // Copy/Move/Swap banks
         {15, {QString::fromUtf8("\u2261"), Group::Lines}},   // Clear selected lines
@@ -84,13 +110,13 @@ const std::map<int, Image>& toolbar1_images() {
 
 const std::map<int, Image>& toolbar2_images() {
     static const std::map<int, Image> images = {
-        {1, {QString::fromUtf8("\u2399"), Group::File}},     // Print
+        {1, {kPrinter, Group::File}},                        // Print
         {3, {QString::fromUtf8("\u21A7"), Group::File}},     // Advanced Data Import
         {4, {QString::fromUtf8("\u2601"), Group::File}},     // Web catcher
         {6, {QString::fromUtf8("\u21AF"), Group::Scanner}},  // Direct Tune
         {8, {QString::fromUtf8("\u2702"), Group::Lines}},    // Cut Line(s)
         {9, {QString::fromUtf8("\u2750"), Group::Lines}},    // Copy Line(s)
-        {10, {QString::fromUtf8("\u2398"), Group::Lines}},   // Paste Line(s)
+        {10, {kClipboard, Group::Lines}},                    // Paste Line(s)
         {12, {QString::fromUtf8("\u2327"), Group::Danger}},  // Clear sheet
         {13, {QString::fromUtf8("\u2261"), Group::Tools}},   // Center memory tags
         {15, {QString::fromUtf8("A\u2193"), Group::Tools}},  // Sort ascending

@@ -1,5 +1,6 @@
 #include "memory/window_files.h"
 
+#include "core/item_reader.h"
 #include "core/numeric.h"
 #include "core/program_folder.h"
 #include "core/text_file.h"
@@ -70,15 +71,9 @@ bool write_column_widths(const std::array<int, 11>& widths) {
 }
 
 std::optional<std::string> read_last_file() {
-    const auto lines = read_text_lines(program_file(kLastFileIni));
-    if (!lines) return std::nullopt;
-    if (lines->empty()) return std::string();
-    const std::string& line = lines->front();
-    if (!line.empty() && line[0] == '"') {
-        const auto close = line.find('"', 1);
-        return line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    }
-    return line.substr(0, line.find(','));
+    auto file = ItemReader::open(program_file(kLastFileIni));
+    if (!file) return std::nullopt;
+    return file->at_end() ? std::string() : file->read_item();
 }
 
 bool write_last_file(const std::string& path) { return write_text_lines(program_file(kLastFileIni), {path}); }
