@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace {
@@ -41,7 +42,11 @@ memtab::memtab(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::m
     connect(Timer5, &QTimer::timeout, this, [] { stop_waiting = 0; });
     register_hooks();
 
-    for (int b = 0; b <= kDummyBank; ++b) ui->tabbed1->addTab(QString());
+    {
+        // Adding the first tab selects it; that is no bank switch.
+        const QSignalBlocker quiet(ui->tabbed1);
+        for (int b = 0; b <= kDummyBank; ++b) ui->tabbed1->addTab(QString());
+    }
     ui->tabbed1->setExpanding(false);
     ui->tabbed1->setDrawBase(false);
     connect(ui->tabbed1, &QTabBar::currentChanged, this, [this] {

@@ -139,6 +139,7 @@ private:
     std::array<int, 14> kind_widths_{};  // twips, per column kind
     std::array<std::string, 12> grid_headings_{};
     std::vector<QAction*> bound_;
+    bool closing_ = false;
     // The place last read from or written to window.dat, and the pixel
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};

@@ -10,6 +10,7 @@
 #include "ui_memtab.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 void memtab::store_bank() {
     ::store_bank(grid(), tags_);
@@ -57,6 +58,7 @@ void memtab::bank_switch() {
     for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row + 100 * current_bank));
     grid().select(1, 1, 1, 1);
     grid().scrollToTop();
+    grid().horizontalScrollBar()->setValue(0);
     show_col_help();
     if (dummy) set_label4(kDummyBankHelp);
 

@@ -113,12 +113,16 @@ bool memtab::form_load() {
 }
 
 void memtab::closeEvent(QCloseEvent* event) {
-    if (!query_unload()) {
+    // A second close while the first one pauses is the same close.
+    if (closing_) {
         event->ignore();
         return;
     }
-    unload();
-    event->accept();
+    closing_ = true;
+    const bool go = query_unload();
+    if (go) unload();
+    closing_ = false;
+    event->setAccepted(go);
 }
 
 bool memtab::query_unload() {

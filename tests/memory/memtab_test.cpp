@@ -235,3 +235,36 @@ TEST_F(MemtabTest, TimersAndProgressBarServeOtherWindows) {
     EXPECT_FALSE(bar->isVisibleTo(w.get()));
     EXPECT_EQ(bar->value(), 0);
 }
+
+TEST_F(MemtabTest, ToolbarsFollowTheSettingAndTheViewMenu) {
+    start("option4=1\r\ntoolbar=0");
+    auto* bar1 = w->findChild<QWidget*>("Toolbar1");
+    auto* bar2 = w->findChild<QWidget*>("Toolbar2");
+    EXPECT_FALSE(bar1->isVisibleTo(w.get()));
+    EXPECT_FALSE(action("mnu_toolb")->isChecked());
+    action("mnu_toolb")->trigger();
+    EXPECT_TRUE(bar1->isVisibleTo(w.get()));
+    EXPECT_TRUE(bar2->isVisibleTo(w.get()));
+    EXPECT_EQ(setup_settings.toolbar, 1);
+    action("mnu_toolb")->trigger();
+    EXPECT_FALSE(bar2->isVisibleTo(w.get()));
+    EXPECT_EQ(setup_settings.toolbar, 0);
+}
+
+TEST_F(MemtabTest, HelpTextsFollowTheColumn) {
+    start();
+    action("shortkey")->trigger();
+    const std::string text = dialog_script::messages().back();
+    EXPECT_EQ(text.rfind("You can use these keyboard shortcuts,\r\ndepending on which column is active:\r\nA = AM \r\n", 0),
+              0u);
+    EXPECT_NE(text.find("\r\n\r\nL = toggle CTCSS/DCS lockout on/off\r\n"), std::string::npos);
+
+    g().select(4, 11, 6, 11);
+    w->show_col_help();
+    EXPECT_EQ(w->grid_datacol(), 12);
+    EXPECT_EQ(w->status_text(1), "Select from list or use double click/spacebar to scroll the list.");
+    EXPECT_EQ(w->status_text(5), "4");
+    EXPECT_EQ(w->status_text(6), "6");
+    g().select(1, 5, 1, 5);
+    EXPECT_EQ(w->grid_datacol(), 6);  // the Record column
+}
