@@ -1,6 +1,7 @@
 #include "memory/memgrid.h"
 
 #include "core/text_codec.h"
+#include "memory/twips.h"
 
 #include <QHeaderView>
 
@@ -52,8 +53,8 @@ void memgrid::set_text_matrix(int row, int col, const std::string& text) {
     if (it) it->setText(from_cp1252(text));
 }
 
-int memgrid::twips_to_px(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
-int memgrid::px_to_twips(int px) const { return (px * 1440 + logicalDpiX() / 2) / logicalDpiX(); }
+int memgrid::twips_to_px(int twips) const { return ::twips_to_px(twips, logicalDpiX()); }
+int memgrid::px_to_twips(int px) const { return ::px_to_twips(px, logicalDpiX()); }
 
 int memgrid::col_width_px(int col) const {
     if (col == 0) return verticalHeader()->width();

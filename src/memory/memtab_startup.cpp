@@ -14,6 +14,7 @@
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
+#include "memory/twips.h"
 #include "ui_memtab.h"
 
 #include <QApplication>
@@ -166,15 +167,11 @@ void memtab::unload() {
     Timer5->stop();
 }
 
-namespace {
-int to_px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
-int to_twips(int px, int dpi) { return (px * 1440 + dpi / 2) / dpi; }
-}  // namespace
-
 void memtab::apply_window_place(const window_place& place) {
     setWindowState(Qt::WindowNoState);
     const int dx = logicalDpiX(), dy = logicalDpiY();
-    placed_px_ = QRect(to_px(place.left, dx), to_px(place.top, dy), to_px(place.width, dx), to_px(place.height, dy));
+    placed_px_ = QRect(twips_to_px(place.left, dx), twips_to_px(place.top, dy), twips_to_px(place.width, dx),
+                       twips_to_px(place.height, dy));
     move(placed_px_.topLeft());
     resize(placed_px_.size());
     placed_ = place;
@@ -192,10 +189,10 @@ window_place memtab::current_window_place() const {
     window_place place = placed_;
     if (now != placed_px_) {
         const int dx = logicalDpiX(), dy = logicalDpiY();
-        place.left = to_twips(now.left(), dx);
-        place.top = to_twips(now.top(), dy);
-        place.width = to_twips(now.width(), dx);
-        place.height = to_twips(now.height(), dy);
+        place.left = px_to_twips(now.left(), dx);
+        place.top = px_to_twips(now.top(), dy);
+        place.width = px_to_twips(now.width(), dx);
+        place.height = px_to_twips(now.height(), dy);
     }
     place.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     return place;
