@@ -86,7 +86,7 @@ bool memtab::form_load() {
     fill_tone_drop_downs();
     setup_grid();
 
-    for (int i = 1; i <= 11; ++i) grid_headings_[static_cast<std::size_t>(i)] = kGridHeadings[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i <= 11; ++i) grid_headings_[i] = kGridHeadings[i];
     grid_colcount = 11;
     apply_grid_layout();
     if (setup_settings.align < 0 || setup_settings.align > 2) setup_settings.align = 0;

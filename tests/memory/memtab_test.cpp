@@ -255,8 +255,9 @@ TEST_F(MemtabTest, HelpTextsFollowTheColumn) {
     start();
     action("shortkey")->trigger();
     const std::string text = dialog_script::messages().back();
-    EXPECT_EQ(text.rfind("You can use these keyboard shortcuts,\r\ndepending on which column is active:\r\nA = AM \r\n", 0),
-              0u);
+    EXPECT_EQ(
+        text.rfind("You can use these keyboard shortcuts,\r\ndepending on which column is active:\r\nA = AM \r\n", 0),
+        0u);
     EXPECT_NE(text.find("\r\n\r\nL = toggle CTCSS/DCS lockout on/off\r\n"), std::string::npos);
 
     g().select(4, 11, 6, 11);
