@@ -1,7 +1,30 @@
 #pragma once
-// The main window, the Memory Manager.
+// The main window, the Memory Manager: the grid of the bank on show with its
+// bank tabs, menus, toolbars and status bar. Its code is split by topic:
+//   memtab.cpp                 construction, timers, hooks, status bar, resize
+//   memtab_startup.cpp         form_load, closing (query-unload and unload)
+//   memtab_banks.cpp           store/redraw of the bank on show, bank switch
+//   memtab_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
+//   memtab_clipboard.cpp       clipboard, line commands, undo
+//   memtab_commands.cpp        which menu item and toolbar button runs what
+//   memtab_file_commands.cpp   Save, Save As, reading a memory file, last file
+#include "memory/bank_undo.h"
+#include "memory/tag_history.h"
+#include "memory/window_files.h"
+
 #include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class memgrid;
 
 namespace Ui {
 class memtab;
@@ -13,6 +36,112 @@ public:
     explicit memtab(QWidget* parent = nullptr);
     ~memtab() override;
 
+    // The start-up steps, in their fixed order. False when the start-up window
+    // reported a bad port; the program then ends without showing this window.
+    bool form_load();
+
+    memgrid& grid();
+
+    // --- the grid and the table (bank on show = current_bank)
+    void store_bank();
+    void show_cell(int table_col, int row, int grid_col);
+    void redraw_bank();
+    void show_empty_status();
+    // Bank switch to the tab strip's current tab.
+    void bank_switch();
+    // Tab captions and View-menu items from bank_tags; the Dummy tab reads
+    // dummy_prefix + its tag.
+    void show_bank_tags(const std::string& dummy_prefix = "");
+
+    // --- presentation
+    int grid_datacol() const;
+    void show_col_help();
+    void add_tag_history(std::string& tag, int bank);
+    void fill_tag_combos();
+    void hide_toolbar();
+    void show_toolbar();
+    void set_label4(const std::string& caption);  // help text, status panel 1
+    void set_label9(const std::string& caption);  // bank name, status panel 3
+    std::string status_text(int panel) const;     // panel 1..6
+
+    // --- selection, clipboard and undo
+    void undo_snapshot();
+    void undo();
+    void select_all_cells();
+    void select_lines();
+    void clear_selection();
+    void copy_cells();
+    void cut_cells();
+    void paste_cells();
+    void delete_cells();  // asks "Are you sure?" unless expert
+    void cut_lines();
+    void copy_lines();
+    void paste_lines();
+
+    // --- files
+    bool save_command();     // true when the memory was written
+    bool save_as_command();  // true when the memory was written
+    std::string ask_save_name();
+    void load_memfile(const std::string& path);
+    std::string file_name() const;  // the file name box fnaam
+    void set_file_name(const std::string& name);
+
+    // --- the progress bar over status panel 4
+    void progress_show(int value);
+    void progress_hide();
+
+    int16_t load_guard = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void build_status_bar();
+    void register_hooks();
+    void connect_commands();
+    // Runs handler from action; actions left without a handler stay disabled.
+    void bind(QAction* action, std::function<void()> handler);
+    void disable_unbound_actions();
+    void build_popup_menu();
+    void set_toolbar_icons();
+    void show_keyboard_shortcuts();
+    void view_bank_clicked(int bank);
+
+    void fill_col_headings();
+    void setup_grid();
+    void apply_grid_layout();
+    void apply_alignment();
+    void fill_drop_downs_delay_step();
+    void fill_tone_drop_downs();
+    std::array<QAction*, 12> view_items() const;
+    void place_toolbars(bool shown);
+    void editors_to_rest();
+    void mark_modified();  // an edit of a bank 1..10
+
+    bool query_unload();
+    void unload();
+    void apply_window_place(const window_place& place);
+    window_place current_window_place() const;
+    std::array<int, 11> column_widths() const;
+    void reopen_last_file();
+
     std::unique_ptr<Ui::memtab> ui;
+    std::array<QLabel*, 6> panels_{};
+    QProgressBar* prstatus = nullptr;
+    QMenu* tabpop = nullptr;
+    QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
+    QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
+    QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
+
+    tag_histories tags_;
+    bank_undo undo_;
+    std::array<int, 14> kind_widths_{};  // twips, per column kind
+    std::array<std::string, 12> grid_headings_{};
+    std::vector<QAction*> bound_;
+    bool closing_ = false;
+    // The place last read from or written to window.dat, and the pixel
+    // geometry it gave, so an unchanged window is written back unchanged.
+    window_place placed_{};
+    QRect placed_px_;
 };

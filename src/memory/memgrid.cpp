@@ -1,0 +1,152 @@
+#include "memory/memgrid.h"
+
+#include "core/text_codec.h"
+#include "memory/twips.h"
+
+#include <QHeaderView>
+
+memgrid::memgrid(QWidget* parent) : QTableWidget(kGridRows - 1, kGridCols - 1, parent) {
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    for (int c = 0; c < kGridCols; ++c) {
+        if (c > 0) setHorizontalHeaderItem(c - 1, new QTableWidgetItem);
+        for (int r = 1; r < kGridRows; ++r) {
+            if (c == 0) {
+                setVerticalHeaderItem(r - 1, new QTableWidgetItem);
+                continue;
+            }
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            setItem(r - 1, c - 1, item);
+        }
+    }
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { take_user_selection(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { take_user_selection(); });
+}
+
+QTableWidgetItem* memgrid::header_item(int row, int col) const {
+    if (row == 0 && col >= 1 && col < kGridCols) return horizontalHeaderItem(col - 1);
+    if (col == 0 && row >= 1 && row < kGridRows) return verticalHeaderItem(row - 1);
+    return nullptr;
+}
+
+std::string memgrid::text_matrix(int row, int col) const {
+    if (row == 0 && col == 0) return corner_;
+    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) return "";
+    const QTableWidgetItem* it = (row == 0 || col == 0) ? header_item(row, col) : item(row - 1, col - 1);
+    return it ? to_cp1252(it->text()) : "";
+}
+
+void memgrid::set_text_matrix(int row, int col, const std::string& text) {
+    if (row == 0 && col == 0) {
+        corner_ = text;
+        return;
+    }
+    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) return;
+    QTableWidgetItem* it = (row == 0 || col == 0) ? header_item(row, col) : item(row - 1, col - 1);
+    if (it) it->setText(from_cp1252(text));
+}
+
+int memgrid::twips_to_px(int twips) const { return ::twips_to_px(twips, logicalDpiX()); }
+int memgrid::px_to_twips(int px) const { return ::px_to_twips(px, logicalDpiX()); }
+
+int memgrid::col_width_px(int col) const {
+    if (col == 0) return verticalHeader()->width();
+    return isColumnHidden(col - 1) ? 0 : columnWidth(col - 1);
+}
+
+void memgrid::set_col_width_twips(int col, int twips) {
+    if (col < 0 || col >= kGridCols) return;
+    const int px = twips_to_px(twips);
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(px);
+    } else if (px <= 0) {
+        setColumnHidden(col - 1, true);
+    } else {
+        setColumnHidden(col - 1, false);
+        setColumnWidth(col - 1, px);
+    }
+    width_twips_[static_cast<std::size_t>(col)] = twips;
+    width_px_[static_cast<std::size_t>(col)] = col_width_px(col);
+}
+
+int memgrid::col_width_twips(int col) const {
+    if (col < 0 || col >= kGridCols) return 0;
+    const int px = col_width_px(col);
+    // A width the user has not changed is given back as it was set.
+    if (px == width_px_[static_cast<std::size_t>(col)]) return width_twips_[static_cast<std::size_t>(col)];
+    return px_to_twips(px);
+}
+
+void memgrid::set_row0_height_twips(int twips) { horizontalHeader()->setFixedHeight(twips_to_px(twips)); }
+
+void memgrid::set_col_alignment(int col, Qt::Alignment alignment) {
+    for (int r = (col == 0 ? 1 : 0); r < kGridRows; ++r) {
+        QTableWidgetItem* it = (r == 0 || col == 0) ? header_item(r, col) : item(r - 1, col - 1);
+        if (it) it->setTextAlignment(alignment);
+    }
+}
+
+void memgrid::set_fixed_back_color(const QColor& color) {
+    const QString c = color.name();
+    setStyleSheet(QString("QHeaderView::section { background-color: %1; border: none; border-right: 1px solid "
+                          "#9bbcbc; border-bottom: 1px solid #9bbcbc; padding: 0 4px; }"
+                          "QTableCornerButton::section { background-color: %1; border: none; border-right: 1px "
+                          "solid #9bbcbc; border-bottom: 1px solid #9bbcbc; }")
+                      .arg(c));
+}
+
+void memgrid::set_cell_back_color(int row, int col, const QColor& color) {
+    if (row < 1 || row >= kGridRows || col < 1 || col >= kGridCols) return;
+    item(row - 1, col - 1)->setBackground(color);
+}
+
+void memgrid::selection_moved() {
+    syncing_ = true;
+    const QModelIndex anchor = model()->index(row() - 1, col() - 1);
+    setCurrentIndex(anchor);
+    selectionModel()->select(
+        QItemSelection(model()->index(top() - 1, left() - 1), model()->index(bottom() - 1, right() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+    emit selection_changed(false);
+}
+
+// Qt moves its current index with the mouse or the arrow keys, so it marks the
+// selection's end; the anchor is the opposite corner of the selected block.
+void memgrid::take_user_selection() {
+    if (syncing_) return;
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid()) return;
+    const int end_r = cur.row() + 1, end_c = cur.column() + 1;
+    int r = end_r, c = end_c, r_sel = end_r, c_sel = end_c;
+    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+        if (cur.row() < range.topRow() || cur.row() > range.bottomRow() || cur.column() < range.leftColumn() ||
+            cur.column() > range.rightColumn())
+            continue;
+        const bool whole = range.rowCount() == rowCount() || range.columnCount() == columnCount();
+        const bool corner = (cur.row() == range.topRow() || cur.row() == range.bottomRow()) &&
+                            (cur.column() == range.leftColumn() || cur.column() == range.rightColumn());
+        if (whole || !corner) {
+            // A heading click selects from the top-left cell.
+            r = range.topRow() + 1;
+            c = range.leftColumn() + 1;
+            r_sel = range.bottomRow() + 1;
+            c_sel = range.rightColumn() + 1;
+        } else {
+            r = (cur.row() == range.topRow() ? range.bottomRow() : range.topRow()) + 1;
+            c = (cur.column() == range.leftColumn() ? range.rightColumn() : range.leftColumn()) + 1;
+        }
+        break;
+    }
+    // Qt reports one move as a current change and a selection change.
+    if (r == row() && c == col() && r_sel == row_sel() && c_sel == col_sel()) return;
+    adopt_selection(r, c, r_sel, c_sel);
+    emit selection_changed(true);
+}

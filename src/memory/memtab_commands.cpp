@@ -1,0 +1,144 @@
+// Which menu item, popup item and toolbar button runs which command. An entry
+// is enabled by binding it to its command here; entries whose commands are not
+// built stay disabled.
+#include "core/dialogs.h"
+#include "core/program_folder.h"
+#include "core/tables.h"
+#include "memory/memgrid.h"
+#include "memory/memtab.h"
+#include "ui_memtab.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+void memtab::bind(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    bound_.push_back(action);
+}
+
+void memtab::build_popup_menu() {
+    tabpop = new QMenu(this);
+    tabpop->setObjectName("tabpop");
+    const std::pair<const char*, const char*> items[] = {
+        {"popcut", "Cut "},
+        {"popcopy", "Copy"},
+        {"tabpaste", "Paste"},
+        {"psste_freq4", "Paste Frequencies"},
+        {"pop_delete", "Delete"},
+        {nullptr, nullptr},
+        {"popcline", "Cut Line"},
+        {"popcopyline", "Copy Line"},
+        {"poppasteline", "Paste Line"},
+        {nullptr, nullptr},
+        {"popdel", "Clear Selected Lines"},
+        {"popinster", "Insert Line"},
+        {"popshift", "Remove Selected Lines"},
+        {"pop_shiftup", "Shift Channel Up"},
+        {"pop_shiftdown", "Shift Channel Down"},
+        {nullptr, nullptr},
+        {"easypopup", "Easy Fill"},
+        {"popfill", "Fill Down"},
+    };
+    for (const auto& [name, text] : items) {
+        if (!name) {
+            tabpop->addSeparator();
+            continue;
+        }
+        QAction* a = tabpop->addAction(text);
+        a->setObjectName(name);
+    }
+    grid().setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&grid(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { tabpop->popup(grid().viewport()->mapToGlobal(pos)); });
+}
+
+void memtab::connect_commands() {
+    auto popup = [this](const char* name) { return tabpop->findChild<QAction*>(name); };
+    auto command = [this](std::initializer_list<QAction*> actions, const std::function<void()>& handler) {
+        for (QAction* a : actions) bind(a, handler);
+    };
+    auto& u = *ui;
+
+    // File
+    command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
+    command({u.tabsaveas}, [this] { save_as_command(); });
+    command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
+
+    // Edit
+    command({u.tabundo, u.Toolbar1_6}, [this] { undo(); });
+    command({u.tab_cut, u.Toolbar1_8, popup("popcut")}, [this] { cut_cells(); });
+    command({u.tab_copy, u.Toolbar1_9, popup("popcopy")}, [this] { copy_cells(); });
+    command({u.tab_paste, u.Toolbar1_10, popup("tabpaste")}, [this] { paste_cells(); });
+    command({u.tab_delete, u.Toolbar1_19, u.Toolbar2_12, popup("pop_delete")}, [this] { delete_cells(); });
+    command({u.cut_line, u.Toolbar2_8, popup("popcline")}, [this] { cut_lines(); });
+    command({u.copy_line, u.Toolbar2_9, popup("popcopyline")}, [this] { copy_lines(); });
+    command({u.paste_line, u.Toolbar2_10, popup("poppasteline")}, [this] { paste_lines(); });
+    command({u.tabselect}, [this] { select_all_cells(); });
+
+    // View
+    const auto banks = view_items();
+    for (int b = 0; b <= kDummyBank; ++b)
+        command({banks[static_cast<std::size_t>(b)]}, [this, b] { view_bank_clicked(b); });
+    command({u.mnu_toolb}, [this] {
+        // The check mark has already flipped.
+        if (ui->mnu_toolb->isChecked())
+            show_toolbar();
+        else
+            hide_toolbar();
+    });
+
+    // Help
+    command({u.open_manaul}, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));
+    });
+    command({u.shortkey}, [this] { show_keyboard_shortcuts(); });
+    command({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
+
+    disable_unbound_actions();
+    ui->tabundo->setEnabled(false);  // nothing to undo yet
+}
+
+void memtab::disable_unbound_actions() {
+    auto unbound = [this](QAction* a) {
+        return !a->isSeparator() && !a->menu() && std::find(bound_.begin(), bound_.end(), a) == bound_.end();
+    };
+    for (QAction* a : findChildren<QAction*>())
+        if (unbound(a)) a->setEnabled(false);
+    // A submenu with nothing to run is disabled as a whole.
+    for (QMenu* m : findChildren<QMenu*>()) {
+        if (m == tabpop || qobject_cast<QMenuBar*>(m->parentWidget())) continue;
+        const auto acts = m->actions();
+        m->menuAction()->setEnabled(
+            std::any_of(acts.begin(), acts.end(), [](QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
+    }
+}
+
+void memtab::show_keyboard_shortcuts() {
+    const char* lines[] = {"You can use these keyboard shortcuts,",
+                           "depending on which column is active:",
+                           "A = AM ",
+                           "F = FM ",
+                           "M = FM ",
+                           "N = NFM ",
+                           "W = WFM ",
+                           "",
+                           "CTRL + D = shift channel down ",
+                           "CTRL + U = shift channel up ",
+                           "",
+                           "0 = Off ",
+                           "F = Off ",
+                           "1 = On ",
+                           "N = On ",
+                           "",
+                           "Space = toggle data",
+                           "",
+                           "Space = scroll list up",
+                           "Shift-Space = scroll list down",
+                           "",
+                           "L = toggle CTCSS/DCS lockout on/off"};
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + crlf;
+    msg_box(text);
+}
