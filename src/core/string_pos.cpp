@@ -5,7 +5,8 @@ std::string mid(std::string_view text, std::size_t start, std::size_t len) {
     return std::string(text.substr(start - 1, len));
 }
 
-std::size_t instr(std::string_view text, std::string_view needle) {
-    const std::size_t p = text.find(needle);
+std::size_t instr(std::string_view text, std::string_view needle, std::size_t start) {
+    if (start < 1 || start > text.size() + 1) return 0;
+    const std::size_t p = text.find(needle, start - 1);
     return p == std::string_view::npos ? 0 : p + 1;
 }

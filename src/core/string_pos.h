@@ -8,5 +8,6 @@
 // At most len characters from position start on.
 std::string mid(std::string_view text, std::size_t start, std::size_t len = std::string_view::npos);
 
-// Position of the first needle in text, 0 when it is not there.
-std::size_t instr(std::string_view text, std::string_view needle);
+// Position of the first needle in text at or after position start, 0 when it
+// is not there.
+std::size_t instr(std::string_view text, std::string_view needle, std::size_t start = 1);
