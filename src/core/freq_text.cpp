@@ -11,14 +11,14 @@ std::string freq_fixed(std::string& text, int last, int point) {
     strip_leading_blanks_and_zeros(text);
     if (text.find('.') == std::string::npos) text += '.';
     const int p = static_cast<int>(text.find('.')) + 1;
-    if (point - p > 0) text.insert(0, static_cast<std::size_t>(point - p), '0');
+    if (point - p > 0) text = std::string(static_cast<std::size_t>(point - p), '0') + text;
     const std::size_t width = static_cast<std::size_t>(last + 1);
     if (text.size() < width) text.append(width - text.size(), '0');
     return text.substr(0, width);
 }
 
 std::string freq_decimals(std::string& text, int decimals) {
-    if (!text.empty() && text.front() == '.') text.insert(0, "0");
+    if (!text.empty() && text.front() == '.') text = "0" + text;
     strip_leading_blanks_and_zeros(text);
     if (text.find('.') == std::string::npos) text += '.';
     const int p = static_cast<int>(text.find('.')) + 1;
