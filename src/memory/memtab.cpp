@@ -1,6 +1,7 @@
 #include "memory/memtab.h"
 
 #include "core/main_hooks.h"
+#include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "memory/memgrid.h"
@@ -40,6 +41,10 @@ memtab::memtab(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::m
     connect(Timer4, &QTimer::timeout, this, [this] { reopen_last_file(); });
     Timer5 = one_shot(this, "Timer5", 3000);
     connect(Timer5, &QTimer::timeout, this, [] { stop_waiting = 0; });
+    Timer6 = one_shot(this, "Timer6", 750);
+    connect(Timer6, &QTimer::timeout, this, [this] {
+        if (setup_settings.vstart == 1) ui->vc->trigger();
+    });
     register_hooks();
 
     {

@@ -8,6 +8,7 @@
 //   memtab_clipboard.cpp       clipboard, line commands, undo
 //   memtab_commands.cpp        which menu item and toolbar button runs what
 //   memtab_file_commands.cpp   Save, Save As, reading a memory file, last file
+//   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
 #include "memory/bank_undo.h"
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
@@ -86,6 +87,12 @@ public:
     std::string file_name() const;  // the file name box fnaam
     void set_file_name(const std::string& name);
 
+    // --- the scanner
+    void read_data_command();
+    void send_data_command();
+    void serial_setup_command();
+    void set_direct_tune(bool on);
+
     // --- the progress bar over status panel 4
     void progress_show(int value);
     void progress_hide();
@@ -125,6 +132,9 @@ private:
     window_place current_window_place() const;
     std::array<int, 11> column_widths() const;
     void reopen_last_file();
+    // "Not possible while Virtual Control is running" when it runs.
+    bool refused_while_vc_runs();
+    void direct_tune_on_move(bool by_user);
 
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
@@ -133,6 +143,7 @@ private:
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
     QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
     QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
+    QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
 
     tag_histories tags_;
     bank_undo undo_;

@@ -89,6 +89,15 @@ void memtab::connect_commands() {
             hide_toolbar();
     });
 
+    // Scanner
+    command({u.menread, u.Toolbar1_27}, [this] { read_data_command(); });
+    command({u.memsend, u.Toolbar1_28}, [this] { send_data_command(); });
+    command({u.comset}, [this] { serial_setup_command(); });
+    // The check mark has already flipped on the item that was clicked.
+    command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
+    command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
+    connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));

@@ -78,7 +78,7 @@ TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
 
     // Entries whose commands come later stay disabled; built ones are enabled.
     EXPECT_FALSE(action("menunew")->isEnabled());
-    EXPECT_FALSE(action("menread")->isEnabled());
+    EXPECT_FALSE(action("vc")->isEnabled());
     EXPECT_FALSE(action("catch")->isEnabled());
     EXPECT_TRUE(action("savenu")->isEnabled());
     EXPECT_TRUE(action("tab_paste")->isEnabled());

@@ -1,0 +1,73 @@
+// The main window's scanner commands: Read Data, Send Data, serial setup and
+// Direct Tune. The main window reaches the scanner only through the windows
+// it opens here (and Direct Tune's own port), so the Virtual Control window,
+// which holds the port while it runs, makes most of them refuse.
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "link/comsetup.h"
+#include "link/direct_tune.h"
+#include "link/scanlink.h"
+#include "memory/memgrid.h"
+#include "memory/memtab.h"
+#include "memory/table_check.h"
+#include "ui_memtab.h"
+
+bool memtab::refused_while_vc_runs() {
+    if (vc_running != 1) return false;
+    msg_box("Not possible while Virtual Control is running");
+    return true;
+}
+
+void memtab::read_data_command() {
+    if (refused_while_vc_runs()) return;
+    if (table_modified == 1) {
+        const MsgResult answer =
+            msg_box("Data is not saved. Save it now?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Not Saved");
+        if (answer == MsgResult::Cancel) return;
+        // A save that was cancelled or failed must not be overwritten by the read.
+        if (answer == MsgResult::Yes && !save_command()) return;
+    }
+    store_bank();
+    check_table();
+    table_modified = 0;
+
+    scanlink::run(this, scanlink::Mode::Read);
+
+    set_file_name("Untitled");
+    if (setup_settings.synctagsr == 1 && list_read_ok == 1) {
+        for (int b = 0; b <= 9; ++b) bank_tags[b] = scanner_bank_tags[b].empty() ? " " : scanner_bank_tags[b];
+        show_bank_tags();
+    }
+    table_modified = 1;
+    redraw_bank();
+    ui->Text1->setText(from_cp1252(grid().text_matrix(1, 1)));
+}
+
+void memtab::send_data_command() {
+    if (refused_while_vc_runs()) return;
+    store_bank();
+    check_table();
+    scanlink::run(this, scanlink::Mode::Send);
+    redraw_bank();
+}
+
+void memtab::serial_setup_command() {
+    if (refused_while_vc_runs()) return;
+    comsetup dialog(this);
+    dialog.exec();
+}
+
+// The menu item and the toolbar button are one switch.
+void memtab::set_direct_tune(bool on) {
+    ui->ditun->setChecked(on);
+    ui->Toolbar2_6->setChecked(on);
+}
+
+// Only the user's moves tune: the cursor moves made by commands are no
+// channel choice.
+void memtab::direct_tune_on_move(bool by_user) {
+    if (!by_user || load_guard == 1 || !ui->ditun->isChecked()) return;
+    direct_tune(100 * current_bank + grid().row());
+}

@@ -1,0 +1,148 @@
+// The main window's scanner commands against the simulated scanner: Read Data
+// and what the window takes over afterwards, the refusals while the Virtual
+// Control window runs, and Direct Tune.
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_file.h"
+#include "link/scanlink.h"
+#include "memory/memgrid.h"
+#include "memory/memtab.h"
+#include "sim_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <QTimer>
+#include <memory>
+
+namespace {
+class MemtabScannerTest : public SimTest {
+protected:
+    void start() {
+        write("setup.ini", "[setup]\r\noption4=1\r\ndelay1=25\r\n");
+        write("com250.ini", "[com]\r\nport=1\r\nbaud=19200\r\n");
+        w = std::make_unique<memtab>();
+        ASSERT_TRUE(w->form_load());
+        w->show();
+    }
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+
+    // Closes the read/send window once done() holds (or after 5 s), from
+    // inside its modal loop.
+    void close_scanlink_when(std::function<bool()> done) {
+        auto* poll = new QTimer(w.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, done, started = std::make_shared<int>(0)] {
+            auto* dialog = qobject_cast<scanlink*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (done() || ++*started > 250) {
+                poll->stop();
+                dialog->reject();
+            }
+        });
+        poll->start(20);
+    }
+
+    std::unique_ptr<memtab> w;
+};
+}  // namespace
+
+TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitledAndModified) {
+    scanner.edit([](sim::ScannerState& s) {
+        for (int b = 0; b < 10; ++b) s.bank_tags[b] = "Scan " + std::to_string(b + 1);
+        s.bank_tags[4] = "";
+    });
+    start();
+    w->set_file_name("/tmp/mine.mem");
+    close_scanlink_when([] { return list_read_ok == 1; });
+    action("menread")->trigger();
+
+    EXPECT_TRUE(dialog_script::messages().empty());
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(table_modified, 1);
+    EXPECT_EQ(bank_tags[0], "Scan 1");
+    EXPECT_EQ(bank_tags[4], "_");  // the read/send window's form of an empty name
+    const auto* tabs = w->findChild<QTabBar*>("tabbed1");
+    EXPECT_EQ(tabs->tabText(0), "1: Scan 1");
+    EXPECT_EQ(tabs->tabText(4), "5: _");
+    EXPECT_EQ(action("bk0_9")->text(), "Scan 10");
+}
+
+TEST_F(MemtabScannerTest, ReadKeepsTheTagsWhenTheNamesWereNotReadWhole) {
+    scanner.silence_after(0);
+    start();
+    close_scanlink_when([] { return false; });
+    QTimer::singleShot(400, [] {
+        if (auto* d = qobject_cast<scanlink*>(QApplication::activeModalWidget())) d->reject();
+    });
+    action("menread")->trigger();
+    EXPECT_EQ(bank_tags[0], "Bank: 1");
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(table_modified, 1);
+}
+
+TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {
+    start();
+    w->set_file_name("Untitled");
+
+    // Cancel: nothing happens.
+    table_modified = 1;
+    dialog_script::answer_msg(MsgResult::Cancel);
+    action("menread")->trigger();
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Data is not saved. Save it now?"});
+    EXPECT_EQ(table_modified, 1);
+    EXPECT_TRUE(scanner.commands().empty());
+
+    // Yes, then the file dialog cancelled: the read does not start.
+    dialog_script::answer_msg(MsgResult::Yes);
+    action("menread")->trigger();
+    EXPECT_EQ(table_modified, 1);
+    EXPECT_TRUE(scanner.commands().empty());
+
+    // Yes and saved: the read goes on.
+    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_text(file("saved.mem"));
+    close_scanlink_when([] { return true; });
+    action("menread")->trigger();
+    EXPECT_TRUE(file_exists(file("saved.mem")));
+    EXPECT_FALSE(scanner.commands().empty());
+    EXPECT_EQ(table_modified, 1);
+}
+
+TEST_F(MemtabScannerTest, RefusedWhileVirtualControlRuns) {
+    start();
+    vc_running = 1;
+    for (const char* name : {"menread", "memsend", "comset"}) {
+        dialog_script::shown().clear();
+        action(name)->trigger();
+        EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Not possible while Virtual Control is running"})
+            << name;
+    }
+    EXPECT_TRUE(scanner.commands().empty());
+}
+
+TEST_F(MemtabScannerTest, DirectTuneSendsTheChannelOfEveryMoveOfTheUser) {
+    start();
+    memgrid& g = w->grid();
+    g.setCurrentCell(1, 0);  // not ticked yet: nothing
+    action("ditun")->trigger();
+    EXPECT_TRUE(action("Toolbar2_6")->isChecked());
+
+    w->findChild<QTabBar*>("tabbed1")->setCurrentIndex(2);
+    g.setCurrentCell(4, 0);   // bank 3, row 5
+    g.setCurrentCell(4, 2);   // same row, another column: tunes again
+    g.select(7, 1, 7, 1);     // a move made by code: no channel choice
+    w->findChild<QTabBar*>("tabbed1")->setCurrentIndex(9);
+    g.setCurrentCell(99, 0);  // bank 10, row 100
+    w->findChild<QTabBar*>("tabbed1")->setCurrentIndex(10);
+    g.setCurrentCell(1, 0);   // Dummy bank, row 2
+    ASSERT_TRUE(pump_until([&] { return scanner.commands().size() >= 4; }));
+    EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA205", "MA205", "MA000", "MA1002"}));
+    EXPECT_EQ(scanner.log()[0].bytes, "MA205\r\n");
+
+    action("Toolbar2_6")->trigger();  // off again, from the toolbar
+    EXPECT_FALSE(action("ditun")->isChecked());
+    g.setCurrentCell(5, 0);
+    pump_for(100);
+    EXPECT_EQ(scanner.commands().size(), 4u);
+}
