@@ -1,6 +1,7 @@
 // Line commands of the bank on show: remove, insert and clear lines, the
 // channel shift, Fill Down and Fill Series, the bank-empty report.
 #include "core/dialogs.h"
+#include "core/numeric.h"
 #include "core/settings.h"
 #include "core/tables.h"
 #include "memory/bank_commands.h"
@@ -13,12 +14,17 @@
 #include <vector>
 
 namespace {
-// Every cell of the bank, to tell whether a command changed it.
-std::vector<std::string> bank_cells(int bank) {
+// What a command can change that matters: the channels with a frequency and
+// the comments. The cells of an empty channel are shown nowhere, so a command
+// that only tidies them up changes nothing.
+std::vector<std::string> bank_content(int bank) {
     std::vector<std::string> cells;
     cells.reserve(101 * kMemCols);
-    for (int row = 0; row <= 100; ++row)
-        for (int col = 0; col < kMemCols; ++col) cells.push_back(mem_table[col][row][bank]);
+    for (int row = 0; row <= 100; ++row) {
+        cells.push_back(mem_table[kColComment][row][bank]);
+        if (val(mem_table[kColFreq][row][bank]) == 0) continue;
+        for (int col = 0; col < kColComment; ++col) cells.push_back(mem_table[col][row][bank]);
+    }
     return cells;
 }
 
@@ -30,9 +36,9 @@ bool sure() {
 
 void memtab::change_bank(const std::function<void(int bank)>& change) {
     undo_snapshot();
-    const auto before = bank_cells(current_bank);
+    const auto before = bank_content(current_bank);
     change(current_bank);
-    if (bank_cells(current_bank) != before) mark_modified();
+    if (bank_content(current_bank) != before) mark_modified();
     redraw_bank();
 }
 
