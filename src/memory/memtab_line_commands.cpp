@@ -21,9 +21,9 @@ std::vector<std::string> bank_content(int bank) {
     std::vector<std::string> cells;
     cells.reserve(101 * kMemCols);
     for (int row = 0; row <= 100; ++row) {
+        const bool channel = val(mem_table[kColFreq][row][bank]) != 0;
+        for (int col = 0; col < kColComment; ++col) cells.push_back(channel ? mem_table[col][row][bank] : "");
         cells.push_back(mem_table[kColComment][row][bank]);
-        if (val(mem_table[kColFreq][row][bank]) == 0) continue;
-        for (int col = 0; col < kColComment; ++col) cells.push_back(mem_table[col][row][bank]);
     }
     return cells;
 }
