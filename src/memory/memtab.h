@@ -7,9 +7,13 @@
 //   memtab_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
 //   memtab_clipboard.cpp       clipboard, line commands, undo
 //   memtab_commands.cpp        which menu item and toolbar button runs what
+//   memtab_line_commands.cpp   line commands, channel shift, fills, empty status
+//   memtab_bank_commands.cpp   bank-wide commands, sorting, duplicate search
 //   memtab_file_commands.cpp   Save, Save As, reading a memory file, last file
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+#include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
+#include "memory/duplicate_search.h"
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
 
@@ -79,6 +83,29 @@ public:
     void copy_lines();
     void paste_lines();
 
+    // --- line commands (each marks the table when it changes a bank 1..10)
+    void remove_empty_lines();
+    void insert_empty_line();      // warns before lines with data are pushed off the bank
+    void remove_selected_lines();  // asks "Are you sure?" unless expert
+    void clear_selected_lines();   // asks "Are you sure?" unless expert
+    void shift_row_down();         // the cursor's channel to the next higher channel number
+    void shift_row_up();           // ... to the next lower one
+    void shift_channel_up();       // the command "Shift Channel Up": shift_row_down, reversed by shiftdir
+    void shift_channel_down();     // the command "Shift Channel Down": shift_row_up, reversed by shiftdir
+    void fill_down();
+    void fill_series();
+    void show_bank_empty_status();
+
+    // --- bank-wide commands
+    void clear_current_bank();  // asks first; the search ranges stay
+    void clear_lockout_channels();
+    void remove_duplicate_channels();
+    void remove_leading_spaces();
+    void center_memory_tags();
+    void sort_bank(SortOrder order);
+    bool sort_guard_edacs();  // true when the user declines sorting an EDACS bank
+    void find_duplicates(DuplicateScope scope);
+
     // --- files
     bool save_command();     // true when the memory was written
     bool save_as_command();  // true when the memory was written
@@ -125,6 +152,9 @@ private:
     void place_toolbars(bool shown);
     void editors_to_rest();
     void mark_modified();  // an edit of a bank 1..10
+    // Undo snapshot, the change on mem_table of the bank on show, a mark when
+    // it changed anything, redraw.
+    void change_bank(const std::function<void(int bank)>& change);
 
     bool query_unload();
     void unload();

@@ -98,6 +98,27 @@ void memtab::connect_commands() {
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
 
+    // Line and bank commands (Edit and Options menus)
+    command({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });
+    command({u.memtab_inslin, u.Toolbar1_16, popup("popinster")}, [this] { insert_empty_line(); });
+    command({u.memtab_shiftup, u.Toolbar1_18, popup("popshift")}, [this] { remove_selected_lines(); });
+    command({u.memtab_delline, u.Toolbar1_15, popup("popdel")}, [this] { clear_selected_lines(); });
+    command({u.edit_shiftup, u.Toolbar2_29, popup("pop_shiftup")}, [this] { shift_channel_up(); });
+    command({u.edit_shiftdown, u.Toolbar2_30, popup("pop_shiftdown")}, [this] { shift_channel_down(); });
+    command({u.menu_fd, u.Toolbar1_21, popup("popfill")}, [this] { fill_down(); });
+    command({u.menu_fs, u.Toolbar1_22}, [this] { fill_series(); });
+    command({u.emptystatus}, [this] { show_bank_empty_status(); });
+    command({u.menucreate}, [this] { clear_current_bank(); });
+    command({u.remove_pass}, [this] { clear_lockout_channels(); });
+    command({u.remove_dupli, u.Toolbar2_18}, [this] { remove_duplicate_channels(); });
+    command({u.rem_space}, [this] { remove_leading_spaces(); });
+    command({u.center_tags, u.Toolbar2_13}, [this] { center_memory_tags(); });
+    command({u.sort_allb, u.Toolbar2_15}, [this] { sort_bank(SortOrder::Ascending); });
+    command({u.sort_rangedown, u.Toolbar2_16}, [this] { sort_bank(SortOrder::Descending); });
+    command({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(DuplicateScope::CurrentBank); });
+    command({u.fd_allbanks}, [this] { find_duplicates(DuplicateScope::AllBanks); });
+    command({u.find_duplisub}, [this] { find_duplicates(DuplicateScope::WithSubtone); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));

@@ -8,6 +8,7 @@
 #include "core/text_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
+#include "memtab_fixture.h"
 #include "support/program_folder_fixture.h"
 
 #include <QAction>
@@ -21,24 +22,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class MemtabTest : public ProgramFolderTest {
+class MemtabTest : public MemtabFixture {
 protected:
-    // Starts the window with these setup.ini lines (option4=1 skips "Exit TOLVEN?").
-    void start(const std::string& setup = "option4=1") {
-        write("setup.ini", "[setup]\r\n" + setup + "\r\n");
-        w = std::make_unique<memtab>();
-        ASSERT_TRUE(w->form_load());
-    }
-    memgrid& g() { return w->grid(); }
-    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     // Closes the window as the window manager does; true when it closed.
     bool close_window() { return w->close(); }
     void fill_bank_row(int row, const char* freq) {
         g().set_text_matrix(row, 1, freq);
         g().set_text_matrix(row, 2, "Tag " + std::to_string(row));
     }
-
-    std::unique_ptr<memtab> w;
 };
 
 TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
