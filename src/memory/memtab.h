@@ -7,7 +7,10 @@
 //   memtab_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
 //   memtab_clipboard.cpp       clipboard, line commands, undo
 //   memtab_commands.cpp        which menu item and toolbar button runs what
-//   memtab_file_commands.cpp   Save, Save As, reading a memory file, last file
+//   memtab_file_commands.cpp   New, Open, Save, Save As, last file, backup
+//   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
+//   memtab_bandplan.cpp        the bandplan check commands
+#include "memory/backup.h"
 #include "memory/bank_undo.h"
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
@@ -21,6 +24,8 @@
 #include <string>
 
 class QAction;
+class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -78,7 +83,24 @@ public:
     void copy_lines();
     void paste_lines();
 
+    // --- in-cell editing
+    void choose_editor();
+    void cycle_value();
+    void option_to_cells();
+    void paste_frequencies();
+
+    // --- bandplan check (menu "Check Table using Bandplan", "Check Data In Table")
+    void check_bandplan_current_bank();
+    void check_bandplan_all_banks();
+    void check_data_in_table();
+
     // --- files
+    void new_command();
+    void open_command();
+    // "Save data?" before a command that clears the table; false stops it.
+    bool may_clear_table();
+    // One minute of the automatic backup (Timer3).
+    void backup_tick(const QDateTime& now);
     bool save_command();     // true when the memory was written
     bool save_as_command();  // true when the memory was written
     std::string ask_save_name();
@@ -93,6 +115,7 @@ public:
     int16_t load_guard = 0;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -125,12 +148,30 @@ private:
     window_place current_window_place() const;
     std::array<int, 11> column_widths() const;
     void reopen_last_file();
+    bool write_memory(const std::string& path, const std::string& old_name);
+
+    void connect_editing();
+    bool grid_key(QKeyEvent* event);
+    bool grid_key_down(QKeyEvent* event);
+    bool text1_key(QKeyEvent* event);
+    void text1_enter(int kind);
+    void grid_selection_changed();
+    void grid_double_click();
+    void show_list_editor(int kind, bool single_row);
+    void show_option_editor(int kind, bool single_row);
+    // Sets a list's position as code does, which runs its Click.
+    void set_list_index(QComboBox* list, int index);
+    void list_clicked(QComboBox* list);
+    void step_list(QComboBox* list, int delta);
+    void edit_cells(const std::string& text);  // every selected cell
+    bool bandplan_rows();                      // the rows form on the selection
 
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
     QProgressBar* prstatus = nullptr;
     QMenu* tabpop = nullptr;
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
+    QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
     QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
     QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
 
@@ -140,6 +181,11 @@ private:
     std::array<std::string, 12> grid_headings_{};
     std::vector<QAction*> bound_;
     bool closing_ = false;
+    int16_t typing_started = 0;  // 0: the next character typed in a frequency cell replaces it
+    int16_t combo_preselect = 0;
+    bool clearing_options_ = false;
+    auto_backup backup_;
+    bool backup_failed_ = false;  // reported once until a backup succeeds again
     // The place last read from or written to window.dat, and the pixel
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};

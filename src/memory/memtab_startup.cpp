@@ -110,6 +110,7 @@ bool memtab::form_load() {
     grid().select(1, 1, 1, 1);
     load_guard = 0;
     if (setup_settings.loadlast == 1) Timer4->start();
+    Timer3->start();
     return true;
 }
 
@@ -163,6 +164,7 @@ void memtab::unload() {
     wait_secs(0.5f);
     QApplication::restoreOverrideCursor();
     Timer1->stop();
+    Timer3->stop();
     Timer4->stop();
     Timer5->stop();
 }
