@@ -108,6 +108,12 @@ bool memtab::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
             const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
             if (button == Qt::LeftButton) typing_started = 0;
+            // The grid has taken the click by the time the button is up, also
+            // a click on the cell that was current already.
+            if (button == Qt::LeftButton && type == QEvent::MouseButtonRelease) {
+                choose_editor();
+                show_col_help();
+            }
             // The popup menu works on the selection as it stands.
             return button == Qt::RightButton;
         }
