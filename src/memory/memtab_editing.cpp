@@ -87,6 +87,10 @@ void memtab::connect_editing() {
     ui->textcombo->setFixedWidth(grid().twips_to_px(3000));
     for (QComboBox* list : {ui->combostep, ui->offsetcombo}) list->setFixedWidth(grid().twips_to_px(1755));
     ui->ctc->setFixedWidth(grid().twips_to_px(2000));
+    // Both frames stand in the same place: the strip keeps its height.
+    const int height = std::max(ui->ctc->sizeHint().height(), ui->Text1->sizeHint().height());
+    ui->frame3d2->setFixedHeight(height);
+    ui->frame3d3->setFixedHeight(height);
 }
 
 // A move the user made. Several columns at once have no editor.
