@@ -1,11 +1,11 @@
 // The bandplan check commands: mode and step codes of the chosen plan written
 // into the table for the selected rows, the bank on show or all banks.
+#include "core/settings.h"
 #include "core/tables.h"
 #include "memory/bandplan_auto.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
-#include "core/settings.h"
 
 #include <QApplication>
 

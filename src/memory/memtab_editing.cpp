@@ -35,7 +35,8 @@ int typed_code(const QKeyEvent* e) {
     case Qt::Key_Enter: return kKeyEnter;
     case Qt::Key_Backspace: return kKeyBackspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0;
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return 0;
     default: break;
     }
     if (e->modifiers() & Qt::ControlModifier) {

@@ -343,6 +343,10 @@ TEST_F(MemtabEditingTest, TextBoxKeysAndEnter) {
     text1->clear();
     QTest::keyClicks(text1, "1a46/.5\"2");
     EXPECT_EQ(text1->text(), "146.52");
+    QTest::keyClick(text1, Qt::Key_Home);
+    QTest::keyClick(text1, Qt::Key_Delete);
+    EXPECT_EQ(text1->text(), "46.52");
+    QTest::keyClicks(text1, "1");
     EXPECT_EQ(table_modified, 1);
     QTest::keyClick(text1, Qt::Key_Return);
     for (int r = 10; r <= 12; ++r) EXPECT_EQ(cell(r, 1), "0146.5200") << r;
