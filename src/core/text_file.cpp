@@ -32,14 +32,29 @@ std::optional<std::vector<std::string>> read_text_lines(const std::string& path)
     return lines;
 }
 
+namespace {
+std::string& write_error() {
+    static std::string error;
+    return error;
+}
+
+bool failed(const QSaveFile& f) {
+    write_error() = f.errorString().toStdString();
+    return false;
+}
+}  // namespace
+
+std::string last_write_error() { return write_error(); }
+
 bool write_file_bytes(const std::string& path, const std::string& bytes) {
     QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly)) return failed(f);
     if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        failed(f);
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return f.commit() || failed(f);
 }
 
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines) {

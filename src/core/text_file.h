@@ -15,6 +15,8 @@ std::optional<std::string> read_file_bytes(const std::string& path);
 // false (and leaves path untouched) on any failure.
 bool write_text_lines(const std::string& path, const std::vector<std::string>& lines);
 bool write_file_bytes(const std::string& path, const std::string& bytes);
+// Why the last failed write failed, in the system's words.
+std::string last_write_error();
 
 // path with the file name matched without regard to case inside its folder,
 // for files the program spells two ways; path itself when nothing matches.

@@ -53,6 +53,13 @@ void grid_cells::set_text(const std::string& text) {
         for (int c = left(); c <= right(); ++c) set_text_matrix(r, c, text);
 }
 
+void grid_cells::fill_selection(const std::string& text) {
+    const bool repeat = fill_repeat;
+    fill_repeat = true;
+    set_text(text);
+    fill_repeat = repeat;
+}
+
 std::string grid_cells::clip() const {
     std::string out;
     for (int r = top(); r <= bottom(); ++r) {

@@ -42,6 +42,8 @@ public:
     bool fill_repeat = false;
     std::string text() const { return text_matrix(row_, col_); }
     void set_text(const std::string& text);
+    // Writes every selected cell, whatever the fill style.
+    void fill_selection(const std::string& text);
 
     // The selection as text: TAB between the cells of a row, CR between rows.
     std::string clip() const;

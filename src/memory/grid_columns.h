@@ -10,6 +10,13 @@ inline constexpr int kGridTrunkCol = 3;
 // mem_table column of grid column 1..11 (0 for column 0).
 inline constexpr int kTableColOfGridCol[kGridCols] = {0, 1, 2, 3, 5, 4, 7, 8, 9, 10, 11, 12};
 
+// Grid column that shows a mem_table column; 0 for a column the grid lacks.
+constexpr int grid_col_of(int table_col) {
+    for (int c = 1; c < kGridCols; ++c)
+        if (kTableColOfGridCol[c] == table_col) return c;
+    return 0;
+}
+
 // Display text to stored code for a channel that has a frequency. Texts that
 // match nothing come back unchanged. The frequency and tag columns and the
 // comment are not handled here.

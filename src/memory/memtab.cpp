@@ -37,6 +37,10 @@ memtab::memtab(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::m
 
     Timer1 = one_shot(this, "Timer1", 500);
     connect(Timer1, &QTimer::timeout, this, [this] { redraw_bank(); });
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(60000);
+    connect(Timer3, &QTimer::timeout, this, [this] { backup_tick(QDateTime::currentDateTime()); });
     Timer4 = one_shot(this, "Timer4", 200);
     connect(Timer4, &QTimer::timeout, this, [this] { reopen_last_file(); });
     Timer5 = one_shot(this, "Timer5", 3000);
@@ -67,6 +71,7 @@ memtab::memtab(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::m
     build_popup_menu();
     set_toolbar_icons();
     connect_commands();
+    connect_editing();
 }
 
 memtab::~memtab() {

@@ -9,8 +9,11 @@
 //   memtab_commands.cpp        which menu item and toolbar button runs what
 //   memtab_line_commands.cpp   line commands, channel shift, fills, empty status
 //   memtab_bank_commands.cpp   bank-wide commands, sorting, duplicate search
-//   memtab_file_commands.cpp   Save, Save As, reading a memory file, last file
+//   memtab_file_commands.cpp   New, Open, Save, Save As, last file, backup
+//   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
+//   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+#include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
 #include "memory/duplicate_search.h"
@@ -26,6 +29,8 @@
 #include <string>
 
 class QAction;
+class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -106,7 +111,24 @@ public:
     bool sort_guard_edacs();  // true when the user declines sorting an EDACS bank
     void find_duplicates(DuplicateScope scope);
 
+    // --- in-cell editing
+    void choose_editor();
+    void cycle_value();
+    void option_to_cells();
+    void paste_frequencies();
+
+    // --- bandplan check (menu "Check Table using Bandplan", "Check Data In Table")
+    void check_bandplan_current_bank();
+    void check_bandplan_all_banks();
+    void check_data_in_table();
+
     // --- files
+    void new_command();
+    void open_command();
+    // "Save data?" before a command that clears the table; false stops it.
+    bool may_clear_table();
+    // One minute of the automatic backup (Timer3).
+    void backup_tick(const QDateTime& now);
     bool save_command();     // true when the memory was written
     bool save_as_command();  // true when the memory was written
     std::string ask_save_name();
@@ -127,6 +149,7 @@ public:
     int16_t load_guard = 0;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -166,11 +189,30 @@ private:
     bool refused_while_vc_runs();
     void direct_tune_on_move(bool by_user);
 
+    bool write_memory(const std::string& path, const std::string& old_name);
+
+    void connect_editing();
+    bool grid_key(QKeyEvent* event);
+    bool grid_key_down(QKeyEvent* event);
+    bool text1_key(QKeyEvent* event);
+    void text1_enter(int kind);
+    void grid_selection_changed();
+    void grid_double_click();
+    void show_list_editor(int kind, bool single_row);
+    void show_option_editor(int kind, bool single_row);
+    // Sets a list's position as code does, which runs its Click.
+    void set_list_index(QComboBox* list, int index);
+    void list_clicked(QComboBox* list);
+    void step_list(QComboBox* list, int delta);
+    void edit_cells(const std::string& text);  // every selected cell
+    bool bandplan_rows();                      // the rows form on the selection
+
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
     QProgressBar* prstatus = nullptr;
     QMenu* tabpop = nullptr;
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
+    QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
     QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
     QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
     QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
@@ -181,6 +223,11 @@ private:
     std::array<std::string, 12> grid_headings_{};
     std::vector<QAction*> bound_;
     bool closing_ = false;
+    int16_t typing_started = 0;  // 0: the next character typed in a frequency cell replaces it
+    int16_t combo_preselect = 0;
+    bool clearing_options_ = false;
+    auto_backup backup_;
+    bool backup_failed_ = false;  // reported once until a backup succeeds again
     // The place last read from or written to window.dat, and the pixel
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};

@@ -62,6 +62,8 @@ void memtab::connect_commands() {
     auto& u = *ui;
 
     // File
+    command({u.menunew}, [this] { new_command(); });
+    command({u.tabopen, u.Toolbar1_3}, [this] { open_command(); });
     command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
     command({u.tabsaveas}, [this] { save_as_command(); });
     command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
@@ -76,6 +78,7 @@ void memtab::connect_commands() {
     command({u.copy_line, u.Toolbar2_9, popup("popcopyline")}, [this] { copy_lines(); });
     command({u.paste_line, u.Toolbar2_10, popup("poppasteline")}, [this] { paste_lines(); });
     command({u.tabselect}, [this] { select_all_cells(); });
+    command({u.paste_freq, popup("psste_freq4")}, [this] { paste_frequencies(); });
 
     // View
     const auto banks = view_items();
@@ -118,6 +121,11 @@ void memtab::connect_commands() {
     command({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(DuplicateScope::CurrentBank); });
     command({u.fd_allbanks}, [this] { find_duplicates(DuplicateScope::AllBanks); });
     command({u.find_duplisub}, [this] { find_duplicates(DuplicateScope::WithSubtone); });
+
+    // Options
+    command({u.checktab, u.Toolbar1_23, u.Toolbar2_22}, [this] { check_data_in_table(); });
+    command({u.runband1}, [this] { check_bandplan_current_bank(); });
+    command({u.runband2}, [this] { check_bandplan_all_banks(); });
 
     // Help
     command({u.open_manaul}, [] {

@@ -1,14 +1,17 @@
-// Save and Save As, reading a memory file into the window, the file name box
-// and the reopening of the last file.
+// New, Open, Save and Save As, reading a memory file into the window, the file
+// name box, the reopening of the last file and the automatic backup.
 #include "core/dialogs.h"
 #include "core/memfile.h"
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
+#include "core/text_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
 #include "ui_memtab.h"
+
+#include <QStatusBar>
 
 std::string memtab::file_name() const { return to_cp1252(ui->fnaam->text()); }
 void memtab::set_file_name(const std::string& name) { ui->fnaam->setText(from_cp1252(name)); }
@@ -16,29 +19,110 @@ void memtab::set_file_name(const std::string& name) { ui->fnaam->setText(from_cp
 namespace {
 bool starts_untitled(const std::string& name) { return name.rfind("Untitled", 0) == 0; }
 
-bool write_memory(const std::string& path) {
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+bool memtab::may_clear_table() {
+    if (table_modified != 1) return true;
+    const std::string question =
+        "This will clear your table." + crlf + "If not saved, data is lost!" + crlf + "Save data?";
+    switch (msg_box(question, MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
+    // A save that did not happen keeps the table.
+    case MsgResult::Yes: return save_command();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+void memtab::new_command() {
+    if (!may_clear_table()) return;
+    select_all_cells();
+    clear_selection();
+    grid().show();
+    grid().select(1, 1, 1, 1);
+
+    ui->textcombo->clear();
+    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+    table_modified = 0;
+    tags_.clear();
+    for (int b = 0; b <= kSearchMirrorBank; ++b) {
+        for (int r = 0; r <= 100; ++r) {
+            mem_table[kColNumber][r][b] = "";
+            mem_table[kColFreq][r][b] = "0";
+            for (int c = kColTag; c <= kColComment; ++c) mem_table[c][r][b] = " ";
+        }
+    }
+    for (int b = 0; b <= 9; ++b) {
+        trunk_type[b] = "0";
+        for (auto& field : id_table)
+            for (int id = 0; id <= 99; ++id) field[id][b].clear();
+        for (int s = 0; s <= 10; ++s) trunk_settings[s][b].clear();
+        for (auto& col : trunk_maps)
+            for (auto& row : col) row[b].clear();
+        for (int l = 0; l <= 9; ++l) id_list_tags[l][b].clear();
+    }
+    for (int f = 0; f <= 4; ++f)
+        for (std::string& range : search_ranges[f]) range.clear();
+    last_read_single_bank = 0;
+    set_file_name("Untitled");
+
+    if (setup_settings.cleartag == 1) {
+        for (int b = 0; b < 10; ++b) bank_tags[b] = "Bank " + std::to_string(b + 1);
+        bank_tags[10] = "Dummy";
+        bank_tags[11] = "Search";
+        show_bank_tags();
+        // After New the tabs carry the tags alone, without their numbers.
+        for (int b = 0; b < 10; ++b) ui->tabbed1->setTabText(b, from_cp1252(bank_tags[b]));
+    }
+    show_empty_status();
+    for (int b = 0; b <= 9; ++b) {
+        scan_banks[b] = 0;
+        search_banks[b] = 0;
+        priority_channels[b] = static_cast<int16_t>(b * 100 + 1);
+    }
+}
+
+void memtab::open_command() {
+    if (!may_clear_table()) return;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = "Open";
+    request.filter = "TOLVEN/250 Data Files|*.mem|All Files|*.*";
+    request.folder = opendir;
+    const std::string path = file_dialog(request);
+    if (path.empty()) return;
+    if (!contains(path, ".R3C") && !contains(path, ".MEM") && !contains(path, ".mem")) return;
+    load_memfile(path);
+}
+
+// A failed write says where and why, and leaves the file name and the
+// modified mark as they were.
+bool memtab::write_memory(const std::string& path, const std::string& old_name) {
     if (save_memfile(path)) {
         table_modified = 0;
         return true;
     }
-    msg_box("Problem in saving " + path + ". The data is not saved.", MsgButtons::Ok, MsgIcon::Critical);
+    const std::string reason = last_write_error();
+    set_file_name(old_name);
+    msg_box("Problem in saving " + path + ": " + reason + crlf + "The data is not saved.", MsgButtons::Ok,
+            MsgIcon::Critical);
     return false;
 }
-}  // namespace
 
 bool memtab::save_command() {
     store_bank();
     check_table();
     const std::string current = file_name();
     const std::string path = starts_untitled(current) ? ask_save_name() : current;
-    return !path.empty() && write_memory(path);
+    return !path.empty() && write_memory(path, current);
 }
 
 bool memtab::save_as_command() {
     store_bank();
     check_table();
+    const std::string current = file_name();
     const std::string path = ask_save_name();
-    return !path.empty() && write_memory(path);
+    return !path.empty() && write_memory(path, current);
 }
 
 std::string memtab::ask_save_name() {
@@ -52,7 +136,7 @@ std::string memtab::ask_save_name() {
         set_file_name("Untitled");
         return "";
     }
-    if (name.find(".MEM") == std::string::npos && name.find(".mem") == std::string::npos) name += ".mem";
+    if (!contains(name, ".MEM") && !contains(name, ".mem")) name += ".mem";
     set_file_name(name);
     repaint();
     return name;
@@ -83,4 +167,20 @@ void memtab::reopen_last_file() {
     const auto path = read_last_file();
     if (!path || path->empty()) return;
     load_memfile(*path);
+}
+
+// The backup is the user's safety net, not a save: the modified mark stays.
+// A failing backup is told once in the status bar, not every minute.
+void memtab::backup_tick(const QDateTime& now) {
+    const auto path = backup_.minute(now);
+    if (!path) return;
+    store_bank();
+    const bool written = save_memfile(*path);
+    backup_.written();
+    if (written || backup_failed_) {
+        backup_failed_ = !written;
+        return;
+    }
+    backup_failed_ = true;
+    ui->StatusBar1->showMessage(from_cp1252("Automatic backup failed: " + *path + ": " + last_write_error()), 60000);
 }

@@ -9,6 +9,7 @@
 #include "link/comsetup.h"
 #include "link/direct_tune.h"
 #include "link/scanlink.h"
+#include "memory/bandplan_auto.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
@@ -49,6 +50,7 @@ void memtab::send_data_command() {
     if (refused_while_vc_runs()) return;
     store_bank();
     check_table();
+    if (setup_settings.option3 == 1 && bandplan_check_all()) table_modified = 1;
     scanlink::run(this, scanlink::Mode::Send);
     redraw_bank();
 }

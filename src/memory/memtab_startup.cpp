@@ -110,6 +110,7 @@ bool memtab::form_load() {
     grid().select(1, 1, 1, 1);
     load_guard = 0;
     if (setup_settings.loadlast == 1) Timer4->start();
+    Timer3->start();
     if (setup_settings.vstart == 1) Timer6->start();
     return true;
 }
@@ -164,6 +165,7 @@ void memtab::unload() {
     wait_secs(0.5f);
     QApplication::restoreOverrideCursor();
     Timer1->stop();
+    Timer3->stop();
     Timer4->stop();
     Timer6->stop();
     Timer5->stop();

@@ -4,19 +4,12 @@
 #include "core/numeric.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "memory/freq_raster.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
-// f × 10000 in whole 100 Hz units, halves to the even neighbour. The small
-// nudge keeps a decimal text such as 146.5123 from landing just below its
-// own value.
-long long units_of(double f) { return std::llrint(f * 10000.0); }
-long long whole_units_of(double f) { return static_cast<long long>(std::floor(f * 10000.0 + 1e-6)); }
-
-bool in_vhf_window(double f) { return f > 150.81 && f < 154.6275; }
-
 // The plain decimal text of units × 100 Hz, with the leading blank of a
 // positive number.
 std::string plain_mhz(long long units) {
@@ -28,15 +21,6 @@ std::string plain_mhz(long long units) {
     return text;
 }
 
-std::string limited_freq(const std::string& freq) {
-    const double whole = std::trunc(val(freq));
-    if (whole < 25) return "25";
-    if (whole > 1300) return "1300";
-    if (whole > 512 && whole < 806) return "512";
-    if (whole > 960 && whole < 1240) return "960";
-    return freq;
-}
-
 bool on_off(const std::string& s) { return s == "0" || s == "1"; }
 
 // Steps without a size of their own (Auto, 6.25, 20.0) are measured against
@@ -45,14 +29,12 @@ struct step_logic {
     long long last_size = 0;
 
     void apply(std::string& freq, std::string& step) {
-        const std::string fixed = freq_fixed_of(freq);
-        const std::string marks = fixed.size() >= 9 ? fixed.substr(7, 2) : "";
-        if (marks == "62" || marks == "87" || marks == "12" || marks == "37") return;
+        if (has_625_mark(freq)) return;
 
         double f = val(freq);
         const long long n = units_of(f);
         const long long r125 = n % 125, r75 = n % 75, r50 = n % 50;
-        const long long r75b = std::llrint(f * 10000.0 - 50) % 75;
+        const long long r75b = shifted_units_of(f) % 75;
         const bool vhf = in_vhf_window(f);
         const bool on_raster = r125 == 0 || r75 == 0 || r50 == 0 || (vhf && r75b == 0);
         if (!on_raster) {

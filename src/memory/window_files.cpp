@@ -1,6 +1,5 @@
 #include "memory/window_files.h"
 
-#include "core/item_reader.h"
 #include "core/numeric.h"
 #include "core/program_folder.h"
 #include "core/text_file.h"
@@ -71,9 +70,9 @@ bool write_column_widths(const std::array<int, 11>& widths) {
 }
 
 std::optional<std::string> read_last_file() {
-    auto file = ItemReader::open(program_file(kLastFileIni));
-    if (!file) return std::nullopt;
-    return file->at_end() ? std::string() : file->read_item();
+    const auto lines = read_text_lines(program_file(kLastFileIni));
+    if (!lines) return std::nullopt;
+    return lines->empty() ? std::string() : lines->front();
 }
 
 bool write_last_file(const std::string& path) { return write_text_lines(program_file(kLastFileIni), {path}); }

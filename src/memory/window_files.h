@@ -25,7 +25,7 @@ bool write_window_dat(const window_place& place);
 std::optional<std::array<int, 11>> read_column_widths();
 bool write_column_widths(const std::array<int, 11>& widths);
 
-// The first item of lastfile.ini (up to a comma or the line end); nullopt when
-// the file is missing.
+// The first line of lastfile.ini, whole (a path may hold commas); nullopt
+// when the file is missing.
 std::optional<std::string> read_last_file();
 bool write_last_file(const std::string& path);

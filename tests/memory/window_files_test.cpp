@@ -5,10 +5,10 @@
 
 using WindowFilesTest = ProgramFolderTest;
 
-TEST_F(WindowFilesTest, LastFileIsTheFirstItem) {
+TEST_F(WindowFilesTest, LastFileIsTheWholeFirstLine) {
     EXPECT_EQ(read_last_file(), std::nullopt);
-    write("lastfile.ini", "/home/scan/a,b.mem\r\n");
-    EXPECT_EQ(read_last_file(), "/home/scan/a");
+    write("lastfile.ini", "/home/scan/a,b \"c\".mem\r\nsecond\r\n");
+    EXPECT_EQ(read_last_file(), "/home/scan/a,b \"c\".mem");
     write("lastfile.ini", "");
     EXPECT_EQ(read_last_file(), "");
     ASSERT_TRUE(write_last_file("/home/scan/c.mem"));
