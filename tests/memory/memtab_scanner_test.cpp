@@ -109,6 +109,22 @@ TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {
     EXPECT_EQ(table_modified, 1);
 }
 
+TEST_F(MemtabScannerTest, SendRunsTheBandplanCheckFirstWhenAsked) {
+    start();
+    setup_settings.bandplan = 1;
+    setup_settings.option3 = 1;
+    mem_table[kColFreq][1][0] = "0145.0000";
+    mem_table[kColMode][1][0] = "2";  // AM; the plan says FM
+    mem_table[kColStep][1][0] = "3";
+    w->redraw_bank();
+    table_modified = 0;
+    close_scanlink_when([] { return true; });
+    action("memsend")->trigger();
+    EXPECT_EQ(mem_table[kColMode][1][0], "0");
+    EXPECT_EQ(mem_table[kColStep][1][0], "0");
+    EXPECT_EQ(table_modified, 1);
+}
+
 TEST_F(MemtabScannerTest, RefusedWhileVirtualControlRuns) {
     start();
     vc_running = 1;
