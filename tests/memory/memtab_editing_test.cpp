@@ -7,7 +7,7 @@
 #include "core/tables.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
-#include "support/program_folder_fixture.h"
+#include "memtab_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,17 +20,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class MemtabEditingTest : public ProgramFolderTest {
+class MemtabEditingTest : public MemtabFixture {
 protected:
     void start(const std::string& setup = "option4=1\r\nbandplan=0") {
-        write("setup.ini", "[setup]\r\n" + setup + "\r\n");
-        w = std::make_unique<memtab>();
-        ASSERT_TRUE(w->form_load());
+        MemtabFixture::start(setup);
         w->resize(1100, 700);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
-    memgrid& g() { return w->grid(); }
     template <typename T>
     T* child(const char* name) {
         return w->findChild<T*>(name);
@@ -45,8 +42,6 @@ protected:
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&g(), k, mods); }
     std::string cell(int row, int col) { return g().text_matrix(row, col); }
-
-    std::unique_ptr<memtab> w;
 };
 
 TEST_F(MemtabEditingTest, KeysOfEachColumn) {

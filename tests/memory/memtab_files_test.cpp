@@ -8,7 +8,7 @@
 #include "core/text_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
-#include "support/program_folder_fixture.h"
+#include "memtab_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,15 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class MemtabFilesTest : public ProgramFolderTest {
+class MemtabFilesTest : public MemtabFixture {
 protected:
-    void start(const std::string& setup = "option4=1") {
-        write("setup.ini", "[setup]\r\n" + setup + "\r\n");
-        w = std::make_unique<memtab>();
-        ASSERT_TRUE(w->form_load());
-    }
-    memgrid& g() { return w->grid(); }
-    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     // A channel typed into bank 1, marked as an edit does.
     void edit(const char* freq = "146.52") {
         g().set_text_matrix(1, 1, freq);
@@ -45,8 +38,6 @@ protected:
         return m.empty() ? "" : m.back();
     }
     std::string backup_file(const std::string& name) const { return join_path(join_path(backdir, "backup"), name); }
-
-    std::unique_ptr<memtab> w;
 };
 
 TEST_F(MemtabFilesTest, NewClearsTheWholeMemory) {
