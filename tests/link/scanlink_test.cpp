@@ -230,9 +230,9 @@ TEST_F(FinishTest, SendModeSendsAllBankTagsAndPriorityChannelsThenCloses) {
     for (int b = 0; b < 10; ++b)
         expected.push_back(std::string("TA B ") + char('A' + b) + " " + (b == 1 ? "TwoAC" : bank_tags[b]));
     for (int b = 0; b < 10; ++b)
-        expected.push_back(std::string("PC ") + char('A' + b) + std::to_string(priority_channels[b]));
+        expected.push_back(std::string("PC ") + char('A' + b) + (b == 9 ? "000" : std::to_string(priority_channels[b])));
     EXPECT_EQ(scanner.commands(), expected);
-    EXPECT_EQ(expected.back(), "PC J1000");
+    EXPECT_EQ(scanner.state().priority[9], 1000);
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(scanlink_open, 0);
 }

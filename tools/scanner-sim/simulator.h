@@ -23,6 +23,7 @@ struct LogEntry {
     std::string command;  // without CR or LF
     int baud = 0;         // the line's rate when it came in
     bool answered = false;
+    std::string reply;    // as sent, CR included; "" when not answered
 };
 
 class Simulator {
@@ -51,6 +52,11 @@ public:
     void answer_err(const std::string& prefix) { reply_with(prefix, kErr); }
     void answer_only_at(int baud);     // no reply while the line is set to another rate; 0: any rate
     void clear_faults();
+
+    // Replies take the time a real line needs: each is sent when the command's
+    // bytes and its own would have passed at the line's rate (10 bits a byte),
+    // counted from when the command came in. Off: replies go at once.
+    void pace_line(bool on);
 
     // What came in, in order.
     std::vector<LogEntry> log() const;
@@ -90,6 +96,7 @@ private:
     int split_gap_ms_ = 0;
     std::map<std::string, std::string> canned_;
     int only_baud_ = 0;
+    bool pace_ = false;
 };
 
 // Termios speed constant to bits per second (0 when unknown).
