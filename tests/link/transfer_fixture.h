@@ -23,6 +23,7 @@ protected:
 
     // A loaded, shown window, ready for a transfer (bank names read in read mode).
     std::unique_ptr<scanlink> open_window(scanlink::Mode mode) {
+        scanner.trust_line_rate(true);  // one rate throughout: no need to wait for it to settle
         auto w = std::make_unique<scanlink>();
         w->load();
         w->set_mode(mode);

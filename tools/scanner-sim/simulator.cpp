@@ -93,7 +93,8 @@ void Simulator::run() {
 
 void Simulator::take(const char* data, size_t size) {
     const auto came = std::chrono::steady_clock::now();
-    const int baud = std::string_view(data, size).find('\r') == std::string_view::npos ? 0 : settled_baud();
+    const bool whole = std::string_view(data, size).find('\r') != std::string_view::npos;
+    const int baud = !whole ? 0 : steady_line() ? line_baud() : settled_baud();
     std::vector<std::string> replies;
     std::vector<std::chrono::steady_clock::time_point> due;
     auto line_free = came;
@@ -201,6 +202,16 @@ void Simulator::reply_with(const std::string& prefix, const std::string& reply) 
 void Simulator::answer_only_at(int baud) {
     std::lock_guard lock(mutex_);
     only_baud_ = baud;
+}
+
+void Simulator::trust_line_rate(bool on) {
+    std::lock_guard lock(mutex_);
+    trust_rate_ = on;
+}
+
+bool Simulator::steady_line() const {
+    std::lock_guard lock(mutex_);
+    return trust_rate_;
 }
 
 void Simulator::pace_line(bool on) {
