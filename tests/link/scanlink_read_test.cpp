@@ -40,6 +40,11 @@ TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
     EXPECT_EQ(read("rxdat.txt").substr(0, 42), "FD:1 0 5 C005 F00300625 TN LF AF RF\r\r\nchan");
     EXPECT_EQ(last_read_single_bank, 0);
     EXPECT_TRUE(dialog_script::messages().empty());
+    // A range of one channel: the progress has nothing to divide by.
+    for (const char* shown : {"5", "6", "4"}) {
+        child<QLineEdit>(*w, "Text4")->setText(shown);
+        EXPECT_EQ(child<QProgressBar>(*w, "panel3d1")->value(), 0) << shown;
+    }
 }
 
 TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
