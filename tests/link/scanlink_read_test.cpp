@@ -144,8 +144,10 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     auto w = open_window(scanlink::Mode::Read);
     choose(*w, ChannelRange, -1, "1", "100");
     tick(*w, true, false);
+    // The scanner answers the presence check, channels 1 and 2 and channel
+    // 3 up to its "ST"; STOP comes while the read waits for the tag.
+    scanner.silence_after(2 + 7 + 7 + 5);
     click(*w, "command1");
-    // Stop right after the scanner has answered channel 3's "ST".
     ASSERT_TRUE(pump_until([&] {
         const auto c = scanner.commands();
         return std::find(c.begin(), c.end(), "TA C 003") != c.end();
@@ -168,6 +170,7 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     EXPECT_EQ(mem_table[kColFreq][4][0], "");
 
     // A new read can start.
+    scanner.clear_faults();
     scanner.clear_log();
     choose(*w, ChannelRange, -1, "7", "7");
     click(*w, "command1");
