@@ -1,7 +1,7 @@
 #pragma once
 // Where a channel number lives in mem_table.
 
-// Bank index: the integer part of (channel - 1) / 100, not below 0; row:
+// Bank index: (channel - 1) / 100 without its fraction, not below 0; row:
 // channel - 100 * bank, not below 0. Channel 0 lands in row 0 of bank 0,
 // which holds no channel.
 struct ChannelPlace {

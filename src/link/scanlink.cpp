@@ -410,6 +410,16 @@ int16_t scanlink::check_scanner() {
     return found;
 }
 
+bool scanlink::scanner_answers(const char* not_found) {
+    const Run run = this_run();
+    scanner_found = 1;
+    scanner_found = check_scanner();
+    if (!run.on()) return false;
+    if (scanner_found == 1) return true;
+    msg_box(not_found, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
 // The end of a transfer: bank tags and priority channels, then the window
 // closes. A send that met "ERR" replies says so before it closes.
 void scanlink::finish() {
@@ -536,6 +546,18 @@ int scanlink::chosen_option() const {
     if (ui->Option3D2_1->isChecked()) return 1;
     if (ui->Option3D2_2->isChecked()) return 2;
     return -1;
+}
+
+bool scanlink::range_chosen(const char* verb) {
+    if (chosen_option() < 0) {
+        msg_box("Please select All Banks or Single Bank.");
+        return false;
+    }
+    if (chosen_option() == 1 && ui->Combo1->currentIndex() < 0) {
+        msg_box(std::string("Please select which bank you want to ") + verb + ".");
+        return false;
+    }
+    return true;
 }
 
 std::pair<int16_t, int16_t> scanlink::channel_range_boxes() {

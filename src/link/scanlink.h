@@ -106,11 +106,18 @@ private:
     bool frequencies() const;
     bool search_events() const;
     int chosen_option() const;  // 0 All Banks, 1 Single Bank, 2 Channel Range, -1 none
+    // A range option, and with "Single Bank:" a bank, chosen; else the message
+    // that asks for it ("download" or "upload") and false.
+    bool range_chosen(const char* verb);
     // The Start and End boxes clamped to 1..1000 (written back), in order.
     std::pair<int16_t, int16_t> channel_range_boxes();
     // The end of the channels: the search ranges when asked, then the
     // finishing timer.
     void channels_done();
+
+    // The presence check before a command: the message (critical icon) when
+    // no scanner answers. False then, or when STOP or closing came meanwhile.
+    bool scanner_answers(const char* not_found);
 
     // The channel read (scanlink_read.cpp).
     void read_button();
@@ -121,7 +128,7 @@ private:
     // The channel send and Delete Bank (scanlink_send.cpp).
     void send_button();
     void start_send();
-    void send_bank_lists();
+    bool send_bank_lists();
     void send_channel();
     void send_step(int step);
     void channel_sent();

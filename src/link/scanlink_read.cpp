@@ -20,15 +20,7 @@ void scanlink::clearallmem() {
 void scanlink::clearcurrentmem(int bank) { clear_bank_rows(bank); }
 
 void scanlink::read_button() {
-    const Run run = this_run();
-    scanner_found = 1;
-    scanner_found = check_scanner();
-    if (!run.on()) return;
-    if (scanner_found == 0) {
-        msg_box("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode", MsgButtons::Ok,
-                MsgIcon::Critical);
-        return;
-    }
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode")) return;
     if (frequencies())
         start_channel_read();
     else if (search_events())
@@ -38,16 +30,9 @@ void scanlink::read_button() {
 }
 
 void scanlink::start_channel_read() {
+    if (!range_chosen("download")) return;
     const int option = chosen_option();
     const int bank = ui->Combo1->currentIndex();
-    if (option < 0) {
-        msg_box("Please select All Banks or Single Bank.");
-        return;
-    }
-    if (option == 1 && bank < 0) {
-        msg_box("Please select which bank you want to download.");
-        return;
-    }
     const bool merge = ui->Check3D5->isChecked();
     if (option == 0) {
         last_read_single_bank = 0;

@@ -16,15 +16,7 @@
 #include <QApplication>
 
 void scanlink::send_button() {
-    const Run run = this_run();
-    scanner_found = 1;
-    scanner_found = check_scanner();
-    if (!run.on()) return;
-    if (scanner_found == 0) {
-        msg_box("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode.", MsgButtons::Ok,
-                MsgIcon::Critical);
-        return;
-    }
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode.")) return;
     if (frequencies()) {
         start_send();
     } else if (search_events()) {
@@ -32,37 +24,31 @@ void scanlink::send_button() {
         send_errors_ = 0;
         counting_errors_ = true;
         open_log(txlog, "txlog.txt");
-        send_bank_lists();
-        if (run.on()) send_search_ranges();
+        if (send_bank_lists()) send_search_ranges();
     } else {
         msg_box("Please select which data you want to upload.");
     }
 }
 
-// The active scan and search banks, when the settings ask for them.
-void scanlink::send_bank_lists() {
-    if (setup_settings.linkbank != 1) return;
+// The active scan and search banks, when the settings ask for them; false
+// when STOP or closing came meanwhile.
+bool scanlink::send_bank_lists() {
+    if (setup_settings.linkbank != 1) return true;
     comm1.set_threshold(0);
     const std::string scan = active_bank_letters(scan_banks);
     const std::string search = active_bank_letters(search_banks);
     if (!scan.empty()) send("SB " + scan);
     if (!search.empty()) send("CB " + search);
-    if (!pause(0.5f)) return;
+    if (!pause(0.5f)) return false;
     discard_input();
+    return true;
 }
 
 void scanlink::start_send() {
     setWindowTitle("Send Data");
+    if (!range_chosen("upload")) return;
     const int option = chosen_option();
     const int bank = ui->Combo1->currentIndex();
-    if (option < 0) {
-        msg_box("Please select All Banks or Single Bank.");
-        return;
-    }
-    if (option == 1 && bank < 0) {
-        msg_box("Please select which bank you want to upload.");
-        return;
-    }
     if (option == 1 && bank_has_data(bank) == 0) {
         msg_box("There is nothing to send!");
         return;
@@ -94,8 +80,7 @@ void scanlink::start_send() {
     counting_errors_ = true;
     open_log(txlog, "txlog.txt");
     // Confirmed: only now does the scanner hear of the send.
-    send_bank_lists();
-    if (!run.on()) return;
+    if (!send_bank_lists()) return;
     reply_mode = kSendFirstCode;
     retry_count = 0;
     reply_buf.clear();
@@ -170,15 +155,7 @@ void scanlink::note_errors(const std::string& replies) {
 // Erases the chosen bank in the scanner, channel by channel. The table and
 // the chosen range stay as they are.
 void scanlink::delete_bank() {
-    const Run run = this_run();
-    scanner_found = 1;
-    scanner_found = check_scanner();
-    if (!run.on()) return;
-    if (scanner_found == 0) {
-        msg_box("No scanner detected at comport. Check baudrate/comport is in remote mode", MsgButtons::Ok,
-                MsgIcon::Critical);
-        return;
-    }
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport is in remote mode")) return;
     const int bank = ui->Combo1->currentIndex();
     if (bank < 0) {
         msg_box("Please select which bank you want to delete.");
@@ -186,6 +163,7 @@ void scanlink::delete_bank() {
     }
     const int first = 100 * bank + 1;
     const int last = first + 99;
+    const Run run = this_run();
     if (setup_settings.expert != 1) {
         const std::string text = "You selected to delete all data in bank " + std::to_string(bank + 1) + ".\r\n" +
                                  std::to_string(first) + " / " + std::to_string(last) + "\r\nAre you sure?";

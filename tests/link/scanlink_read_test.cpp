@@ -125,7 +125,7 @@ TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
     tick(*w, true, false);
     click(*w, "command1");
     ASSERT_TRUE(closes(*w, 5000));
-    EXPECT_EQ(text(*w, "Text10_1"), "1000");
+    EXPECT_EQ(text_of(*w, "Text10_1"), "1000");
     EXPECT_EQ(after_check(), with_priorities({"MA000", "CS"}));
 
     auto again = open_window(scanlink::Mode::Read);

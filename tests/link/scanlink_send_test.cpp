@@ -199,7 +199,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
     EXPECT_EQ(state.channels[900].freq, sim_channel(900).freq);
     EXPECT_EQ(mem_table[kColFreq][5][9], "0145.0000");
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
-    EXPECT_EQ(text(*w, "Text4"), "0");
+    EXPECT_EQ(text_of(*w, "Text4"), "0");
 
     // The chosen bank's range stays: a send goes on with bank 10.
     setup_settings.expert = 0;

@@ -51,13 +51,6 @@ protected:
         return pump_until([&] { return scanner.log().size() >= count; }, ms);
     }
 
-    template <typename T>
-    static T* child(const scanlink& w, const char* name) {
-        T* c = w.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString text_of(const scanlink& w, const char* name) { return child<QLineEdit>(w, name)->text(); }
 };
 
 TEST_F(ScanlinkTest, LoadSendsTheStartUpCommandsAndKeepsTheIdentification) {

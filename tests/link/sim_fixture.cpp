@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTimer>
 
 void SimTest::SetUp() {
@@ -39,3 +40,5 @@ bool SimTest::pump_until(const std::function<bool()>& done, int ms) {
 void SimTest::pump_for(int ms) {
     pump_until([] { return false; }, ms);
 }
+
+QString SimTest::text_of(const QObject& window, const char* name) { return child<QLineEdit>(window, name)->text(); }

@@ -33,19 +33,12 @@ protected:
         w->show();
         EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }));
         if (mode == scanlink::Mode::Read) {
-            EXPECT_EQ(text(*w, "Text3"), "Names Read Ok");
+            EXPECT_EQ(text_of(*w, "Text3"), "Names Read Ok");
         }
         scanner.clear_log();
         return w;
     }
 
-    template <typename T>
-    static T* child(const scanlink& w, const char* name) {
-        T* c = w.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString text(const scanlink& w, const char* name) { return child<QLineEdit>(w, name)->text(); }
 
     // Range option, bank or Start/End, and what to transfer.
     static void choose(scanlink& w, Option option, int bank = -1, const char* start = "", const char* end = "") {
