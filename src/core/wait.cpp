@@ -14,11 +14,18 @@ void wait_secs(float& seconds) {
     QElapsedTimer elapsed;  // monotonic, so midnight means nothing
     elapsed.start();
     QEventLoop loop;
+    // The tick notices stop_waiting; the deadline ends the pause on time
+    // (a pause paces scanner commands, so a tick's lateness would add up).
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (stop_waiting || elapsed.elapsed() > limit_ms) loop.quit();
     });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     tick.start();
+    deadline.start(static_cast<int>(limit_ms));
     loop.exec();
 }

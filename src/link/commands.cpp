@@ -30,5 +30,5 @@ std::string bank_tag_command(int bank_index, std::string_view tag) {
 std::string priority_query(int bank_index) { return "PC " + bank_letter(bank_index); }
 
 std::string priority_command(int bank_index, int channel) {
-    return "PC " + bank_letter(bank_index) + std::to_string(channel);
+    return "PC " + bank_letter(bank_index) + (channel == 1000 ? channel_link_form(channel) : std::to_string(channel));
 }

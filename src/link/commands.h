@@ -23,5 +23,6 @@ std::string bank_tag_query(char letter);
 std::string bank_tag_command(int bank_index, std::string_view tag);
 // "PC " + bank letter.
 std::string priority_query(int bank_index);
-// "PC " + bank letter + channel number without leading zeros.
+// "PC " + bank letter + channel number without leading zeros; channel 1000
+// as "000", the form the scanner itself reports it in.
 std::string priority_command(int bank_index, int channel);

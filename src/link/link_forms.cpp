@@ -1,5 +1,6 @@
 #include "link/link_forms.h"
 
+#include "core/freq_text.h"
 #include "core/numeric.h"
 #include "core/settings.h"
 #include "link/reply_fields.h"
@@ -19,9 +20,16 @@ std::string bank_letter(int bank_index) {
 }
 
 std::string freq_link_digits(std::string_view cell) {
-    const std::string digits = mid(cell, 1, 4) + mid(cell, 6, 4);
-    return digits.size() == 8 ? digits : "00000000";
+    const double mhz = val(cell);
+    if (!(mhz > 0)) return "00000000";
+    char number[32];
+    std::snprintf(number, sizeof number, "%.4f", mhz);  // rounded, so 145.005 stays 145.0050
+    std::string text = number;
+    const std::string fixed = freq_fixed(text, 8, 5);
+    return mid(fixed, 1, 4) + mid(fixed, 6, 4);
 }
+
+bool freq_cell_is_eight(std::string_view cell) { return (mid(cell, 1, 4) + mid(cell, 6, 4)).size() == 8; }
 
 std::string freq_cell_of(std::string_view digits) { return mid(digits, 1, 4) + "." + mid(digits, 5, 4); }
 

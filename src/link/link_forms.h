@@ -11,10 +11,15 @@ std::string channel_link_form(int channel);
 // Bank index 0..9 as "A".."J"; "" for any other index.
 std::string bank_letter(int bank_index);
 
-// A frequency cell "0145.5250" as the eight digits "01455250": its first four
-// characters and the four after the point; "00000000" when that does not give
-// eight characters (an empty or "Empty" cell).
+// A frequency cell as the eight digits of the link, built from its numeric
+// value: "0145.5250", "145.525" and " 145.525" all give "01455250", "512"
+// gives "05120000". "00000000" (no frequency) only for a value of 0 or less
+// (an empty or "Empty" cell): a frequency must never erase its channel
+// because of the way its text is written.
 std::string freq_link_digits(std::string_view cell);
+// Whether the cell's own first four characters and the four after its point
+// make eight characters, the form the table normally holds.
+bool freq_cell_is_eight(std::string_view cell);
 
 // Eight digits of a reply stored as a cell: the first four, ".", the last four.
 std::string freq_cell_of(std::string_view digits);

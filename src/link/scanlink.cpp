@@ -9,12 +9,15 @@
 #include "core/text_file.h"
 #include "core/wait.h"
 #include "link/bank_names.h"
+#include "link/channel_read.h"
+#include "link/channel_send.h"
 #include "link/busy_pointer.h"
 #include "link/commands.h"
 #include "link/key_filter.h"
 #include "link/link_forms.h"
 #include "link/port_errors.h"
 #include "link/reply_fields.h"
+#include "link/scanlink_util.h"
 #include "link/window_place.h"
 #include "ui_scanlink.h"
 
@@ -41,15 +44,6 @@ QTimer* make_timer(QObject* owner, const QString& name, int interval_ms, bool si
     return t;
 }
 
-// A timer switched on while it runs keeps its time.
-void switch_on(QTimer* t) {
-    if (!t->isActive()) t->start();
-}
-
-QString three_digits(int n) { return QString("%1").arg(n, 3, 10, QChar('0')); }
-
-float delay1_secs() { return static_cast<float>(setup_settings.delay1) / 1000.0f; }
-
 }  // namespace
 
 scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::scanlink>()) {
@@ -58,8 +52,17 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
     Timer3 = make_timer(this, "Timer3", 1, true);
     Timer6 = make_timer(this, "Timer6", 1000, false);
     Timer10 = make_timer(this, "Timer10", 3000, true);
-    for (size_t i = 0; i < timer2.size(); ++i) timer2[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
-    for (size_t i = 0; i < Timer4.size(); ++i) Timer4[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
+    // The steps pace every channel: they keep their time to the millisecond.
+    for (size_t i = 0; i < timer2.size(); ++i) {
+        timer2[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
+        timer2[i]->setTimerType(Qt::PreciseTimer);
+        connect(timer2[i], &QTimer::timeout, this, [this, i] { read_step(static_cast<int>(i)); });
+    }
+    for (size_t i = 0; i < Timer4.size(); ++i) {
+        Timer4[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
+        Timer4[i]->setTimerType(Qt::PreciseTimer);
+        connect(Timer4[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
+    }
 
     connect(&comm1, &ScannerPort::received, this, &scanlink::on_received);
     connect(Timer1, &QTimer::timeout, this, &scanlink::watchdog);
@@ -67,6 +70,9 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
     connect(Timer6, &QTimer::timeout, this, &scanlink::name_tick);
     connect(Timer10, &QTimer::timeout, this, &scanlink::names_silent);
     connect(ui->command3d1, &QPushButton::clicked, this, &scanlink::stop_transfer);
+    connect(ui->command1, &QPushButton::clicked, this, &scanlink::read_button);
+    connect(ui->Command20, &QPushButton::clicked, this, &scanlink::send_button);
+    connect(ui->Command3, &QPushButton::clicked, this, &scanlink::delete_bank);
 
     const std::array options = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2};
     for (int i = 0; i < 3; ++i)
@@ -282,6 +288,7 @@ void scanlink::on_received() {
         comm1.wait_for_input(static_cast<int>(left));
         reply_buf += comm1.input();
     }
+    if (counting_errors_ && reply_mode >= kSendFirstCode && reply_mode <= kSendLastCode) note_errors(reply_buf);
     if (contains(reply_buf, "ERR") && (reply_mode < 21 || reply_mode > 37)) ui->Text5->setText("???");
     dispatch_reply();
 }
@@ -297,8 +304,11 @@ void scanlink::dispatch_reply() {
         return;
     }
     switch (reply_mode) {
-    case 7: break;   // the channel read parses the last reply of a channel and goes on
-    case 30: reply_buf.clear(); break;  // the channel send goes on with the next channel
+    case kReadLastCode: channel_read(); break;
+    case kSendLastCode:
+        reply_buf.clear();
+        channel_sent();
+        break;
     case 15: reply_buf.clear(); break;  // a reply after its time-out
     case 33: switch_on(Timer6); break;
     default: break;  // kept in reply_buf
@@ -345,9 +355,10 @@ void scanlink::watchdog() {
         ask_channel(int16_of(to_cp1252(ui->Text4->text())));
     } else {
         // The channel send starts the channel of Text4 again from its "PM".
-        reply_mode = 20;
+        reply_mode = kSendFirstCode;
         cur_channel = static_cast<int16_t>(std::max(0, int16_of(to_cp1252(ui->Text4->text())) - 1));
         switch_on(Timer1);
+        send_channel();
     }
 }
 
@@ -356,6 +367,11 @@ void scanlink::stop_transfer() {
     ++run_;
     set_busy_pointer(false);
     comm1.set_threshold(0);
+    if (counting_errors_ && send_errors_ > 0) {
+        write_log(txlog, error_summary());
+        ui->Text3->setText(QString::fromStdString(error_summary()));
+    }
+    counting_errors_ = false;
     txlog.close();
     retry_count = 0;
     for (QTimer* t : {Timer1, Timer3, Timer6, Timer10}) t->stop();
@@ -394,34 +410,52 @@ int16_t scanlink::check_scanner() {
     return found;
 }
 
+bool scanlink::scanner_answers(const char* not_found) {
+    const Run run = this_run();
+    scanner_found = 1;
+    scanner_found = check_scanner();
+    if (!run.on()) return false;
+    if (scanner_found == 1) return true;
+    msg_box(not_found, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
 // The end of a transfer: bank tags and priority channels, then the window
-// closes.
+// closes. A send that met "ERR" replies says so before it closes.
 void scanlink::finish() {
     Timer3->stop();
-    txlog.close();
     rxdat.close();
     comm1.set_threshold(0);
-    QPointer<scanlink> self(this);
-    const unsigned run = run_;
+    const Run run = this_run();
     if (!read_mode() && setup_settings.synctagst == 1) send_bank_level_data();
-    if (!self || closed_ || run != run_) return;
-    comm1.discard_input();
-    if (read_mode() && ui->Check3D3_0->isChecked()) read_priority_channels();
-    if (!self || closed_ || run != run_) return;
+    if (!run.on()) return;
+    discard_input();
+    if (counting_errors_ && send_errors_ > 0) {
+        write_log(txlog, error_summary());
+        txlog.close();
+        msg_box(error_summary(), MsgButtons::Ok, MsgIcon::Exclamation);
+        if (!run.on()) return;
+    }
+    counting_errors_ = false;
+    txlog.close();
+    if (read_mode() && frequencies()) read_priority_channels();
+    if (!run.on()) return;
     accept();
 }
 
 void scanlink::send_bank_level_data() {
     std::vector<int> banks;
-    if (ui->Option3D2_0->isChecked()) banks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    if (ui->Option3D2_1->isChecked() && ui->Combo1->currentIndex() >= 0) banks = {ui->Combo1->currentIndex()};
+    if (chosen_option() == 0) banks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (chosen_option() == 1 && ui->Combo1->currentIndex() >= 0) banks = {ui->Combo1->currentIndex()};
     for (int b : banks) {
-        comm1.send(bank_tag_command(b, bank_tags[b]));
+        send(bank_tag_command(b, bank_tags[b]));
         if (!pause(delay1_secs())) return;
+        discard_input();
     }
     for (int b : banks) {
-        comm1.send(priority_command(b, priority_channels[b]));
+        send(priority_command(b, priority_channels[b]));
         if (!pause(0.2f)) return;
+        discard_input();
     }
 }
 
@@ -430,8 +464,7 @@ void scanlink::read_priority_channels() {
     for (int b = 0; b < 10; ++b) {
         comm1.send(priority_query(b));
         if (!pause(0.1f)) return;
-        const std::string reply = comm1.input();
-        if (begins_with(reply, priority_query(b))) priority_channels[b] = int16_of(mid(reply, 5, 3));
+        if (const auto channel = priority_of_reply(comm1.input(), b)) priority_channels[b] = *channel;
     }
 }
 
@@ -481,6 +514,75 @@ void scanlink::show_progress() {
     const double span = range_to - range_from;
     const double done_part = span == 0 ? 0 : (val(to_cp1252(ui->Text4->text())) - range_from) / span * 100;
     ui->panel3d1->setValue(std::clamp(static_cast<int>(done_part), 0, 100));
+}
+
+void scanlink::send(const std::string& command) {
+    last_sent_ = command;
+    comm1.send(command);
+}
+
+void scanlink::discard_input() {
+    if (counting_errors_) note_errors(comm1.input());
+    comm1.discard_input();
+}
+
+void scanlink::open_log(QFile& log, const char* name) {
+    log.close();
+    log.setFileName(QString::fromStdString(program_file(name)));
+    log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void scanlink::write_log(QFile& log, const std::string& line) {
+    if (!log.isOpen()) return;
+    log.write(line.data(), static_cast<qint64>(line.size()));
+    log.write("\r\n", 2);
+}
+
+bool scanlink::frequencies() const { return ui->Check3D3_0->isChecked(); }
+bool scanlink::search_events() const { return ui->Check3D3_2->isChecked(); }
+
+int scanlink::chosen_option() const {
+    if (ui->Option3D2_0->isChecked()) return 0;
+    if (ui->Option3D2_1->isChecked()) return 1;
+    if (ui->Option3D2_2->isChecked()) return 2;
+    return -1;
+}
+
+bool scanlink::range_chosen(const char* verb) {
+    if (chosen_option() < 0) {
+        msg_box("Please select All Banks or Single Bank.");
+        return false;
+    }
+    if (chosen_option() == 1 && ui->Combo1->currentIndex() < 0) {
+        msg_box(std::string("Please select which bank you want to ") + verb + ".");
+        return false;
+    }
+    return true;
+}
+
+std::pair<int16_t, int16_t> scanlink::channel_range_boxes() {
+    std::array<int16_t, 2> ends{};
+    const std::array boxes = {ui->Text10_0, ui->Text10_1};
+    for (size_t i = 0; i < 2; ++i) {
+        const double v = val(to_cp1252(boxes[i]->text()));
+        if (v > 1000) boxes[i]->setText("1000");
+        if (v < 1) boxes[i]->setText("1");
+        ends[i] = to_int16(std::clamp(v, 1.0, 1000.0));
+    }
+    return {std::min(ends[0], ends[1]), std::max(ends[0], ends[1])};
+}
+
+void scanlink::channels_done() {
+    comm1.set_threshold(0);
+    ui->panel3d1->setValue(0);
+    if (!search_events()) {
+        Timer3->start();
+        return;
+    }
+    if (read_mode())
+        read_search_ranges();
+    else
+        send_search_ranges();
 }
 
 bool scanlink::pause(float seconds) {

@@ -11,9 +11,11 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -51,6 +53,10 @@ public:
     // STOP: the transfer ends, the options come back, the port is reopened.
     void stop_transfer();
 
+    // Banks 1..10 blanked (frequency "Empty"), or one bank.
+    void clearallmem();
+    void clearcurrentmem(int bank);
+
     // The reply awaited: 1..7 the channel read, 15 none (after a time-out),
     // 20..30 the channel send, 33 the bank names, 88 an empty channel.
     int16_t reply_mode = 0;
@@ -80,6 +86,61 @@ private:
     // STOP was pressed meanwhile: the caller then stops at once.
     bool pause(float seconds);
 
+    // Checks made after anything that runs events (a pause, a message box):
+    // the window still exists, is open and no STOP came meanwhile.
+    struct Run {
+        QPointer<scanlink> self;
+        unsigned run;
+        bool on() const { return self && !self->closed_ && self->run_ == run; }
+    };
+    Run this_run() { return {this, run_}; }
+
+    // Commands of the transfers go out here, so a refused one can be told.
+    void send(const std::string& command);
+    // Pending input thrown away; during a send, any "ERR" in it is counted.
+    void discard_input();
+    void note_errors(const std::string& replies);
+    void open_log(QFile& log, const char* name);
+    static void write_log(QFile& log, const std::string& line);
+    // "Frequencies" / "Search Events" ticked, the chosen range option.
+    bool frequencies() const;
+    bool search_events() const;
+    int chosen_option() const;  // 0 All Banks, 1 Single Bank, 2 Channel Range, -1 none
+    // A range option, and with "Single Bank:" a bank, chosen; else the message
+    // that asks for it ("download" or "upload") and false.
+    bool range_chosen(const char* verb);
+    // The Start and End boxes clamped to 1..1000 (written back), in order.
+    std::pair<int16_t, int16_t> channel_range_boxes();
+    // The end of the channels: the search ranges when asked, then the
+    // finishing timer.
+    void channels_done();
+
+    // The presence check before a command: the message (critical icon) when
+    // no scanner answers. False then, or when STOP or closing came meanwhile.
+    bool scanner_answers(const char* not_found);
+
+    // The channel read (scanlink_read.cpp).
+    void read_button();
+    void start_channel_read();
+    void read_step(int step);
+    void channel_read();
+
+    // The channel send and Delete Bank (scanlink_send.cpp).
+    void send_button();
+    void start_send();
+    bool send_bank_lists();
+    void send_channel();
+    void send_step(int step);
+    void channel_sent();
+    void delete_bank();
+    std::string error_summary() const;
+
+    // The search ranges (scanlink_search.cpp).
+    void read_search_ranges();
+    void send_search_ranges();
+    std::optional<std::string> read_range_item(int range, int item);
+    bool set_range_item(int range, int item, int value);
+
     std::unique_ptr<Ui::scanlink> ui;
     ScannerPort comm1;
 
@@ -101,6 +162,10 @@ private:
     int16_t name_restarts = 0;
     QFile txlog;  // send log, txlog.txt
     QFile rxdat;  // read log, rxdat.txt
+
+    std::string last_sent_;    // the last command of a transfer
+    bool counting_errors_ = false;  // a send runs: "ERR" replies are counted
+    int send_errors_ = 0;
 
     unsigned run_ = 0;  // changes at STOP and at closing
     bool activated_ = false;

@@ -23,7 +23,7 @@ TEST(LinkForms, ChannelsBanksAndFlags) {
 TEST(LinkForms, FrequenciesBothWays) {
     const std::pair<const char*, const char*> cells[] = {
         {"0145.5250", "01455250"}, {"1300.0000", "13000000"}, {"Empty", "00000000"},
-        {"", "00000000"},          {" ", "00000000"},         {"0145.525", "00000000"}};
+        {"", "00000000"},          {" ", "00000000"},         {"0145.525", "01455250"}};
     for (const auto& [cell, digits] : cells) EXPECT_EQ(freq_link_digits(cell), digits) << cell;
     EXPECT_EQ(freq_cell_of("01455250"), "0145.5250");
     EXPECT_EQ(freq_cell_of("00000000"), "0000.0000");
@@ -82,6 +82,6 @@ TEST(Commands, NothingFromTheTablesCanAddACommand) {
     EXPECT_EQ(select_channel_command(5), "MA005");
     EXPECT_EQ(bank_tag_query('K'), "TA B K");
     EXPECT_EQ(priority_query(3), "PC D");
-    EXPECT_EQ(priority_command(9, 1000), "PC J1000");
+    EXPECT_EQ(priority_command(9, 1000), "PC J000");
     EXPECT_EQ(priority_command(0, 1), "PC A1");
 }

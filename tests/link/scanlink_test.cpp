@@ -51,13 +51,6 @@ protected:
         return pump_until([&] { return scanner.log().size() >= count; }, ms);
     }
 
-    template <typename T>
-    static T* child(const scanlink& w, const char* name) {
-        T* c = w.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString text_of(const scanlink& w, const char* name) { return child<QLineEdit>(w, name)->text(); }
 };
 
 TEST_F(ScanlinkTest, LoadSendsTheStartUpCommandsAndKeepsTheIdentification) {
@@ -230,9 +223,9 @@ TEST_F(FinishTest, SendModeSendsAllBankTagsAndPriorityChannelsThenCloses) {
     for (int b = 0; b < 10; ++b)
         expected.push_back(std::string("TA B ") + char('A' + b) + " " + (b == 1 ? "TwoAC" : bank_tags[b]));
     for (int b = 0; b < 10; ++b)
-        expected.push_back(std::string("PC ") + char('A' + b) + std::to_string(priority_channels[b]));
+        expected.push_back(std::string("PC ") + char('A' + b) + (b == 9 ? "000" : std::to_string(priority_channels[b])));
     EXPECT_EQ(scanner.commands(), expected);
-    EXPECT_EQ(expected.back(), "PC J1000");
+    EXPECT_EQ(scanner.state().priority[9], 1000);
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(scanlink_open, 0);
 }

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
 
 void SimTest::SetUp() {
     ProgramFolderTest::SetUp();
@@ -26,8 +28,11 @@ bool SimTest::pump_until(const std::function<bool()>& done, int ms) {
     t.start();
     while (!done()) {
         if (t.elapsed() > ms) return done();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
+        // Events are handled as they come, not after a sleep: replies in a
+        // chain are answered at once, as the running program would.
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     return true;
 }
@@ -35,3 +40,5 @@ bool SimTest::pump_until(const std::function<bool()>& done, int ms) {
 void SimTest::pump_for(int ms) {
     pump_until([] { return false; }, ms);
 }
+
+QString SimTest::text_of(const QObject& window, const char* name) { return child<QLineEdit>(window, name)->text(); }

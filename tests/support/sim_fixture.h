@@ -4,6 +4,8 @@
 #include "simulator.h"
 #include "support/program_folder_fixture.h"
 
+#include <QObject>
+#include <QString>
 #include <functional>
 
 class SimTest : public ProgramFolderTest {
@@ -16,6 +18,16 @@ protected:
     // Runs the event loop until done() holds or ms pass; done()'s last value.
     static bool pump_until(const std::function<bool()>& done, int ms = 3000);
     static void pump_for(int ms);
+
+    // A window's control by its name (a test failure when it is missing).
+    template <typename T>
+    static T* child(const QObject& window, const char* name) {
+        T* c = window.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // The text of a window's QLineEdit.
+    static QString text_of(const QObject& window, const char* name);
 
     sim::Simulator scanner;
 };

@@ -92,9 +92,14 @@ void Simulator::run() {
 }
 
 void Simulator::take(const char* data, size_t size) {
-    const int baud = std::string_view(data, size).find('\r') == std::string_view::npos ? 0 : settled_baud();
+    const auto came = std::chrono::steady_clock::now();
+    const bool whole = std::string_view(data, size).find('\r') != std::string_view::npos;
+    const int baud = !whole ? 0 : steady_line() ? line_baud() : settled_baud();
     std::vector<std::string> replies;
+    std::vector<std::chrono::steady_clock::time_point> due;
+    auto line_free = came;
     int gap_ms = 0;
+    bool pace = false;
     {
         std::lock_guard lock(mutex_);
         received_.append(data, size);
@@ -103,17 +108,32 @@ void Simulator::take(const char* data, size_t size) {
             // The LF of a CR LF belongs to the command the CR ended.
             if (c == '\n' && pending_.empty() && !log_.empty() && log_.back().bytes.back() == '\r') {
                 log_.back().bytes += c;
+                if (baud > 0 && !due.empty()) {
+                    line_free += std::chrono::microseconds(10'000'000 / baud);
+                    due.back() = line_free;
+                }
                 continue;
             }
             pending_ += c;
             if (c != '\r') continue;
             complete_command(baud);
-            if (log_.back().answered) replies.push_back(reply_to(log_.back().command));
+            LogEntry& e = log_.back();
+            if (e.answered) e.reply = reply_to(e.command);
+            // The command's bytes, then the reply's, at the line's rate.
+            if (baud > 0) line_free += std::chrono::microseconds((e.bytes.size() + e.reply.size()) * 10'000'000 / baud);
+            if (e.answered) {
+                replies.push_back(e.reply);
+                due.push_back(line_free);
+            }
         }
         gap_ms = split_gap_ms_;
+        pace = pace_;
         changed_.notify_all();
     }
-    for (const std::string& reply : replies) send(reply, gap_ms);
+    for (size_t i = 0; i < replies.size(); ++i) {
+        if (pace) std::this_thread::sleep_until(due[i]);
+        send(replies[i], gap_ms);
+    }
 }
 
 std::string Simulator::reply_to(const std::string& command) {
@@ -182,6 +202,21 @@ void Simulator::reply_with(const std::string& prefix, const std::string& reply) 
 void Simulator::answer_only_at(int baud) {
     std::lock_guard lock(mutex_);
     only_baud_ = baud;
+}
+
+void Simulator::trust_line_rate(bool on) {
+    std::lock_guard lock(mutex_);
+    trust_rate_ = on;
+}
+
+bool Simulator::steady_line() const {
+    std::lock_guard lock(mutex_);
+    return trust_rate_;
+}
+
+void Simulator::pace_line(bool on) {
+    std::lock_guard lock(mutex_);
+    pace_ = on;
 }
 
 void Simulator::clear_faults() {

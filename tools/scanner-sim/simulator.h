@@ -23,6 +23,7 @@ struct LogEntry {
     std::string command;  // without CR or LF
     int baud = 0;         // the line's rate when it came in
     bool answered = false;
+    std::string reply;    // as sent, CR included; "" when not answered
 };
 
 class Simulator {
@@ -52,6 +53,15 @@ public:
     void answer_only_at(int baud);     // no reply while the line is set to another rate; 0: any rate
     void clear_faults();
 
+    // Replies take the time a real line needs: each is sent when the command's
+    // bytes and its own would have passed at the line's rate (10 bits a byte),
+    // counted from when the command came in. Off: replies go at once.
+    void pace_line(bool on);
+    // For a program that keeps one rate: the rate is read as a command comes
+    // in, without waiting for the line's settings to stand still (about a
+    // millisecond a command). Off by default.
+    void trust_line_rate(bool on);
+
     // What came in, in order.
     std::vector<LogEntry> log() const;
     std::vector<std::string> commands() const;
@@ -70,6 +80,7 @@ private:
     void complete_command(int baud);
     std::string reply_to(const std::string& command);
     int settled_baud() const;
+    bool steady_line() const;
     void send(std::string reply, int gap_ms);
 
     int master_ = -1;
@@ -90,6 +101,8 @@ private:
     int split_gap_ms_ = 0;
     std::map<std::string, std::string> canned_;
     int only_baud_ = 0;
+    bool pace_ = false;
+    bool trust_rate_ = false;
 };
 
 // Termios speed constant to bits per second (0 when unknown).

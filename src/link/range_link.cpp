@@ -1,0 +1,74 @@
+#include "link/range_link.h"
+
+#include "core/numeric.h"
+#include "core/tables.h"
+#include "link/commands.h"
+#include "link/link_forms.h"
+#include "link/reply_fields.h"
+
+namespace {
+
+constexpr size_t kScreenLength = 180;
+constexpr const char* kSelectedMark = "][*****";
+
+std::optional<int> selected_option(std::string_view screen, const std::vector<std::pair<const char*, int>>& options) {
+    for (const auto& [text, code] : options) {
+        std::string option = text;
+        option.resize(16, ' ');
+        if (contains(screen, "[" + option + kSelectedMark)) return code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string limit_command(std::string_view head, std::string_view field, int range) {
+    const std::string digits = val(field) > 0 ? freq_link_digits(field) : mid(field, 1, 4) + mid(field, 6, 4);
+    return std::string(head) + digits + " " + bank_letter(range);
+}
+
+std::optional<std::string> limit_of_reply(std::string_view reply, std::string_view head) {
+    const size_t p = instr(reply, head);
+    if (p == 0) return std::nullopt;
+    return mid(reply, p + 2, 4) + "." + mid(reply, p + 6, 4);
+}
+
+std::string range_tag_command(int range, std::string_view tag) {
+    return "TA S " + bank_letter(range) + " " + tag_arg(tag);
+}
+
+std::vector<std::string> range_key_path(int range, int item) {
+    return {"KEY09", "KEY09H", "KEY02 " + std::to_string((range + 1) % 10), "KEY02 " + std::to_string(item)};
+}
+
+std::string option_key(int v) { return "KEY02 " + std::to_string(v % 10); }
+
+std::string screen_of(std::string_view lcd_reply) {
+    const size_t p = instr(lcd_reply, "LCD1 [");
+    return p == 0 ? "" : mid(lcd_reply, p, kScreenLength);
+}
+
+std::optional<int> selected_mode(std::string_view screen) {
+    return selected_option(screen, {{"1:AM", 1}, {"2:FM", 2}, {"3:WFM", 3}, {"4:NFM", 4}, {"5:AUTO", 5}});
+}
+
+std::optional<int> selected_step(std::string_view screen) {
+    return selected_option(screen, {{"1:5KHz", 1},
+                                    {"2:6.25KHz", 2},
+                                    {"3:7.5KHz", 3},
+                                    {"4:10KHz", 4},
+                                    {"5:12.5KHz", 5},
+                                    {"6:20KHz", 6},
+                                    {"7:25KHz", 7},
+                                    {"8:50KHz", 8},
+                                    {"9:100KHz", 9},
+                                    {"0:AUTO", 10}});
+}
+
+std::optional<std::string> screen_tag(std::string_view screen) {
+    const size_t p = instr(screen, "LCD3 [");
+    if (p == 0) return std::nullopt;
+    std::string tag = mid(screen, p + 6, kTagMax);
+    tag.erase(tag.find_last_not_of(' ') + 1);
+    return tag;
+}

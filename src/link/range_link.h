@@ -1,0 +1,39 @@
+#pragma once
+// The ten search ranges on the link: limits and tags as direct commands, mode
+// and step through the scanner's search-range menu, read off its display.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Menu items of a range (the second digit of the key path).
+inline constexpr int kRangeStepItem = 2;
+inline constexpr int kRangeModeItem = 3;
+inline constexpr int kRangeTagItem = 4;
+
+// "LL" / "LU" + the limit's eight digits + " " + letter. A limit above 0 is
+// written from its numeric value; any other field by its first four
+// characters and the four after its point, so an empty one gives the query
+// "LL A".
+std::string limit_command(std::string_view head, std::string_view field, int range);
+// The limit in a reply to "LL x" / "LU x" as a cell "0145.0000"; nullopt
+// when the reply lacks head.
+std::optional<std::string> limit_of_reply(std::string_view reply, std::string_view head);
+
+// "TA S " + letter + " " + tag.
+std::string range_tag_command(int range, std::string_view tag);
+
+// The keys to a range's menu item: "KEY09", "KEY09H", "KEY02 " + range digit
+// (range J is "0"), "KEY02 " + item.
+std::vector<std::string> range_key_path(int range, int item);
+// The key that chooses option v of a menu (10 is "0").
+std::string option_key(int v);
+
+// The screen as read: the 180 characters from "LCD1 ["; "" without it.
+std::string screen_of(std::string_view lcd_reply);
+// The option marked selected on a mode or step screen, as its code (mode
+// 1..5, step 1..10); nullopt when none of the known options is marked.
+std::optional<int> selected_mode(std::string_view screen);
+std::optional<int> selected_step(std::string_view screen);
+// The tag on screen line 3: 16 characters, trailing blanks removed.
+std::optional<std::string> screen_tag(std::string_view screen);

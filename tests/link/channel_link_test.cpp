@@ -1,0 +1,212 @@
+// The channel read's reply parsing, the channel send's commands and log
+// lines, and the search ranges' commands and screens: no window, no port.
+#include "core/tables.h"
+#include "link/channel_read.h"
+#include "link/channel_send.h"
+#include "link/commands.h"
+#include "link/link_forms.h"
+#include "link/range_link.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChannelLink : public ::testing::Test {
+protected:
+    void SetUp() override { reset_tables(); }
+    static std::string& cell(int column, int channel) {
+        const int bank = channel > 0 ? (channel - 1) / 100 : 0;
+        return mem_table[column][channel - 100 * bank][bank];
+    }
+    // Parses reply as code for channel; the code the chain goes on with.
+    static int16_t parse(int16_t code, int channel, const std::string& reply) {
+        std::vector<std::string> log;
+        return parse_reply(code, channel, reply + "\r", log);
+    }
+};
+
+TEST_F(ChannelLink, ChannelRecordFrequencyAndFlags) {
+    EXPECT_EQ(parse(1, 205, "C205 F01455250 TN LF AN RN"), 1);
+    EXPECT_EQ(cell(kColFreq, 205), "0145.5250");
+    EXPECT_EQ(cell(kColTrunk, 205), "1");
+    EXPECT_EQ(cell(kColLockout, 205), "0");
+    EXPECT_EQ(cell(kColAtten, 205), "1");
+    EXPECT_EQ(cell(kColRecord, 205), "1");
+
+    // " R" overwrites " D" and " N" overwrites " T"; letters other than N/F store nothing.
+    EXPECT_EQ(parse(1, 7, "C007 F01455250 TN DN RF NF LX"), 1);
+    EXPECT_EQ(cell(kColTrunk, 7), "0");
+    EXPECT_EQ(cell(kColRecord, 7), "0");
+    EXPECT_EQ(cell(kColLockout, 7), "");
+
+    // Without the channel's marker nothing is stored.
+    cell(kColFreq, 8) = "0118.0000";
+    std::vector<std::string> log;
+    parse_reply(1, 8, "C009 F01455250 TN\r", log);
+    EXPECT_EQ(cell(kColFreq, 8), "0118.0000");
+    EXPECT_EQ(log, (std::vector<std::string>{"FD:1 0 8 C009 F01455250 TN\r", "channelmarker not found 008"}));
+}
+
+TEST_F(ChannelLink, EmptyChannelAndChannelZeroAnd1000) {
+    cell(kColMode, 12) = "2";
+    EXPECT_EQ(parse(1, 12, "C012 F00000000 TF LN AF RF"), kEmptyChannel);
+    EXPECT_EQ(cell(kColFreq, 12), "0000.0000");
+    EXPECT_EQ(cell(kColLockout, 12), "1");
+    EXPECT_EQ(cell(kColMode, 12), "2");  // the rest of the row keeps what it had
+
+    std::vector<std::string> log;
+    parse_reply(1, 0, "C000 F04060000 TF\r", log);  // channel 0 is asked as "MA000": row 0 of bank 0
+    EXPECT_EQ(mem_table[kColFreq][0][0], "0406.0000");
+    EXPECT_EQ(log[1], "channelmarker found 0");
+    log.clear();
+    parse_reply(1, 1000, "C000 F04070000 TF\r", log);
+    EXPECT_EQ(mem_table[kColFreq][100][9], "0407.0000");
+    EXPECT_EQ(log[0], "FD:1 9 100 C000 F04070000 TF\r");
+    log.clear();
+    parse_reply(1, 205, "C205 F04070000\r", log);
+    EXPECT_EQ(log[1], "channelmarker found 5");
+}
+
+TEST_F(ChannelLink, ModeDelayBeepStepTagTone) {
+    struct Case {
+        int16_t code;
+        const char* reply;
+        int column;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {2, "RM FM", kColMode, "0"},         {2, "RM WFM", kColMode, "1"},      {2, "RM AM", kColMode, "2"},
+        {2, "RM NFM", kColMode, "3"},        {3, "DLF", kColDelay, "0"},        {3, "DLN+1", kColDelay, "1"},
+        {3, "DLN +1", kColDelay, "1"},       {3, "DLN +2", kColDelay, "2"},     {3, "DLN +4", kColDelay, "3"},
+        {3, "DLN +-", kColDelay, "4"},       {3, "DLN -2", kColDelay, "5"},     {3, "DLN -5", kColDelay, "6"},
+        {3, "DLN -10", kColDelay, "7"},      {3, "DLN-10", kColDelay, "7"},     {4, "BAN C 001", kColBeep, "1"},
+        {4, "BAF C 001", kColBeep, "0"},     {5, "ST 5K", kColStep, "0"},       {5, "ST 7.5K", kColStep, "1"},
+        {5, "ST 10K", kColStep, "2"},        {5, "ST 12.5K", kColStep, "3"},    {5, "ST 25K", kColStep, "4"},
+        {5, "ST 50K", kColStep, "5"},        {5, "ST 100K", kColStep, "6"},     {5, "ST AUTO", kColStep, "7"},
+        {5, "ST 6.25K", kColStep, "8"},      {5, "ST 20K", kColStep, "9"},      {5, "ST 3K", kColStep, "x"},
+        {6, "TA C 001 Fire", kColTag, "Fire"},
+        {6, "TA C 001 a\"b", kColTag, "a b"},
+        {6, "TA C 001 ", kColTag, ""},
+        {6, "TA C 001 Seventeen chars!!", kColTag, "Seventeen chars!"},
+        {6, "TA C 001 Exactly sixteen ch.", kColTag, "Exactly sixteen "},
+        {7, "CS000", kColTone, "0"},         {7, "CS012", kColTone, "12"},      {7, "CS012L", kColTone, "161"},
+        {7, "CS142L", kColTone, "291"},      {7, "ERR", kColTone, "x"},
+    };
+    for (const Case& c : cases) {
+        cell(c.column, 1) = "x";
+        EXPECT_EQ(parse(c.code, 1, c.reply), c.code) << c.reply;
+        EXPECT_EQ(cell(c.column, 1), c.stored) << c.reply;
+    }
+}
+
+TEST_F(ChannelLink, ReadQueriesAndPriorityReplies) {
+    EXPECT_EQ(read_query(1, 5), "RM");
+    EXPECT_EQ(read_query(3, 1000), "BA C 000");
+    EXPECT_EQ(read_query(5, 0), "TA C 000");
+    EXPECT_EQ(read_query(6, 5), "CS");
+    EXPECT_EQ(priority_of_reply("PC C250\r", 2), std::optional<int16_t>(250));
+    EXPECT_EQ(priority_of_reply("PC J000\r", 9), std::optional<int16_t>(1000));
+    EXPECT_EQ(priority_of_reply("ERR\r", 9), std::nullopt);
+    EXPECT_EQ(priority_command(9, 1000), "PC J000");
+    EXPECT_EQ(priority_command(2, 201), "PC C201");
+}
+
+TEST_F(ChannelLink, FrequencyDigitsComeFromTheValue) {
+    const std::pair<const char*, const char*> cells[] = {
+        {"0145.5250", "01455250"}, {"1300.0000", "13000000"}, {"512", "05120000"},      {" 145.005", "01450050"},
+        {"145.525", "01455250"},   {"0145.525", "01455250"},  {"25.00625", "00250063"}, {"Empty", "00000000"},
+        {"", "00000000"},          {" ", "00000000"},         {"0000.0000", "00000000"}};
+    for (const auto& [text, digits] : cells) {
+        EXPECT_EQ(freq_link_digits(text), digits) << text;
+        cell(kColFreq, 3) = text;
+        EXPECT_EQ(program_command(3), std::string("PM003 ") + digits) << text;
+    }
+    EXPECT_TRUE(freq_cell_is_eight("0145.5250"));
+    EXPECT_FALSE(freq_cell_is_eight("512"));
+}
+
+TEST_F(ChannelLink, SendCommandsOfAChannel) {
+    const int ch = 1000;
+    cell(kColFreq, ch) = "0145.5250";
+    cell(kColTrunk, ch) = "1";
+    cell(kColLockout, ch) = "1";
+    cell(kColAtten, ch) = "0";
+    cell(kColRecord, ch) = "1";
+    cell(kColDelay, ch) = "7";
+    cell(kColBeep, ch) = "1";
+    cell(kColTag, ch) = "Fire \"A\"\r\nAC and more text";
+    cell(kColMode, ch) = "3";
+    cell(kColStep, ch) = "7";
+    cell(kColTone, ch) = "161";
+    const std::vector<std::string> expected = {"ST AUTO", "PM000T01455250", "LON", "ATF", "ARN", "DLN -10",
+                                               "BAN C 000", "TA C 000 Fire AAC and mor", "RM NFM", "CS012L"};
+    for (int step = 0; step < 10; ++step) EXPECT_EQ(send_step_command(step, ch), expected[step]) << step;
+
+    cell(kColTone, 5) = "";
+    EXPECT_EQ(send_step_command(9, 5), "CS000");
+    cell(kColTone, 5) = "12";
+    EXPECT_EQ(send_step_command(9, 5), "CS012");
+    cell(kColTone, 5) = "291";
+    EXPECT_EQ(send_step_command(9, 5), "CS142L");
+    cell(kColStep, 5) = "8";
+    cell(kColDelay, 5) = "0";
+    cell(kColMode, 5) = "1";
+    cell(kColBeep, 5) = "0";
+    EXPECT_EQ(send_step_command(0, 5), "ST 6.25K");
+    EXPECT_EQ(send_step_command(5, 5), "DLF");
+    EXPECT_EQ(send_step_command(8, 5), "RM WFM");
+    EXPECT_EQ(send_step_command(6, 5), "BAF C 005");
+    EXPECT_EQ(send_step_command(2, 5), "LOF");
+}
+
+TEST_F(ChannelLink, LogLinesBankListsAndErrors) {
+    trunk_type[1] = "3";
+    cell(kColFreq, 105) = "0145.5250";
+    EXPECT_EQ(txlog_line(105, program_command(105)),
+              "PM105 PM105 01455250 ts:4 chanid:105 bank:1 ch:5 tyes:0 ttype:3 ttyper:");
+    cell(kColFreq, 1000) = "Empty";
+    EXPECT_EQ(txlog_line(1000, program_command(1000)),
+              "PM000tPM000 00000000 ts:99 chanid:1000 bank:9 ch:100 tyes:0 ttype: ttyper:");
+    EXPECT_TRUE(channel_is_empty(1000));
+    EXPECT_EQ(not8_line("senddata", 1000), "Error: NOT_8 senddata txd:00000000 bk:9 ka:100");
+    EXPECT_EQ(erase_command(1000), "PM000 00000000");
+    EXPECT_EQ(erase_command(901), "PM901 00000000");
+    const int16_t banks[10] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(active_bank_letters(banks), "ACD");
+    EXPECT_EQ(count_err("OK\rERR\rERR\r"), 2);
+    EXPECT_EQ(count_err("OK\r"), 0);
+}
+
+TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {
+    EXPECT_EQ(limit_command("LL", "0145.0000", 0), "LL01450000 A");
+    EXPECT_EQ(limit_command("LU", "512", 9), "LU05120000 J");
+    EXPECT_EQ(limit_command("LL", "", 3), "LL D");  // the same text as the query
+    EXPECT_EQ(limit_of_reply("LL01450000 A\r", "LL"), std::optional<std::string>("0145.0000"));
+    EXPECT_EQ(limit_of_reply("ERR\r", "LL"), std::nullopt);
+    EXPECT_EQ(range_tag_command(2, "Air\r\nAC"), "TA S C AirAC");
+    EXPECT_EQ(range_key_path(0, 3), (std::vector<std::string>{"KEY09", "KEY09H", "KEY02 1", "KEY02 3"}));
+    EXPECT_EQ(range_key_path(9, 2), (std::vector<std::string>{"KEY09", "KEY09H", "KEY02 0", "KEY02 2"}));
+    EXPECT_EQ(option_key(10), "KEY02 0");
+    EXPECT_EQ(option_key(4), "KEY02 4");
+
+    const auto line = [](int n, const std::string& text, bool selected) {
+        std::string t = text, a = selected ? std::string(16, '*') : "";
+        t.resize(16, ' ');
+        a.resize(16, ' ');
+        return "LCD" + std::to_string(n) + " [" + t + "][" + a + "]";
+    };
+    const std::string step_screen = "junk" + line(1, "RANGE A STEP", false) + line(2, "9:100KHz", false) +
+                                    line(3, "0:AUTO", true) + line(4, "", false) + "\r";
+    EXPECT_EQ(selected_step(screen_of(step_screen)), std::optional<int>(10));
+    EXPECT_EQ(selected_mode(screen_of(step_screen)), std::nullopt);
+    const std::string mode_screen =
+        line(1, "RANGE A MODE", false) + line(2, "3:WFM", false) + line(3, "4:NFM", true) + line(4, "5:AUTO", false);
+    EXPECT_EQ(selected_mode(screen_of(mode_screen)), std::optional<int>(4));
+    const std::string tag_screen =
+        line(1, "RANGE A TAG", false) + line(2, "", false) + line(3, "Airband", false) + line(4, "", false);
+    EXPECT_EQ(screen_tag(screen_of(tag_screen)), std::optional<std::string>("Airband"));
+    EXPECT_EQ(screen_of("ERR\r"), "");
+    EXPECT_EQ(screen_tag(screen_of("ERR\r")), std::nullopt);
+}
+
+}  // namespace
