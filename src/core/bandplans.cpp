@@ -118,3 +118,11 @@ int user_bandplan_row(double freq) {
     return best_row(kUserPlanRows, freq,
                     [](int r) -> const std::string& { return mem_table[kUserPlanEdgeCol][r][kUserBandplanBank]; });
 }
+
+void init_bandplans() {
+    init_bandplan1();
+    init_bandplan2();
+    init_bandplan3();
+    init_bandplan4();
+    init_bandplan5();
+}

@@ -40,11 +40,7 @@ bool memtab::form_load() {
         auto* box = findChild<QComboBox*>(QString("bankcombo_%1").arg(b));
         box->setFixedWidth(grid().twips_to_px(3000));
     }
-    init_bandplan1();
-    init_bandplan2();
-    init_bandplan3();
-    init_bandplan4();
-    init_bandplan5();
+    init_bandplans();
     load_defdata();
     grid().set_fixed_back_color(QColor(192, 255, 255));
     ui->command2->setVisible(setup_settings.infob == 1);

@@ -8,11 +8,7 @@
 namespace {
 void init_all() {
     reset_tables();
-    init_bandplan1();
-    init_bandplan2();
-    init_bandplan3();
-    init_bandplan4();
-    init_bandplan5();
+    init_bandplans();
 }
 const std::string (*const kTables[5])[3][21] = {&bandplan_table1, &bandplan_table2, &bandplan_table3,
                                                  &bandplan_table4, &bandplan_table5};

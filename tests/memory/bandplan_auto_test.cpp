@@ -12,11 +12,7 @@ class BandplanAutoTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        init_bandplan1();
-        init_bandplan2();
-        init_bandplan3();
-        init_bandplan4();
-        init_bandplan5();
+        init_bandplans();
     }
     std::string fill(const std::string& f, int plan, int row = 4) {
         setup_settings.bandplan = static_cast<int16_t>(plan);

@@ -14,11 +14,7 @@ class FrequencyEntryTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        init_bandplan1();
-        init_bandplan2();
-        init_bandplan3();
-        init_bandplan4();
-        init_bandplan5();
+        init_bandplans();
         setup_settings.round = 1;
         setup_settings.bandplan = 0;
         setup_settings.zero = 0;
