@@ -21,9 +21,9 @@ void init_bandplan1();  // "BC250/785 Bandplan - US"
 void init_bandplan2();  // serves the table check for plan 3
 void init_bandplan3();  // "UBC785 - plan 1"
 void init_bandplan4();  // "UBC785 - plan 3"
-void init_bandplan5();
+void init_bandplan5();  // "UBC785 - plan 2 - Germany"
 // The five in their order, as start-up fills them.
-void init_bandplans();  // "UBC785 - plan 2 - Germany"
+void init_bandplans();
 
 // The row whose lower edge is the largest not above freq, or -1. Rows are
 // walked in order and one becomes the best when its edge is not above freq
