@@ -5,8 +5,12 @@
 #include "memory/memtab.h"
 
 #include <QApplication>
+#include <clocale>
 
 int run_program(int argc, char** argv) {
+    // Qt takes the user's locale for the C library too; the files and the
+    // scanner write numbers with a point, whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
     if (!init_program_folder(argc, argv)) {
         msg_box("The program folder " + app_path + " cannot be created.", MsgButtons::Ok, MsgIcon::Critical);
         return 1;

@@ -1,7 +1,7 @@
 #include "core/numeric.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -12,7 +12,7 @@ double val(std::string_view text) {
         if (c == ' ' || c == '\t') continue;
         if ((c == '-' || c == '+') && !sign_seen && !digit_seen && !point_seen) {
             sign_seen = true;
-            number += c;
+            if (c == '-') number += c;
         } else if (c >= '0' && c <= '9') {
             digit_seen = true;
             number += c;
@@ -24,8 +24,10 @@ double val(std::string_view text) {
         }
     }
     if (!digit_seen) return 0.0;
-    const double v = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // from_chars, unlike strtod, takes the point whatever the user's locale.
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0;
 }
 
 namespace {

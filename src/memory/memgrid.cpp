@@ -4,6 +4,7 @@
 #include "memory/twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 memgrid::memgrid(QWidget* parent) : QTableWidget(kGridRows - 1, kGridCols - 1, parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -107,7 +108,7 @@ void memgrid::set_cell_back_color(int row, int col, const QColor& color) {
     item(row - 1, col - 1)->setBackground(color);
 }
 
-void memgrid::selection_moved() {
+void memgrid::show_selection() {
     syncing_ = true;
     const QModelIndex anchor = model()->index(row() - 1, col() - 1);
     setCurrentIndex(anchor);
@@ -115,7 +116,43 @@ void memgrid::selection_moved() {
         QItemSelection(model()->index(top() - 1, left() - 1), model()->index(bottom() - 1, right() - 1)),
         QItemSelectionModel::ClearAndSelect);
     syncing_ = false;
+}
+
+void memgrid::selection_moved() {
+    show_selection();
     emit selection_changed(false);
+}
+
+// Qt would extend a selection from where the user last clicked or moved
+// without Shift, not from a cell the code has made current since.
+void memgrid::keyPressEvent(QKeyEvent* event) {
+    CursorAction action;
+    switch (event->key()) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_Left: action = MoveLeft; break;
+    case Qt::Key_Right: action = MoveRight; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    default: QTableWidget::keyPressEvent(event); return;
+    }
+    if (event->modifiers() != Qt::ShiftModifier) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // moveCursor starts from Qt's current index: the selection end here.
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(model()->index(row_sel() - 1, col_sel() - 1), QItemSelectionModel::NoUpdate);
+    const QModelIndex end = moveCursor(action, Qt::NoModifier);
+    syncing_ = false;
+    const bool changed = end.isValid() && (end.row() + 1 != row_sel() || end.column() + 1 != col_sel());
+    if (changed) adopt_selection(row(), col(), end.row() + 1, end.column() + 1);
+    show_selection();
+    scrollTo(model()->index(row_sel() - 1, col_sel() - 1));
+    event->accept();
+    if (changed) emit selection_changed(true);
 }
 
 // Qt moves its current index with the mouse or the arrow keys, so it marks the

@@ -41,8 +41,12 @@ signals:
 
 protected:
     void selection_moved() override;
+    // Shift with a move key moves the selection end; the anchor stays.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Qt's current index and selection from the anchor and the end.
+    void show_selection();
     void take_user_selection();
     int col_width_px(int col) const;
     QTableWidgetItem* header_item(int row, int col) const;

@@ -1,4 +1,5 @@
 #include "core/numeric.h"
+#include "support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,12 @@ TEST(Val, Int32RangeChecked) {
     EXPECT_EQ(int32_of("2147483648"), 0);
     EXPECT_EQ(int32_of("0.5"), 0);
     EXPECT_EQ(int32_of("1.5"), 2);
+}
+
+TEST(Val, PointIsTheDecimalMarkWhateverTheUserLocale) {
+    if (!use_comma_locale()) GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_DOUBLE_EQ(val("145.525"), 145.525);
+    EXPECT_DOUBLE_EQ(val("-0.5"), -0.5);
+    EXPECT_EQ(val("145,525"), 145);
+    std::setlocale(LC_NUMERIC, "C");
 }
