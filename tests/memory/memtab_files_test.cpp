@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "core/text_codec.h"
 #include "core/text_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
@@ -233,6 +234,21 @@ TEST_F(MemtabFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsNameAndMark) {
     EXPECT_FALSE(w->save_command());
     EXPECT_EQ(w->file_name(), bad);
     EXPECT_EQ(table_modified, 1);
+}
+
+// Paths are the file system's UTF-8, not the files' code page.
+TEST_F(MemtabFilesTest, APathWithAccentsReadsAsItIs) {
+    start();
+    const std::string path = file("F\u00fcnk.mem");
+    save_file("F\u00fcnk", "146.52");
+    EXPECT_EQ(w->file_name(), path);
+    EXPECT_EQ(w->windowTitle().toStdString(), std::string(kAppTitle) + " - [ " + path + " ]");
+
+    const std::string bad = file("gone/F\u00fcnk.mem");
+    dialog_script::answer_text(bad);
+    EXPECT_FALSE(w->save_as_command());
+    EXPECT_TRUE(from_cp1252(last_message()).startsWith("Problem in saving " + QString::fromStdString(bad) + ": "))
+        << last_message();
 }
 
 TEST_F(MemtabFilesTest, LastFileWithACommaReopens) {
