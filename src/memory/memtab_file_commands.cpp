@@ -138,7 +138,16 @@ std::string memtab::ask_save_name() {
         set_file_name("Untitled");
         return "";
     }
-    if (!contains(name, ".MEM") && !contains(name, ".mem")) name += ".mem";
+    if (!contains(name, ".MEM") && !contains(name, ".mem")) {
+        name += ".mem";
+        // The dialog only asked about the name without the extension.
+        if (file_exists(name) &&
+            msg_box(to_cp1252(QString::fromStdString(name)) + " already exists." + crlf + "Do you want to replace it?",
+                    MsgButtons::YesNo, MsgIcon::Exclamation, "Save As") != MsgResult::Yes) {
+            set_file_name("Untitled");
+            return "";
+        }
+    }
     set_file_name(name);
     repaint();
     return name;

@@ -216,6 +216,38 @@ TEST_F(MemtabFilesTest, SaveAsNamesAndCaption) {
     EXPECT_NE(read("again.mem").find("\"0162.5500\""), std::string::npos);
 }
 
+// The save dialog asks before it overwrites the name it was given; the
+// extension added after it must not replace a file unasked.
+TEST_F(MemtabFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+    start();
+    save_file("scan.mem", "146.52");
+    const auto asked = dialog_script::shown().size();
+    edit("162.55");
+    dialog_script::answer_text(file("scan"));
+    dialog_script::answer_msg(MsgResult::No);
+    EXPECT_FALSE(w->save_as_command());
+    ASSERT_EQ(dialog_script::shown().size(), asked + 2);
+    EXPECT_EQ(last_message(), file("scan.mem") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialog_script::shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_NE(read("scan.mem").find("\"0146.5200\""), std::string::npos);
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(table_modified, 1);
+
+    dialog_script::answer_text(file("scan"));
+    dialog_script::answer_msg(MsgResult::Yes);
+    EXPECT_TRUE(w->save_as_command());
+    EXPECT_NE(read("scan.mem").find("\"0162.5500\""), std::string::npos);
+    EXPECT_EQ(w->file_name(), file("scan.mem"));
+
+    // A name the dialog saw whole, or a new file, asks nothing more.
+    const auto before = dialog_script::shown().size();
+    dialog_script::answer_text(file("scan.mem"));
+    EXPECT_TRUE(w->save_as_command());
+    dialog_script::answer_text(file("other"));
+    EXPECT_TRUE(w->save_as_command());
+    EXPECT_EQ(dialog_script::shown().size(), before + 2);
+}
+
 TEST_F(MemtabFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsNameAndMark) {
     start();
     save_file("a.mem", "146.52");
