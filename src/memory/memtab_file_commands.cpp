@@ -13,8 +13,9 @@
 
 #include <QStatusBar>
 
-std::string memtab::file_name() const { return to_cp1252(ui->fnaam->text()); }
-void memtab::set_file_name(const std::string& name) { ui->fnaam->setText(from_cp1252(name)); }
+// Paths are the file system's own UTF-8, not text of the files' code page.
+std::string memtab::file_name() const { return ui->fnaam->text().toStdString(); }
+void memtab::set_file_name(const std::string& name) { ui->fnaam->setText(QString::fromStdString(name)); }
 
 namespace {
 bool starts_untitled(const std::string& name) { return name.rfind("Untitled", 0) == 0; }
@@ -104,8 +105,9 @@ bool memtab::write_memory(const std::string& path, const std::string& old_name) 
     }
     const std::string reason = last_write_error();
     set_file_name(old_name);
-    msg_box("Problem in saving " + path + ": " + reason + crlf + "The data is not saved.", MsgButtons::Ok,
-            MsgIcon::Critical);
+    msg_box(to_cp1252(QString::fromStdString("Problem in saving " + path + ": " + reason)) + crlf +
+                "The data is not saved.",
+            MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
 
@@ -136,7 +138,16 @@ std::string memtab::ask_save_name() {
         set_file_name("Untitled");
         return "";
     }
-    if (!contains(name, ".MEM") && !contains(name, ".mem")) name += ".mem";
+    if (!contains(name, ".MEM") && !contains(name, ".mem")) {
+        name += ".mem";
+        // The dialog only asked about the name without the extension.
+        if (file_exists(name) &&
+            msg_box(to_cp1252(QString::fromStdString(name)) + " already exists." + crlf + "Do you want to replace it?",
+                    MsgButtons::YesNo, MsgIcon::Exclamation, "Save As") != MsgResult::Yes) {
+            set_file_name("Untitled");
+            return "";
+        }
+    }
     set_file_name(name);
     repaint();
     return name;
@@ -182,5 +193,6 @@ void memtab::backup_tick(const QDateTime& now) {
         return;
     }
     backup_failed_ = true;
-    ui->StatusBar1->showMessage(from_cp1252("Automatic backup failed: " + *path + ": " + last_write_error()), 60000);
+    ui->StatusBar1->showMessage(
+        QString::fromStdString("Automatic backup failed: " + *path + ": " + last_write_error()), 60000);
 }

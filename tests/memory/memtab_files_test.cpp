@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "core/text_codec.h"
 #include "core/text_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
@@ -215,6 +216,38 @@ TEST_F(MemtabFilesTest, SaveAsNamesAndCaption) {
     EXPECT_NE(read("again.mem").find("\"0162.5500\""), std::string::npos);
 }
 
+// The save dialog asks before it overwrites the name it was given; the
+// extension added after it must not replace a file unasked.
+TEST_F(MemtabFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+    start();
+    save_file("scan.mem", "146.52");
+    const auto asked = dialog_script::shown().size();
+    edit("162.55");
+    dialog_script::answer_text(file("scan"));
+    dialog_script::answer_msg(MsgResult::No);
+    EXPECT_FALSE(w->save_as_command());
+    ASSERT_EQ(dialog_script::shown().size(), asked + 2);
+    EXPECT_EQ(last_message(), file("scan.mem") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialog_script::shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_NE(read("scan.mem").find("\"0146.5200\""), std::string::npos);
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(table_modified, 1);
+
+    dialog_script::answer_text(file("scan"));
+    dialog_script::answer_msg(MsgResult::Yes);
+    EXPECT_TRUE(w->save_as_command());
+    EXPECT_NE(read("scan.mem").find("\"0162.5500\""), std::string::npos);
+    EXPECT_EQ(w->file_name(), file("scan.mem"));
+
+    // A name the dialog saw whole, or a new file, asks nothing more.
+    const auto before = dialog_script::shown().size();
+    dialog_script::answer_text(file("scan.mem"));
+    EXPECT_TRUE(w->save_as_command());
+    dialog_script::answer_text(file("other"));
+    EXPECT_TRUE(w->save_as_command());
+    EXPECT_EQ(dialog_script::shown().size(), before + 2);
+}
+
 TEST_F(MemtabFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsNameAndMark) {
     start();
     save_file("a.mem", "146.52");
@@ -233,6 +266,21 @@ TEST_F(MemtabFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsNameAndMark) {
     EXPECT_FALSE(w->save_command());
     EXPECT_EQ(w->file_name(), bad);
     EXPECT_EQ(table_modified, 1);
+}
+
+// Paths are the file system's UTF-8, not the files' code page.
+TEST_F(MemtabFilesTest, APathWithAccentsReadsAsItIs) {
+    start();
+    const std::string path = file("F\u00fcnk.mem");
+    save_file("F\u00fcnk", "146.52");
+    EXPECT_EQ(w->file_name(), path);
+    EXPECT_EQ(w->windowTitle().toStdString(), std::string(kAppTitle) + " - [ " + path + " ]");
+
+    const std::string bad = file("gone/F\u00fcnk.mem");
+    dialog_script::answer_text(bad);
+    EXPECT_FALSE(w->save_as_command());
+    EXPECT_TRUE(from_cp1252(last_message()).startsWith("Problem in saving " + QString::fromStdString(bad) + ": "))
+        << last_message();
 }
 
 TEST_F(MemtabFilesTest, LastFileWithACommaReopens) {
