@@ -70,9 +70,9 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
     connect(Timer6, &QTimer::timeout, this, &scanlink::name_tick);
     connect(Timer10, &QTimer::timeout, this, &scanlink::names_silent);
     connect(ui->command3d1, &QPushButton::clicked, this, &scanlink::stop_transfer);
-    connect(ui->command1, &QPushButton::clicked, this, &scanlink::read_button);
-    connect(ui->Command20, &QPushButton::clicked, this, &scanlink::send_button);
-    connect(ui->Command3, &QPushButton::clicked, this, &scanlink::delete_bank);
+    connect(ui->command1, &QPushButton::clicked, this, [this] { press(&scanlink::read_button); });
+    connect(ui->Command20, &QPushButton::clicked, this, [this] { press(&scanlink::send_button); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { press(&scanlink::delete_bank); });
 
     const std::array options = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2};
     for (int i = 0; i < 3; ++i)
@@ -408,6 +408,14 @@ int16_t scanlink::check_scanner() {
         msg_box(presence_error_message(error), MsgButtons::Ok, unavailable ? MsgIcon::Critical : MsgIcon::None);
     }
     return found;
+}
+
+void scanlink::press(void (scanlink::*work)()) {
+    if (pressing_) return;
+    pressing_ = true;
+    QPointer<scanlink> self(this);
+    (this->*work)();
+    if (self) pressing_ = false;
 }
 
 bool scanlink::scanner_answers(const char* not_found) {

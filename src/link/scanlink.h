@@ -115,6 +115,11 @@ private:
     // finishing timer.
     void channels_done();
 
+    // The work of a start button. A click that comes while another one's work
+    // pauses (before the options are locked) is dropped: two exchanges at
+    // once would take each other's replies.
+    void press(void (scanlink::*work)());
+
     // The presence check before a command: the message (critical icon) when
     // no scanner answers. False then, or when STOP or closing came meanwhile.
     bool scanner_answers(const char* not_found);
@@ -171,4 +176,5 @@ private:
     bool activated_ = false;
     bool closed_ = false;
     bool in_name_tick_ = false;
+    bool pressing_ = false;  // a start button's work runs
 };

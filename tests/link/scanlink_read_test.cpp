@@ -178,6 +178,31 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     EXPECT_EQ(after_check()[0], "MA007");
 }
 
+// A second click while the first one's presence check pauses must not start
+// a second check: its "SI" would find the read's replies and report no scanner.
+TEST_F(ReadTest, ADoubleClickStartsOneRead) {
+    scanner.edit([](sim::ScannerState& s) {
+        for (int n = 1; n <= 6; ++n) s.channels[n] = sim_channel(n);
+    });
+    auto w = open_window(scanlink::Mode::Read);
+    for (QTimer* t : w->findChildren<QTimer*>())
+        if (t->objectName().startsWith("timer2_")) t->setInterval(25);  // the read outlasts the check
+    choose(*w, ChannelRange, -1, "1", "6");
+    tick(*w, true, false);
+    QTimer::singleShot(100, [&] { click(*w, "command1"); });
+    click(*w, "command1");
+    ASSERT_TRUE(closes(*w, 15000));
+    EXPECT_TRUE(dialog_script::messages().empty());
+    const auto sent = scanner.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SI"), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "MA001"), 1);
+    for (int n = 1; n <= 6; ++n) {
+        const auto got = row_of(0, n);
+        fill_cells(n);
+        EXPECT_EQ(got, row_of(0, n)) << n;
+    }
+}
+
 TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
     auto w = open_window(scanlink::Mode::Read);
