@@ -65,7 +65,7 @@ void scanlink::start_channel_read() {
 // A reply of the chain came: store it, then ask the next query.
 void scanlink::read_step(int step) {
     timer2[step]->stop();
-    ui->Text3->setText(QString::fromStdString(reply_buf));
+    ui->Text3->setText(from_cp1252(reply_buf));
     if (reply_mode > 0) {
         std::vector<std::string> log;
         reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
@@ -82,7 +82,7 @@ void scanlink::read_step(int step) {
 
 // The last reply of a channel: store it and go on with the next channel.
 void scanlink::channel_read() {
-    ui->Text3->setText(QString::fromStdString(reply_buf));
+    ui->Text3->setText(from_cp1252(reply_buf));
     std::vector<std::string> log;
     parse_reply(reply_mode, cur_channel, reply_buf, log);
     for (const std::string& line : log) write_log(rxdat, line);

@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "core/text_codec.h"
 #include "link/busy_pointer.h"
 #include "link/channel_place.h"
 #include "link/channel_send.h"
@@ -114,7 +115,7 @@ void scanlink::send_channel() {
     const std::string command = program_command(channel);
     write_log(txlog, txlog_line(channel, command));
     if (!pause(delay1_secs())) return;
-    ui->Text3->setText(QString::fromStdString(command));
+    ui->Text3->setText(from_cp1252(command));
     ui->Text4->setText(QString::number(channel));
     switch_on(Timer1);
     send(command);
