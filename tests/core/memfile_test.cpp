@@ -5,9 +5,12 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_file.h"
+#include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +175,25 @@ TEST_F(MemfileTest, FailedWriteIsReportedAndLeavesModifiedMark) {
     QDir().mkpath(QString::fromStdString(file("dir.mem")));
     EXPECT_FALSE(save_memfile(file("dir.mem")));
     EXPECT_EQ(table_modified, 1);
+}
+
+TEST_F(MemfileTest, FileThatCannotBeWrittenStaysWholeAndSaysWhy) {
+    const std::string path = file("radio.mem");
+    ASSERT_TRUE(save_memfile(path));
+    const std::string before = read("radio.mem");
+    mem_table[kColFreq][1][0] = "0146.5200";
+    const auto save = [&] { return save_memfile(path); };
+
+    const StarvedWrite cut = write_under_size_limit(path, before, before.size() / 2, save);
+    EXPECT_FALSE(cut.written);
+    EXPECT_EQ(cut.reason, std::strerror(EFBIG));
+    EXPECT_EQ(cut.after, before);
+
+    const auto full = write_on_full_tmpfs(path, before, save);
+    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_FALSE(full->written);
+    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
+    EXPECT_EQ(full->after, before);
 }
 
 TEST_F(MemfileTest, ShortExtensionPathGetsDefaultName) {

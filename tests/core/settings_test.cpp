@@ -2,8 +2,11 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using SettingsTest = ProgramFolderTest;
@@ -118,6 +121,21 @@ TEST_F(SettingsTest, OutOfRangeFileWrittenBackClamped) {
     EXPECT_NE(out.find("\r\nenc1=0\r\n"), std::string::npos);
     EXPECT_NE(out.find("\r\nval2=200\r\n"), std::string::npos);
     EXPECT_EQ(out.find("remtrunk"), std::string::npos);
+}
+
+TEST_F(SettingsTest, SetupIniThatCannotBeWrittenStaysWholeAndSaysWhy) {
+    const std::string before = std::string(kDefaultSetupIni).replace(0, 16, "[setup]\r\nffont=0");
+    const std::string path = file("setup.ini");
+    const StarvedWrite cut = write_under_size_limit(path, before, 316, save_setup_ini);
+    EXPECT_FALSE(cut.written);
+    EXPECT_EQ(cut.reason, std::strerror(EFBIG));
+    EXPECT_EQ(cut.after, before);
+
+    const auto full = write_on_full_tmpfs(path, before, save_setup_ini);
+    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_FALSE(full->written);
+    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
+    EXPECT_EQ(full->after, before);
 }
 
 TEST_F(SettingsTest, FoldersComeFromRegistryWithTrailingX) {
