@@ -9,8 +9,6 @@
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,18 +180,7 @@ TEST_F(MemfileTest, FileThatCannotBeWrittenStaysWholeAndSaysWhy) {
     ASSERT_TRUE(save_memfile(path));
     const std::string before = read("radio.mem");
     mem_table[kColFreq][1][0] = "0146.5200";
-    const auto save = [&] { return save_memfile(path); };
-
-    const StarvedWrite cut = write_under_size_limit(path, before, before.size() / 2, save);
-    EXPECT_FALSE(cut.written);
-    EXPECT_EQ(cut.reason, std::strerror(EFBIG));
-    EXPECT_EQ(cut.after, before);
-
-    const auto full = write_on_full_tmpfs(path, before, save);
-    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
-    EXPECT_FALSE(full->written);
-    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
-    EXPECT_EQ(full->after, before);
+    expect_starved_writer_keeps_old_file(path, before, before.size() / 2, [&] { return save_memfile(path); });
 }
 
 TEST_F(MemfileTest, ShortExtensionPathGetsDefaultName) {

@@ -5,8 +5,6 @@
 #include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 using SettingsTest = ProgramFolderTest;
@@ -125,17 +123,7 @@ TEST_F(SettingsTest, OutOfRangeFileWrittenBackClamped) {
 
 TEST_F(SettingsTest, SetupIniThatCannotBeWrittenStaysWholeAndSaysWhy) {
     const std::string before = std::string(kDefaultSetupIni).replace(0, 16, "[setup]\r\nffont=0");
-    const std::string path = file("setup.ini");
-    const StarvedWrite cut = write_under_size_limit(path, before, 316, save_setup_ini);
-    EXPECT_FALSE(cut.written);
-    EXPECT_EQ(cut.reason, std::strerror(EFBIG));
-    EXPECT_EQ(cut.after, before);
-
-    const auto full = write_on_full_tmpfs(path, before, save_setup_ini);
-    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
-    EXPECT_FALSE(full->written);
-    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
-    EXPECT_EQ(full->after, before);
+    expect_starved_writer_keeps_old_file(file("setup.ini"), before, 316, save_setup_ini);
 }
 
 TEST_F(SettingsTest, FoldersComeFromRegistryWithTrailingX) {

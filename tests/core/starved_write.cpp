@@ -3,7 +3,9 @@
 #include "core/text_file.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -112,4 +114,18 @@ std::optional<StarvedWrite> write_on_full_tmpfs(const std::string& path, const s
         return put_file(path, old_bytes) && fill_up(folder) ? Ran : Broken;
     };
     return in_child(path, starve, writer);
+}
+
+void expect_starved_writer_keeps_old_file(const std::string& path, const std::string& old_bytes, std::size_t limit,
+                                          const std::function<bool()>& writer) {
+    const StarvedWrite cut = write_under_size_limit(path, old_bytes, limit, writer);
+    EXPECT_FALSE(cut.written);
+    EXPECT_EQ(cut.reason, std::strerror(EFBIG));
+    EXPECT_EQ(cut.after, old_bytes);
+
+    const auto full = write_on_full_tmpfs(path, old_bytes, writer);
+    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_FALSE(full->written);
+    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
+    EXPECT_EQ(full->after, old_bytes);
 }

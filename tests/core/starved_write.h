@@ -23,3 +23,9 @@ StarvedWrite write_under_size_limit(const std::string& path, const std::string& 
 // nullopt where the machine does not let the child mount a tmpfs.
 std::optional<StarvedWrite> write_on_full_tmpfs(const std::string& path, const std::string& old_bytes,
                                                 const std::function<bool()>& writer);
+
+// Expects the writer to fail with "File too large" under the limit and with
+// "No space left on device" on a full tmpfs, leaving old_bytes whole in path
+// each time; skips the test where no tmpfs can be mounted.
+void expect_starved_writer_keeps_old_file(const std::string& path, const std::string& old_bytes, std::size_t limit,
+                                          const std::function<bool()>& writer);

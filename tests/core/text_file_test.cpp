@@ -42,7 +42,7 @@ TEST_F(TextFileTest, StarvedWriteKeepsTheOldFileAndSaysWhy) {
     const std::vector<std::string> lines{"[setup]", "ffont=0", "model=0", "9khz=0", "smart=0", "round=1"};
     const std::string fresh = "[setup]\r\nffont=0\r\nmodel=0\r\n9khz=0\r\nsmart=0\r\nround=1\r\n";
     const auto write_lines = [&] { return write_text_lines(file("small.ini"), lines); };
-    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, fresh.size() / 2, fresh.size() - 1}) {
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, fresh.size() - 1}) {
         const StarvedWrite r = write_under_size_limit(file("small.ini"), old, limit, write_lines);
         EXPECT_FALSE(r.written) << limit;
         EXPECT_EQ(r.reason, std::strerror(EFBIG)) << limit;
@@ -53,11 +53,7 @@ TEST_F(TextFileTest, StarvedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(fits.written);
     EXPECT_EQ(fits.after, fresh);
 
-    const auto full = write_on_full_tmpfs(file("small.ini"), old, write_lines);
-    if (!full) GTEST_SKIP() << "no tmpfs can be mounted here";
-    EXPECT_FALSE(full->written);
-    EXPECT_EQ(full->reason, std::strerror(ENOSPC));
-    EXPECT_EQ(full->after, old);
+    expect_starved_writer_keeps_old_file(file("small.ini"), old, fresh.size() / 2, write_lines);
 }
 
 TEST_F(TextFileTest, FindsFileWithoutRegardToCase) {
