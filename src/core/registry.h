@@ -9,6 +9,9 @@ enum class RegRoot { LocalMachine, CurrentUser };
 
 inline constexpr const char* kSettingsKey = "Software\\Zarvo\\TOLVENP\\settings";
 
+// The file that stands in for the key.
+std::string reg_key_file(RegRoot root, const std::string& key_path);
+
 // Text of a value, a number value as decimal text, "" when the key or value is
 // missing or unreadable.
 std::string reg_read_value(RegRoot root, const std::string& key_path, const std::string& name);

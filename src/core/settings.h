@@ -38,5 +38,6 @@ std::string bad_port_message(int port);
 
 // Rewrites setup.ini whole from memory; false when it cannot be written.
 bool save_setup_ini();
-// Stores opendir, savedir and backdir under the registry key.
-void save_folder_settings();
+// Stores opendir, savedir and backdir under the registry key; false when any
+// of them cannot be stored.
+bool save_folder_settings();

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -181,6 +182,7 @@ private:
 
     bool query_unload();
     void unload();
+    void note_exit_write(bool written, const std::string& file);
     void apply_window_place(const window_place& place);
     window_place current_window_place() const;
     std::array<int, 11> column_widths() const;
@@ -228,6 +230,7 @@ private:
     bool clearing_options_ = false;
     auto_backup backup_;
     bool backup_failed_ = false;  // reported once until a backup succeeds again
+    std::vector<std::string> exit_failures_;  // "file: reason" of each file the exit could not write
     // The place last read from or written to window.dat, and the pixel
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};

@@ -390,9 +390,10 @@ void memtab::edit_cells(const std::string& text) {
 }
 
 void memtab::paste_frequencies() {
-    const auto found = pasted_frequencies(to_cp1252(QGuiApplication::clipboard()->text()));
     memgrid& g = grid();
     const int first = g.row();
+    const auto rows_left = static_cast<std::size_t>(std::max(0, chans_per_bank - first + 1));
+    const auto found = pasted_frequencies(to_cp1252(QGuiApplication::clipboard()->text()), rows_left);
     for (std::size_t i = 0; i < found.size() && first + static_cast<int>(i) <= chans_per_bank; ++i)
         g.set_text_matrix(first + static_cast<int>(i), grid_col_of(kColFreq), found[i]);
     if (!found.empty()) mark_modified();

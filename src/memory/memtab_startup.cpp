@@ -5,9 +5,12 @@
 #include "core/info.h"
 #include "core/memfile.h"
 #include "core/program_folder.h"
+#include "core/registry.h"
 #include "core/settings.h"
 #include "core/small_files.h"
 #include "core/tables.h"
+#include "core/text_codec.h"
+#include "core/text_file.h"
 #include "core/tone_tables.h"
 #include "core/wait.h"
 #include "memory/grid_presentation.h"
@@ -142,24 +145,38 @@ bool memtab::query_unload() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     store_bank();
     check_table();
-    save_memfile(program_file("lastused.sav"));
+    exit_failures_.clear();
+    const std::string sav = program_file("lastused.sav");
+    note_exit_write(save_memfile(sav), sav);
     const std::string name = file_name();
-    if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0) write_last_file(name);
+    if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0)
+        note_exit_write(write_last_file(name), program_file(kLastFileIni));
     QApplication::restoreOverrideCursor();
     return true;
 }
 
+void memtab::note_exit_write(bool written, const std::string& file) {
+    if (!written) exit_failures_.push_back(file + ": " + last_write_error());
+}
+
+// Files that could not be written are told once, all in one message, after
+// every write has been tried.
 void memtab::unload() {
-    save_folder_settings();
+    note_exit_write(save_folder_settings(), reg_key_file(RegRoot::LocalMachine, kSettingsKey));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    save_names_dat();
-    save_ttype_dat();
-    save_setup_ini();
-    save_defdata();
-    if (setup_settings.window == 1) write_window_dat(current_window_place());
-    write_column_widths(column_widths());
+    note_exit_write(save_names_dat(), program_file("names.dat"));
+    note_exit_write(save_ttype_dat(), program_file("TTYPE.dat"));
+    note_exit_write(save_setup_ini(), program_file(kSetupIni));
+    note_exit_write(save_defdata(), program_file("defdata.ini"));
+    if (setup_settings.window == 1) note_exit_write(write_window_dat(current_window_place()), program_file(kWindowDat));
+    note_exit_write(write_column_widths(column_widths()), program_file(kColumnWidthsIni));
     wait_secs(0.5f);
     QApplication::restoreOverrideCursor();
+    if (!exit_failures_.empty()) {
+        std::string text = "These files could not be written:";
+        for (const std::string& failure : exit_failures_) text += crlf + failure;
+        msg_box(to_cp1252(QString::fromStdString(text)), MsgButtons::Ok, MsgIcon::Critical);
+    }
     Timer1->stop();
     Timer3->stop();
     Timer4->stop();
