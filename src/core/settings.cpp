@@ -182,3 +182,5 @@ void save_folder_settings() {
     regdata_write("savedir", savedir + "x");
     regdata_write("backdir", backdir + "x");
 }
+
+std::string about_access_word() { return regdata_read("aboutword", "morvantix"); }

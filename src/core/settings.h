@@ -40,3 +40,7 @@ std::string bad_port_message(int port);
 bool save_setup_ini();
 // Stores opendir, savedir and backdir under the registry key.
 void save_folder_settings();
+
+// The access word of the About window's hidden box, a value under the
+// registry key; without one, the word the program always had.
+std::string about_access_word();
