@@ -9,6 +9,7 @@
 #include "ui_about.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QTimer>
 
@@ -50,7 +51,8 @@ std::string about_text() {
            "support.zarvo.example\n";
 }
 
-about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::about>()) {
+about::about(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::about>()) {
     ui->setupUi(this);
     ui->Picture1->setPixmap(logo());
     ui->Picture1->installEventFilter(this);

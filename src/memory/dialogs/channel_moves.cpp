@@ -87,7 +87,8 @@ void move_bank(int from, int to, MoveOp op, bool with_tag) {
     }
     for (int row = 1; row <= 100; ++row) {
         if (op == MoveOp::Swap) {
-            for (int col = kFirstCol; col <= kLastCol; ++col) std::swap(mem_table[col][row][from], mem_table[col][row][to]);
+            for (int col = kFirstCol; col <= kLastCol; ++col)
+                std::swap(mem_table[col][row][from], mem_table[col][row][to]);
         } else {
             copy_cells({from, row}, {to, row});
             if (op == MoveOp::Move) blank_cells({from, row});

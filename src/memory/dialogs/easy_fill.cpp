@@ -14,12 +14,12 @@
 namespace {
 constexpr int kLastChannel = 1100;
 
-// Frequencies in thirds of a millihertz: whole numbers for every typed value
-// and for 8 1/3 kHz alike.
-constexpr int64_t kUnitsPerMHz = 3'000'000'000;
-constexpr int64_t kUnitsPerKHz = 3'000'000;
-constexpr int64_t kUnitsPer10Hz = 30'000;
-constexpr int64_t kEightAndAThirdKHz = 25'000'000;
+// Frequencies in thirds of a hundredth of a hertz: whole numbers for typed
+// values and for 8 1/3 kHz alike, and room for the largest start the box holds.
+constexpr int64_t kUnitsPerMHz = 300'000'000;
+constexpr int64_t kUnitsPerKHz = 300'000;
+constexpr int64_t kUnitsPer10Hz = 3'000;
+constexpr int64_t kEightAndAThirdKHz = 2'500'000;
 
 int64_t units_of(const std::string& text, int64_t per_unit) {
     return 3 * std::llround(val(text) * static_cast<double>(per_unit / 3));
@@ -44,7 +44,7 @@ FillRange fill_range(std::string& from, std::string& to) {
     if (val(to) < val(from)) std::swap(from, to);
     if (val(from) < 1) from = "1";
     if (val(to) > kLastChannel) to = std::to_string(kLastChannel);
-    return {int16_of(from), int16_of(to)};
+    return {int32_of(from), int32_of(to)};
 }
 
 void clamp_fill_step(std::string& step) {

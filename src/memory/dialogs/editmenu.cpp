@@ -82,7 +82,7 @@ void editmenu::set_clean() {
 void editmenu::apply() {
     dirty_ = false;
     const int from = ui->Combo1_0->currentIndex(), to = ui->Combo1_1->currentIndex();
-    if (from == to || from < 0 || to < 0) return;
+    if (from == to) return;
     const MoveOp op = ui->option3d1_1->isChecked()   ? MoveOp::Move
                       : ui->option3d1_2->isChecked() ? MoveOp::Swap
                                                      : MoveOp::Copy;
