@@ -183,3 +183,5 @@ bool save_folder_settings() {
     const bool back_ok = regdata_write("backdir", backdir + "x");
     return open_ok && save_ok && back_ok;
 }
+
+std::string about_access_word() { return regdata_read("aboutword", "morvantix"); }

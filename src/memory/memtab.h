@@ -13,6 +13,8 @@
 //   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+//   memtab_dialog_commands.cpp   the editing dialogs: copy/move/swap, Easy Fill, find,
+//                                replace, active banks, default data, About
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -143,6 +145,16 @@ public:
     void serial_setup_command();
     void set_direct_tune(bool on);
 
+    // --- the editing dialogs, each with what the window does around it
+    void copy_channels_command();
+    void copy_banks_command();
+    void easy_fill_command();
+    void find_command();
+    void replace_command();
+    void active_banks_command();
+    void default_data_command();
+    void about_command();
+
     // --- the progress bar over status panel 4
     void progress_show(int value);
     void progress_hide();
@@ -158,6 +170,7 @@ private:
     void build_status_bar();
     void register_hooks();
     void connect_commands();
+    void connect_dialog_commands();
     // Runs handler from action; actions left without a handler stay disabled.
     void bind(QAction* action, std::function<void()> handler);
     void disable_unbound_actions();

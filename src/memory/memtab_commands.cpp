@@ -134,6 +134,7 @@ void memtab::connect_commands() {
     command({u.shortkey}, [this] { show_keyboard_shortcuts(); });
     command({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
 
+    connect_dialog_commands();
     disable_unbound_actions();
     ui->tabundo->setEnabled(false);  // nothing to undo yet
 }
