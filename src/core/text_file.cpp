@@ -38,13 +38,20 @@ std::string& write_error() {
     return error;
 }
 
+int& write_error_number() {
+    static int number = 0;
+    return number;
+}
+
 bool failed(const QSaveFile& f) {
     write_error() = f.errorString().toStdString();
+    write_error_number() = f.error();
     return false;
 }
 }  // namespace
 
 std::string last_write_error() { return write_error(); }
+int last_write_error_number() { return write_error_number(); }
 
 bool write_file_bytes(const std::string& path, const std::string& bytes) {
     QSaveFile f(QString::fromStdString(path));

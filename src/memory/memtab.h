@@ -13,6 +13,7 @@
 //   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+//   memtab_output_commands.cpp   CSV export, printing, software setup
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -141,6 +142,11 @@ public:
     void send_data_command();
     void serial_setup_command();
     void set_direct_tune(bool on);
+
+    // --- CSV export, printing, software setup
+    void export_csv_command();
+    void print_command();
+    void software_options_command();
 
     // --- the progress bar over status panel 4
     void progress_show(int value);

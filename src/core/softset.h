@@ -1,0 +1,32 @@
+#pragma once
+// "Software Setup:": the software options on five tabs. The dialog edits
+// copies; Ok puts them into the settings in memory, which reach setup.ini and
+// the registry at exit. Cancel changes nothing.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class softset;
+}
+
+// The bandplan list shows the settings 0..3 in their order, then 5 and 4.
+int bandplan_entry_of(int setting);  // -1: no entry
+int bandplan_of_entry(int entry);
+
+class softset : public QDialog {
+    Q_OBJECT
+public:
+    explicit softset(QWidget* parent = nullptr);
+    ~softset() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ok();
+    void choose_folder(QLabel* label);
+
+    std::unique_ptr<Ui::softset> ui;
+};
