@@ -31,14 +31,8 @@ constexpr FlagBox kBoxes[] = {
     {"delid", &S::delid},       {"textra", &S::textra},
 };
 
+// The bandplan list shows the settings 0..3 in their order, then 5 and 4.
 constexpr int kBandplanOfEntry[] = {0, 1, 2, 3, 5, 4};
-
-void show_unit(Ui::softset& ui, int minutes) {
-    ui.backupdelay_value->setText(QString::number(minutes));
-    ui.backupdelay_unit->setText(minutes == 1 ? "Minute." : "Minutes.");
-}
-
-}  // namespace
 
 int bandplan_entry_of(int setting) {
     for (int entry = 0; entry < 6; ++entry)
@@ -46,7 +40,15 @@ int bandplan_entry_of(int setting) {
     return -1;
 }
 
+// No entry chosen keeps the list's -1.
 int bandplan_of_entry(int entry) { return entry >= 0 && entry < 6 ? kBandplanOfEntry[entry] : entry; }
+
+void show_unit(Ui::softset& ui, int minutes) {
+    ui.backupdelay_value->setText(QString::number(minutes));
+    ui.backupdelay_unit->setText(minutes == 1 ? "Minute." : "Minutes.");
+}
+
+}  // namespace
 
 softset::softset(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::softset>()) {
     ui->setupUi(this);

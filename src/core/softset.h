@@ -11,10 +11,6 @@ namespace Ui {
 class softset;
 }
 
-// The bandplan list shows the settings 0..3 in their order, then 5 and 4.
-int bandplan_entry_of(int setting);  // -1: no entry
-int bandplan_of_entry(int entry);
-
 class softset : public QDialog {
     Q_OBJECT
 public:
