@@ -68,7 +68,9 @@ softset::softset(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::sof
     for (const FlagBox& box : kBoxes)
         findChild<QCheckBox*>(box.name)->setChecked(setup_settings.*box.setting == 1);
 
-    auto select = [](QComboBox* list, int entry) { list->setCurrentIndex(entry >= 0 && entry < list->count() ? entry : -1); };
+    auto select = [](QComboBox* list, int entry) {
+        list->setCurrentIndex(entry >= 0 && entry < list->count() ? entry : -1);
+    };
     select(ui->bandplan, bandplan_entry_of(setup_settings.bandplan));
     select(ui->align, setup_settings.align);
     select(ui->model, setup_settings.model);

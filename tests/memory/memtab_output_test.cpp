@@ -85,7 +85,8 @@ TEST_F(MemtabOutputTest, SoftwareOptionsTakeEffectAtOnceAndAreWrittenAtExit) {
     EXPECT_TRUE(has("align=2"));
     EXPECT_TRUE(has("bandplan=4"));
     EXPECT_TRUE(has("enc1=0") && has("enc2=0") && has("enc3=0") && has("enc4=0"));
-    EXPECT_TRUE(std::none_of(setup.begin(), setup.end(), [](const std::string& l) { return l.rfind("model=", 0) == 0; }));
+    EXPECT_TRUE(
+        std::none_of(setup.begin(), setup.end(), [](const std::string& l) { return l.rfind("model=", 0) == 0; }));
     EXPECT_EQ(regdata_read("backdir", ""), "/media/backups");
 }
 

@@ -36,7 +36,8 @@ TEST_F(PrintLayoutTest, BankPagesHoldFiftyRowsEachWithABreakAfterEveryTenth) {
     EXPECT_EQ(shown(first[2]), "1:Bank: 3");
     EXPECT_EQ(shown(first[3]), "1:Bankname: Tag 2");
     EXPECT_EQ(shown(first[4]), "1:Filename: /home/me/scanner.mem");
-    EXPECT_EQ(shown(first[6]), "7:Frequency|21:Tag|60:Delay|70:Record|79:Beep|88:PL/DPL|97:L.out|105:ATT|111:Mode|118:Step");
+    EXPECT_EQ(shown(first[6]),
+              "7:Frequency|21:Tag|60:Delay|70:Record|79:Beep|88:PL/DPL|97:L.out|105:ATT|111:Mode|118:Step");
     EXPECT_TRUE(first[6].rule_below);
     EXPECT_EQ(shown(first[7]), "1:201: |8:Empty");
     EXPECT_EQ(shown(first[16]), "1:210: |8:Empty");

@@ -20,7 +20,8 @@ void printer_failed(const std::string& where) {
 printie::printie(const std::string& file_name, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::printie>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A fixed dialog: no minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(ui->Option3D1_1, &QRadioButton::clicked, this, [this] { print_choice = 1; });
     connect(ui->Option3D1_2, &QRadioButton::clicked, this, [this] { print_choice = 2; });
     connect(ui->Option3D1_3, &QRadioButton::clicked, this, [this] { print_choice = 3; });

@@ -35,8 +35,8 @@ TEST_F(ExpcsvdTest, WritesTheChosenExportAndCloses) {
     ok(d, "option3d1_0", file("bank"));
     EXPECT_EQ(d.result(), QDialog::Accepted);
     const std::string text = read("bank.CSV");
-    EXPECT_EQ(text.rfind(std::string(kChannelCsvHeading) + "\r\nEmpty,,,,,,,,,,,\r\n1,2,0146.5200,,,,,,None,,,,\r\n", 0),
-              0u);
+    const std::string start = std::string(kChannelCsvHeading) + "\r\nEmpty,,,,,,,,,,,\r\n1,2,0146.5200,,,,,,None,,,,\r\n";
+    EXPECT_EQ(text.rfind(start, 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 101);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 101);
     const auto& shown = dialog_script::shown();
