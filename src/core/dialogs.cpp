@@ -2,6 +2,7 @@
 
 #include "core/tables.h"
 #include "core/text_codec.h"
+#include "core/text_file.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -122,6 +123,12 @@ std::string folder_dialog(const std::string& title) {
         return next_text();
     }
     return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
+}
+
+bool may_replace_file(const std::string& path, const std::string& title) {
+    return !file_exists(path) || msg_box(to_cp1252(QString::fromStdString(path)) + " already exists." + crlf +
+                                             "Do you want to replace it?",
+                                         MsgButtons::YesNo, MsgIcon::Exclamation, title) == MsgResult::Yes;
 }
 
 namespace dialog_script {

@@ -32,6 +32,10 @@ std::string file_dialog(const FileDialogRequest& request);
 // Full path of the chosen folder, "" when cancelled.
 std::string folder_dialog(const std::string& title);
 
+// For a name the file dialog did not ask about (an extension was added after
+// it): true when no such file exists or the user lets it be replaced.
+bool may_replace_file(const std::string& path, const std::string& title);
+
 // The script hook. While active, no dialog is shown: each is recorded and
 // answered from the queue of its kind (an empty queue answers Cancel, or Ok
 // for a box that has only OK, and "" for the others).

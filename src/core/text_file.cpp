@@ -40,8 +40,14 @@ std::string& write_error() {
     return error;
 }
 
+int& write_error_number() {
+    static int number = 0;
+    return number;
+}
+
 bool failed(const QSaveFile& f) {
     write_error() = f.errorString().toStdString();
+    write_error_number() = f.error();
     return false;
 }
 // A short write is written on from where it stopped, so the call that
@@ -60,6 +66,7 @@ bool write_all(QSaveFile& f, const std::string& bytes) {
 }  // namespace
 
 std::string last_write_error() { return write_error(); }
+int last_write_error_number() { return write_error_number(); }
 
 // Unbuffered, so each write reaches the file at once and its error is ours:
 // QSaveFile::commit() flushes a buffer without looking at the result and

@@ -15,6 +15,7 @@
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
 //   memtab_dialog_commands.cpp   the editing dialogs: copy/move/swap, Easy Fill, find,
 //                                replace, active banks, default data, About
+//   memtab_output_commands.cpp   CSV export, printing, software setup
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -154,6 +155,10 @@ public:
     void active_banks_command();
     void default_data_command();
     void about_command();
+    // --- CSV export, printing, software setup
+    void export_csv_command();
+    void print_command();
+    void software_options_command();
 
     // --- the progress bar over status panel 4
     void progress_show(int value);

@@ -127,6 +127,11 @@ void memtab::connect_commands() {
     command({u.runband1}, [this] { check_bandplan_current_bank(); });
     command({u.runband2}, [this] { check_bandplan_all_banks(); });
 
+    // Export, printing, software setup
+    command({u.expcsv}, [this] { export_csv_command(); });
+    command({u.menuprint, u.Toolbar2_1}, [this] { print_command(); });
+    command({u.soft_options, u.Toolbar2_27}, [this] { software_options_command(); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));

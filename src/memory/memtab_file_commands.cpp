@@ -141,9 +141,7 @@ std::string memtab::ask_save_name() {
     if (!contains(name, ".MEM") && !contains(name, ".mem")) {
         name += ".mem";
         // The dialog only asked about the name without the extension.
-        if (file_exists(name) &&
-            msg_box(to_cp1252(QString::fromStdString(name)) + " already exists." + crlf + "Do you want to replace it?",
-                    MsgButtons::YesNo, MsgIcon::Exclamation, "Save As") != MsgResult::Yes) {
+        if (!may_replace_file(name, "Save As")) {
             set_file_name("Untitled");
             return "";
         }
