@@ -54,6 +54,7 @@ csvimport::csvimport(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     });
     ui->trunkgrid->show_selection();
     fill_digit_list(2, 4);
+    ui->trunkgrid->setFocus();
 }
 
 csvimport::~csvimport() = default;
