@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 weaver_view::weaver_view(QWidget* parent) : QTableView(parent) {
@@ -101,4 +102,12 @@ void weaver_view::keyPressEvent(QKeyEvent* event) {
     show_selection();
     scrollTo(model()->index(grid_->row_sel - 1, std::max(grid_->col_sel, 1) - 1));
     event->accept();
+}
+
+void weaver_view::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }

@@ -29,6 +29,8 @@ signals:
 protected:
     // Shift with a move key moves the selection corner; the current cell stays.
     void keyPressEvent(QKeyEvent* event) override;
+    // The right button opens the context menu over the selection as it is.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void take_user_selection();

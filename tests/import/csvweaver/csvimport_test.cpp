@@ -226,4 +226,23 @@ TEST_F(CsvimportTest, CutAndPasteThroughTheClipboard) {
     EXPECT_EQ(w->status_text(2), "Selection: 2 Rows x 2 Cols");
 }
 
+TEST_F(CsvimportTest, MenuKeysReachTheCommandsFromTheGrid) {
+    open("list.csv", "a,b\r\nc,d\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->view().setFocus();
+    QTest::keyClick(&w->view(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w->grid().col, 0);  // Select All takes the row numbers too
+    EXPECT_EQ(w->grid().row_sel, 11);
+    QTest::keyClick(&w->view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("1\ta\tb\t"));
+
+    w->grid().select(1, 2, 2, 2);
+    w->view().show_selection();
+    QTest::keyClick(&w->view(), Qt::Key_Delete);
+    EXPECT_EQ(w->grid().cell(1, 2), "");
+    EXPECT_EQ(w->grid().cell(2, 2), "");
+    EXPECT_EQ(w->grid().cell(2, 1), "c");
+}
+
 }  // namespace
