@@ -111,7 +111,7 @@ void csvimport::build_popup_menu() {
         }
         QAction* a = popup_->addAction(text);
         a->setObjectName(QString("pop_") + QString(text).toLower().remove(' '));
-        connect(a, &QAction::triggered, this, command);
+        connect(a, &QAction::triggered, this, run(command));
     }
     ui->trunkgrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->trunkgrid, &QWidget::customContextMenuRequested, this,
@@ -132,26 +132,27 @@ void csvimport::build_cell_editor() {
 
 void csvimport::connect_commands() {
     auto& u = *ui;
-    connect(u.mnu_new, &QAction::triggered, this, &csvimport::new_command);
-    connect(u.mnu_newclip, &QAction::triggered, this, &csvimport::new_from_clipboard);
-    connect(u.mnu_open, &QAction::triggered, this, &csvimport::open_command);
-    connect(u.mnu_saveas, &QAction::triggered, this, &csvimport::save_as_command);
+    const std::pair<QAction*, void (csvimport::*)()> items[] = {
+        {u.mnu_new, &csvimport::new_command},
+        {u.mnu_newclip, &csvimport::new_from_clipboard},
+        {u.mnu_open, &csvimport::open_command},
+        {u.mnu_saveas, &csvimport::save_as_command},
+        {u.mnu_cut, &csvimport::cut_command},
+        {u.mnu_copy, &csvimport::copy_command},
+        {u.mnu_paste, &csvimport::paste_command},
+        {u.mnu_selectall, &csvimport::select_all_command},
+        {u.mnu_delete, &csvimport::delete_command},
+        {u.mnu_removelines, &csvimport::remove_lines_command},
+        {u.mnu_filldown, &csvimport::fill_down_command},
+        {u.mnu_remempty, &csvimport::remove_empty_lines_command},
+    };
+    for (const auto& [action, command] : items) connect(action, &QAction::triggered, this, run(command));
     connect(u.mnu_exit, &QAction::triggered, this, &csvimport::close);
-    connect(u.mnu_cut, &QAction::triggered, this, &csvimport::cut_command);
-    connect(u.mnu_copy, &QAction::triggered, this, &csvimport::copy_command);
-    connect(u.mnu_paste, &QAction::triggered, this, &csvimport::paste_command);
-    connect(u.mnu_selectall, &QAction::triggered, this, &csvimport::select_all_command);
-    connect(u.mnu_delete, &QAction::triggered, this, &csvimport::delete_command);
-    connect(u.mnu_removelines, &QAction::triggered, this, &csvimport::remove_lines_command);
-    connect(u.mnu_filldown, &QAction::triggered, this, &csvimport::fill_down_command);
-    connect(u.mnu_remempty, &QAction::triggered, this, &csvimport::remove_empty_lines_command);
-    connect(u.Command1, &QPushButton::clicked, this, &csvimport::add_column_command);
-    connect(u.Command3, &QPushButton::clicked, this, &csvimport::apply_command);
+    connect(u.Command1, &QPushButton::clicked, this, run(&csvimport::add_column_command));
+    connect(u.Command3, &QPushButton::clicked, this, run(&csvimport::apply_command));
 
     weaver_view* grid = u.trunkgrid;
-    connect(grid, &weaver_view::leaving_selection, this, [this] {
-        if (Text7->isVisible()) commit_editor();
-    });
+    connect(grid, &weaver_view::leaving_selection, this, &csvimport::end_edit);
     connect(grid, &weaver_view::selection_moved, this, &csvimport::selection_moved);
     connect(grid, &QAbstractItemView::clicked, this, &csvimport::place_editor);
     connect(grid, &QAbstractItemView::doubleClicked, this, &csvimport::grid_double_click);
@@ -197,6 +198,17 @@ void csvimport::selection_moved() {
 
 void csvimport::place_editor() {
     if (grid_.col >= 1) Text7->setGeometry(ui->trunkgrid->cell_rect(grid_.row, grid_.col));
+}
+
+std::function<void()> csvimport::run(void (csvimport::*command)()) {
+    return [this, command] {
+        end_edit();
+        (this->*command)();
+    };
+}
+
+void csvimport::end_edit() {
+    if (Text7->isVisible()) commit_editor();
 }
 
 void csvimport::commit_editor() {

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,10 @@ private:
     void selection_moved();
     void place_editor();
     void commit_editor();
+    // An edit in progress is written into its cell before anything else
+    // changes the grid, so its text never lands in a row that moved.
+    void end_edit();
+    std::function<void()> run(void (csvimport::*command)());
 
     void apply_geometry();
     void save_geometry();

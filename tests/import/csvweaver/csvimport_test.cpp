@@ -196,6 +196,22 @@ TEST_F(CsvimportTest, CellEditorWritesOnEnterAndOnLeavingTheCell) {
     EXPECT_EQ(w->status_text(5), "Col:2");
 }
 
+TEST_F(CsvimportTest, AnEditInProgressEndsBeforeACommandMovesTheRows) {
+    open("list.csv", "a,1\r\nb,2\r\nc,3\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* cells = w->view().viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cell_point(2, 1));
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, cell_point(2, 1));
+    auto* editor = child<QLineEdit>("Text7");
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText("edited");
+    child<QAction>("mnu_removelines")->trigger();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(w->grid().cell(2, 1), "c");  // the edited row went, the row below came up
+    EXPECT_EQ(w->grid().cell(3, 1), "");
+}
+
 TEST_F(CsvimportTest, NewFromClipboardRefillsTheDigitList) {
     QGuiApplication::clipboard()->setText("146.52 Calling channel\n155.34 Fire\n");
     child<QAction>("mnu_newclip")->trigger();
