@@ -63,28 +63,8 @@ void weaver_paste(weaver_grid& grid, const std::string& text) {
     for (const char ch : text)
         if (ch != '\n') cells += ch;
     if (cells.empty()) return;
-    int r = grid.row, c = grid.col;
-    std::string value;
-    auto put = [&] {
-        if (r <= grid.row_sel && c <= grid.col_sel) grid.set_cell(r, c, value);
-        value.clear();
-    };
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const char ch = cells[i];
-        if (ch == '\t') {
-            put();
-            ++c;
-        } else if (ch == '\r') {
-            put();
-            ++r;
-            c = grid.col;
-            // A closing line break starts no row of its own.
-            if (i + 1 == cells.size()) return;
-        } else {
-            value += ch;
-        }
-    }
-    put();
+    for_each_clip_cell(cells, grid.row, grid.col, grid.row_sel, grid.col_sel,
+                       [&](int r, int c, const std::string& value) { grid.set_cell(r, c, value); });
 }
 
 void weaver_from_clipboard(weaver_grid& grid, const std::string& text) {
