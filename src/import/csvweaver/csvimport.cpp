@@ -23,7 +23,7 @@ constexpr int kPanelTwips = 2100;
 constexpr int kLoadCols = 10, kLoadRows = 100;
 constexpr int kDesignWidth = 16140, kDesignHeight = 11025;
 
-// A stored geometry value and the test it must pass to be applied.
+// A geometry value under the registry key and its default.
 struct stored_value {
     const char* name;
     const char* fallback;
@@ -38,7 +38,6 @@ csvimport::csvimport(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->trunkgrid->set_grid(&grid_);
     ui->trunkgrid->setModel(model_);
     ui->Picture2->setFixedHeight(twips_to_px(kPanelTwips, logicalDpiY()));
-    ui->Check1_0->setChecked(true);
     build_status_bar();
     build_popup_menu();
     build_cell_editor();
