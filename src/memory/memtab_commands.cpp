@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
+#include "import/csvweaver/csvimport.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -66,6 +67,7 @@ void memtab::connect_commands() {
     command({u.tabopen, u.Toolbar1_3}, [this] { open_command(); });
     command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
     command({u.tabsaveas}, [this] { save_as_command(); });
+    command({u.imp_csvnew}, [] { csvimport::show_window(); });
     command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
 
     // Edit
