@@ -13,6 +13,7 @@
 //   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+//   memtab_web_service.cpp     the Internet menu
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -21,6 +22,7 @@
 #include "memory/window_files.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -142,6 +144,9 @@ public:
     void serial_setup_command();
     void set_direct_tune(bool on);
 
+    // --- windows of the imports
+    void web_service_command();  // the web-service window, modeless, one at a time
+
     // --- the progress bar over status panel 4
     void progress_show(int value);
     void progress_hide();
@@ -232,4 +237,5 @@ private:
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};
     QRect placed_px_;
+    QPointer<QWidget> rr_form_;  // the web-service window while it is open
 };

@@ -127,6 +127,9 @@ void memtab::connect_commands() {
     command({u.runband1}, [this] { check_bandplan_current_bank(); });
     command({u.runband2}, [this] { check_bandplan_all_banks(); });
 
+    // Internet
+    command({u.mnu_conv1}, [this] { web_service_command(); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));

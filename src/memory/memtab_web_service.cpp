@@ -1,0 +1,14 @@
+// The Internet menu: the web-service window beside the main window.
+#include "import/web/rrForm1_conv.h"
+#include "memory/memtab.h"
+
+void memtab::web_service_command() {
+    if (!rr_form_) {
+        auto* window = new rrForm1_conv(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        rr_form_ = window;
+    }
+    rr_form_->show();
+    rr_form_->raise();
+    rr_form_->activateWindow();
+}
