@@ -88,6 +88,8 @@ std::string load_password() {
     return s.stored.value_or("");
 }
 
+bool password_kept() { return state().session.has_value(); }
+
 bool keep_password(const std::string& password) {
     store_state& s = state();
     s.session = password;

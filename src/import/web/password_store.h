@@ -19,6 +19,9 @@ public:
 // Replaces the desktop's store (tests use one of their own).
 void set_password_backend(std::unique_ptr<password_backend> backend);
 
+// The password kept in this run, else the store's.
 std::string load_password();
 // True when the store holds the password.
 bool keep_password(const std::string& password);
+// True once a password has been kept in this run.
+bool password_kept();
