@@ -73,7 +73,7 @@ TEST_F(WebServiceTest, TooLargeAnswerIsNotTaken) {
     server.serve(target("?sl=1"), std::string(web_client::kMaxResponse + 10, 'a'));
     w = open_window();
     child<QPushButton>("Command3")->click();
-    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }));
+    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }, 30000));  // 8 MB on a busy machine
     EXPECT_EQ(messages()[0], "The web service's answer is larger than 8 MB and was not taken.");
     EXPECT_EQ(read("temppage.txt"), "<missing>");
 }
