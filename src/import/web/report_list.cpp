@@ -2,6 +2,7 @@
 
 #include "core/text_codec.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -35,6 +36,12 @@ report_list::report_list(QTreeWidget* list, std::initializer_list<std::pair<cons
     header->setSectionsClickable(true);
     header->setStretchLastSection(false);
     connect(header, &QHeaderView::sectionClicked, this, &report_list::heading_clicked);
+    list_->viewport()->installEventFilter(this);
+}
+
+bool report_list::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) fit_columns();
+    return QObject::eventFilter(watched, event);
 }
 
 int report_list::count() const { return list_->topLevelItemCount(); }

@@ -30,9 +30,13 @@ public:
     void set_sorted(bool on);
     // A heading click: that column, sorting on, the order flipped.
     void heading_clicked(int column);
-    void fit_columns();
+
+protected:
+    // Column widths follow the list's width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fit_columns();
     void sort();
 
     QTreeWidget* list_;

@@ -151,8 +151,6 @@ void rrForm1_conv::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     center_on_screen(this);
-    ListView4->fit_columns();
-    ListView3->fit_columns();
 }
 
 void rrForm1_conv::closeEvent(QCloseEvent* event) {

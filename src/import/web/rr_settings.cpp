@@ -7,14 +7,11 @@
 #include <QUrl>
 
 std::string rr_getsetting(const std::string& name, const std::string& fallback) {
-    std::string v = reg_read_value(RegRoot::LocalMachine, kWebServiceKey, name);
-    if (v.empty()) v = fallback;
-    if (!v.empty()) v.pop_back();
-    return v;
+    return regdata_read(name, fallback, kWebServiceKey);
 }
 
 void rr_savesetting(const std::string& name, const std::string& value) {
-    reg_write_value(RegRoot::LocalMachine, kWebServiceKey, name, value + "x");
+    regdata_write(name, value + "x", kWebServiceKey);
 }
 
 std::string rr_service_root() {
