@@ -3,8 +3,13 @@
 #include "memory/memtab.h"
 
 void memtab::web_service_command() {
+    // Its load may wait for the password store, while clicks go on.
+    static bool opening = false;
+    if (opening) return;
     if (!rr_form_) {
+        opening = true;
         auto* window = new rrForm1_conv(this);
+        opening = false;
         window->setAttribute(Qt::WA_DeleteOnClose);
         rr_form_ = window;
     }

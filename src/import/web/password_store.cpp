@@ -9,9 +9,9 @@
 namespace {
 const char* const kService = "tolvenpro";
 const char* const kKey = "web service password";
-// A store that neither answers nor fails (a locked or hung keyring) must not
-// keep the window from opening or closing.
-constexpr int kAnswerMs = 5000;
+// Long enough to unlock a keyring when the desktop asks; a store that never
+// answers must not keep the window from opening or closing.
+constexpr int kAnswerMs = 15000;
 
 // Runs a job and waits for its end; false when it did not end in time. The
 // job deletes itself when it ends, also after the wait gave up.
