@@ -21,7 +21,6 @@ class QComboBox;
 class QTimer;
 class QTreeWidgetItem;
 class report_list;
-struct rr_entry;
 
 namespace Ui {
 class rrForm1_conv;
