@@ -94,13 +94,13 @@ bool reg_write_value(RegRoot root, const std::string& key_path, const std::strin
     return ini.save(path);
 }
 
-std::string regdata_read(const std::string& name, const std::string& fallback) {
-    std::string v = reg_read_value(RegRoot::LocalMachine, kSettingsKey, name);
+std::string regdata_read(const std::string& name, const std::string& fallback, const std::string& key_path) {
+    std::string v = reg_read_value(RegRoot::LocalMachine, key_path, name);
     if (v.empty()) v = fallback;
     if (!v.empty()) v.pop_back();
     return v;
 }
 
-bool regdata_write(const std::string& name, const std::string& value) {
-    return reg_write_value(RegRoot::LocalMachine, kSettingsKey, name, value);
+bool regdata_write(const std::string& name, const std::string& value, const std::string& key_path) {
+    return reg_write_value(RegRoot::LocalMachine, key_path, name, value);
 }

@@ -16,6 +16,7 @@
 //   memtab_dialog_commands.cpp   the editing dialogs: copy/move/swap, Easy Fill, find,
 //                                replace, active banks, default data, About
 //   memtab_output_commands.cpp   CSV export, printing, software setup
+//   memtab_web_service.cpp     the Internet menu
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -24,6 +25,7 @@
 #include "memory/window_files.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -159,6 +161,8 @@ public:
     void export_csv_command();
     void print_command();
     void software_options_command();
+    // --- windows of the imports
+    void web_service_command();  // the web-service window, modeless, one at a time
 
     // --- the progress bar over status panel 4
     void progress_show(int value);
@@ -253,4 +257,5 @@ private:
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};
     QRect placed_px_;
+    QPointer<QWidget> rr_form_;  // the web-service window while it is open
 };

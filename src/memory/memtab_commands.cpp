@@ -134,6 +134,9 @@ void memtab::connect_commands() {
     command({u.menuprint, u.Toolbar2_1}, [this] { print_command(); });
     command({u.soft_options, u.Toolbar2_27}, [this] { software_options_command(); });
 
+    // Internet
+    command({u.mnu_conv1}, [this] { web_service_command(); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));

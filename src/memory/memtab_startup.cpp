@@ -131,6 +131,8 @@ bool memtab::query_unload() {
     if (setup_settings.option4 != 1 &&
         msg_box("Exit TOLVEN?", MsgButtons::OkCancel, MsgIcon::None, "Exit") == MsgResult::Cancel)
         return false;
+    // It saves its own settings as it closes.
+    if (rr_form_) rr_form_->close();
     if (table_modified == 1) {
         switch (msg_box("Save data?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
         case MsgResult::Yes:
