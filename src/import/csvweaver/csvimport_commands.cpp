@@ -73,7 +73,7 @@ void csvimport::save_as_command() {
     request.filter = "CSV Files|*.csv";
     const std::string chosen = file_dialog(request);
     if (chosen.empty()) return;
-    const std::string path = csv_file_name(chosen);
+    const std::string path = weaver_file_name(chosen);
     // The dialog only asked about the name without the extension.
     if (path != chosen && file_exists(path) &&
         msg_box(shown_path(path) + " already exists." + crlf + "Do you want to replace it?", MsgButtons::YesNo,

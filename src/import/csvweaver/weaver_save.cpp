@@ -22,7 +22,7 @@ std::vector<std::string> weaver_csv_lines(const weaver_grid& grid) {
     return lines;
 }
 
-std::string csv_file_name(const std::string& path) {
+std::string weaver_file_name(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
     return path.find('.', name_start) == std::string::npos ? path + ".csv" : path;

@@ -13,4 +13,4 @@ inline constexpr const char* kWeaverFirstLine = "TrunkNetgleaner,data,Zarvo,Vand
 std::vector<std::string> weaver_csv_lines(const weaver_grid& grid);
 
 // ".csv" appended when the file-name part holds no ".".
-std::string csv_file_name(const std::string& path);
+std::string weaver_file_name(const std::string& path);

@@ -88,5 +88,5 @@ TEST(WeaverSaveTest, CsvAddedWhenTheFileNameHasNoExtension) {
         {"/home/u/list.", "/home/u/list."},
         {"list", "list.csv"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(csv_file_name(in), out);
+    for (const auto& [in, out] : cases) EXPECT_EQ(weaver_file_name(in), out);
 }
