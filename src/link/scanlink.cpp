@@ -135,7 +135,7 @@ void scanlink::load() {
 
     if (comm1.open_configured() != 0) {
         // Reported here, once; the window stays open and sends nothing.
-        msg_box(kMsgPortUnavailable);
+        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
         return;
     }
     comm1.set_threshold(0);
@@ -405,7 +405,8 @@ int16_t scanlink::check_scanner() {
         if (!error) error = e;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error), MsgButtons::Ok, unavailable ? MsgIcon::Critical : MsgIcon::None);
+        msg_box(presence_error_message(error, comm1.is_open() ? "" : comm1.open_failure()), MsgButtons::Ok,
+                unavailable ? MsgIcon::Critical : MsgIcon::None);
     }
     return found;
 }
