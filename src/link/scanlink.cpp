@@ -106,11 +106,12 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
 
 scanlink::~scanlink() { unload(); }
 
-void scanlink::run(QWidget* parent, Mode mode) {
+bool scanlink::run(QWidget* parent, Mode mode) {
     scanlink window(parent);
     window.load();
     window.set_mode(mode);
     window.exec();
+    return window.read_ran();
 }
 
 void scanlink::load() {
