@@ -76,7 +76,8 @@ TEST_F(ScanlinkTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent) {
     auto w = open_window(scanlink::Mode::Read);
     pump_for(200);
     // The message names the port, its device and why it failed.
-    const std::string why = "COM2 (" + file("no-port-2") + "): the device is not there. Check that the cable is plugged in.";
+    const std::string why =
+        "COM2 (" + file("no-port-2") + "): the device is not there. Check that the cable is plugged in.";
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{std::string(kMsgPortUnavailable) + "\r\n\r\n" + why});
     EXPECT_FALSE(file_exists(file("version.ini")));
     EXPECT_EQ(w->check_scanner(), 0);  // a later presence check tells of the port once
