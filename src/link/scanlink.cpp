@@ -36,9 +36,12 @@ constexpr int kNameTickLimit = 11;
 constexpr int kWidthTwips = 7230;
 constexpr int kHeightTwips = 5300;
 
+// Every timer keeps its time to the millisecond: a coarse one fires up to 5 %
+// early, which a watchdog or a pace of the scanner cannot allow.
 QTimer* make_timer(QObject* owner, const QString& name, int interval_ms, bool single_shot) {
     auto* t = new QTimer(owner);
     t->setObjectName(name);
+    t->setTimerType(Qt::PreciseTimer);
     t->setInterval(interval_ms);
     t->setSingleShot(single_shot);
     return t;
@@ -52,15 +55,12 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
     Timer3 = make_timer(this, "Timer3", 1, true);
     Timer6 = make_timer(this, "Timer6", 1000, false);
     Timer10 = make_timer(this, "Timer10", 3000, true);
-    // The steps pace every channel: they keep their time to the millisecond.
     for (size_t i = 0; i < timer2.size(); ++i) {
         timer2[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
-        timer2[i]->setTimerType(Qt::PreciseTimer);
         connect(timer2[i], &QTimer::timeout, this, [this, i] { read_step(static_cast<int>(i)); });
     }
     for (size_t i = 0; i < Timer4.size(); ++i) {
         Timer4[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
-        Timer4[i]->setTimerType(Qt::PreciseTimer);
         connect(Timer4[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
     }
 

@@ -339,6 +339,9 @@ TEST_F(ScanlinkTest, DelayControlsAt19200) {
     EXPECT_EQ(setup_settings.delay1, 250);
     EXPECT_EQ(child<QTimer>(*w, "timer2_3")->interval(), 250);
     EXPECT_EQ(child<QTimer>(*w, "Timer4_0")->interval(), 250);
+    // The watchdog and the bank-name timers keep their time as the steps do.
+    for (const QTimer* t : w->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(t->timerType(), Qt::PreciseTimer) << t->objectName().toStdString();
     EXPECT_EQ(shown->text(), "250");
     EXPECT_TRUE(shown->styleSheet().contains("green"));
     slider->setValue(60);
