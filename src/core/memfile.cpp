@@ -164,7 +164,8 @@ bool save_memfile(const std::string& path) {
 }
 
 MemfileRead read_memfile(const std::string& path,
-                         const std::function<void(int bank, const std::string& tag)>& add_tag_history) {
+                         const std::function<void(int bank, const std::string& tag)>& add_tag_history,
+                         const std::function<void()>& bank_tags_read) {
     ReadPosition at;
     if (!file_exists(path)) {
         setup_settings.loadlast = 0;
@@ -187,6 +188,7 @@ MemfileRead read_memfile(const std::string& path,
         file->read_item();  // the blank separator line
         progress_hide();
         read_bank_tags(*file, at);
+        if (bank_tags_read) bank_tags_read();
         for (at.row = 0; at.row <= 9; ++at.row) file->read_line();  // the mirror of bank 11 stays empty
         read_trunk_tables(*file, at);
         read_search_and_banks(*file, at);

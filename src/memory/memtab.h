@@ -62,6 +62,7 @@ public:
     // Tab captions and View-menu items from bank_tags; the Dummy tab reads
     // dummy_prefix + its tag.
     void show_bank_tags(const std::string& dummy_prefix = "");
+    void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
     int grid_datacol() const;
@@ -174,6 +175,7 @@ private:
     std::array<QAction*, 12> view_items() const;
     void place_toolbars(bool shown);
     void editors_to_rest();
+    void clear_tag_combos();
     void mark_modified();  // an edit of a bank 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
     // it changed anything, redraw.
