@@ -176,6 +176,8 @@ private:
     void place_toolbars(bool shown);
     void editors_to_rest();
     void clear_tag_combos();
+    void text_box_follows_cell();  // Text1 shows the current frequency or tag cell
+    int tag_box_width() const;     // pixels
     void mark_modified();  // an edit of a bank 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
     // it changed anything, redraw.
