@@ -20,6 +20,7 @@
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -214,6 +215,7 @@ private:
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
     QProgressBar* prstatus = nullptr;
+    QElapsedTimer progress_shown_;  // since the bar was last painted
     QMenu* tabpop = nullptr;
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
     QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
