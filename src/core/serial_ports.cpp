@@ -2,7 +2,6 @@
 
 #include "core/ini_file.h"
 #include "core/program_folder.h"
-#include "core/text_file.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -96,7 +95,8 @@ std::string com_device_path(int port) {
 
 std::string com_device_caption(const ComDevice& device) {
     if (device.path.empty()) return "not present";
-    if (device.from_ini && !file_exists(device.path)) return device.path + " (not present)";
+    std::error_code ec;
+    if (device.from_ini && !std::filesystem::exists(device.path, ec)) return device.path + " (not present)";
     return device.description.empty() ? device.path : device.path + " (" + device.description + ")";
 }
 

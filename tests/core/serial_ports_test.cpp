@@ -61,6 +61,8 @@ TEST_F(SerialPortsTest, APortWithoutDeviceIsNotPresent) {
     EXPECT_EQ(com_device_caption(map[2]), "not present");
     ASSERT_TRUE(set_com_device_path(3, file("nothing-here")));
     EXPECT_EQ(com_device_caption(com_devices()[3]), file("nothing-here") + " (not present)");
+    ASSERT_TRUE(set_com_device_path(3, "/dev/null"));  // a device, not a file
+    EXPECT_EQ(com_device_caption(com_devices()[3]), "/dev/null");
 }
 
 }  // namespace
