@@ -122,11 +122,15 @@ void memtab::text_box_follows_cell() {
 
 // Room for a whole tag in the widest letters.
 int memtab::tag_box_width() const {
+    const QLineEdit* box = ui->Text1;
     QStyleOptionFrame option;
-    option.initFrom(ui->Text1);
-    const QFontMetrics fm(ui->Text1->font());
-    const QSize text(fm.horizontalAdvance(QString(kTagMax, u'W')), fm.height());
-    const int needed = ui->Text1->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, ui->Text1).width();
+    option.initFrom(box);
+    const QFontMetrics fm(box->font());
+    // The box's own margins (2 pixels a side inside the frame) and room for the cursor.
+    const QMargins tm = box->textMargins(), cm = box->contentsMargins();
+    const int text = fm.horizontalAdvance(QString(kTagMax, u'W')) + 2 * 2 + 4 + tm.left() + tm.right() + cm.left() +
+                     cm.right();
+    const int needed = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fm.height()), box).width();
     return std::max(ui->memtabel->twips_to_px(2000), needed);
 }
 
