@@ -40,6 +40,16 @@ void append_head(std::string& out, const char* label, int n) {
 
 void end_line(std::string& out) { out += "\r\n"; }
 
+// A line per bank 0..9: label, bank, a blank and the ten values 0..9 of the bank.
+void append_bank_lines(std::string& out, const char* label, const std::string (&table)[11][11]) {
+    for (int bank = 0; bank <= 9; ++bank) {
+        append_head(out, label, bank);
+        out += ' ';
+        append_items(out, 10, [&](int i) -> const std::string& { return table[i][bank]; });
+        end_line(out);
+    }
+}
+
 std::string memfile_bytes() {
     std::string out;
     out.reserve(kMemfileBytes);
@@ -76,18 +86,8 @@ std::string memfile_bytes() {
             append_items(out, 5, [&](int f) -> const std::string& { return id_table[f][id][bank]; });
             end_line(out);
         }
-    for (int bank = 0; bank <= 9; ++bank) {
-        append_head(out, "TID", bank);
-        out += ' ';
-        append_items(out, 10, [&](int list) -> const std::string& { return id_list_tags[list][bank]; });
-        end_line(out);
-    }
-    for (int bank = 0; bank <= 9; ++bank) {
-        append_head(out, "TSI", bank);
-        out += ' ';
-        append_items(out, 10, [&](int s) -> const std::string& { return trunk_settings[s][bank]; });
-        end_line(out);
-    }
+    append_bank_lines(out, "TID", id_list_tags);
+    append_bank_lines(out, "TSI", trunk_settings);
     for (int bank = 0; bank <= 9; ++bank) {
         append_head(out, "#$TT", bank);
         out += ' ';
