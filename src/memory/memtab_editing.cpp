@@ -130,7 +130,8 @@ int memtab::tag_box_width() const {
     const QMargins tm = box->textMargins(), cm = box->contentsMargins();
     const int text = fm.horizontalAdvance(QString(kTagMax, u'W')) + 2 * 2 + 4 + tm.left() + tm.right() + cm.left() +
                      cm.right();
-    const int needed = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fm.height()), box).width();
+    const int needed =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fm.height()), box).width();
     return std::max(ui->memtabel->twips_to_px(2000), needed);
 }
 
