@@ -133,7 +133,12 @@ std::string memtab::status_text(int panel) const {
 }
 
 // Laid over status panel 4 every time, so it follows the window's size.
+// Loops call this for every row: a bar on show is painted again no more often
+// than the eye can follow, else painting it takes most of the loop's time.
 void memtab::progress_show(int value) {
+    constexpr int kFrameMs = 40;
+    if (!prstatus->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
+    progress_shown_.start();
     QLabel* panel = panels_[3];
     const QStatusBar* bar = ui->StatusBar1;
     const int left = grid().twips_to_px(40);
@@ -146,6 +151,7 @@ void memtab::progress_show(int value) {
 }
 
 void memtab::progress_hide() {
+    progress_shown_.invalidate();
     prstatus->hide();
     prstatus->setValue(0);
 }

@@ -24,6 +24,7 @@
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -68,6 +69,7 @@ public:
     // Tab captions and View-menu items from bank_tags; the Dummy tab reads
     // dummy_prefix + its tag.
     void show_bank_tags(const std::string& dummy_prefix = "");
+    void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
     int grid_datacol() const;
@@ -197,6 +199,9 @@ private:
     std::array<QAction*, 12> view_items() const;
     void place_toolbars(bool shown);
     void editors_to_rest();
+    void clear_tag_combos();
+    void text_box_follows_cell();  // Text1 shows the current frequency or tag cell
+    int tag_box_width() const;     // pixels
     void mark_modified();  // an edit of a bank 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
     // it changed anything, redraw.
@@ -234,6 +239,7 @@ private:
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
     QProgressBar* prstatus = nullptr;
+    QElapsedTimer progress_shown_;  // since the bar was last painted
     QMenu* tabpop = nullptr;
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
     QTimer* Timer3 = nullptr;  // automatic backup, every 60 s

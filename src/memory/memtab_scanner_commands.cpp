@@ -32,10 +32,15 @@ void memtab::read_data_command() {
     }
     store_bank();
     check_table();
+    const int16_t was_modified = table_modified;
     table_modified = 0;
 
-    scanlink::run(this, scanlink::Mode::Read);
-
+    if (!scanlink::run(this, scanlink::Mode::Read)) {
+        // Nothing was read: the file, its tags and its mark are still the user's.
+        table_modified = was_modified;
+        redraw_bank();
+        return;
+    }
     set_file_name("Untitled");
     if (setup_settings.synctagsr == 1 && list_read_ok == 1) {
         for (int b = 0; b <= 9; ++b) bank_tags[b] = scanner_bank_tags[b].empty() ? " " : scanner_bank_tags[b];

@@ -107,6 +107,9 @@ bool memtab::form_load() {
 
     for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row));
     grid().select(1, 1, 1, 1);
+    // As after a bank switch: the bank on show is checked and named.
+    view_items()[0]->setChecked(true);
+    set_label9("Bank 1");
     load_guard = 0;
     if (setup_settings.loadlast == 1) Timer4->start();
     Timer3->start();
