@@ -3,4 +3,5 @@
 class QWidget;
 
 int twips_to_px(const QWidget* window, int twips);
+int px_to_twips(const QWidget* window, int px);
 void center_on_screen(QWidget* window);

@@ -15,6 +15,7 @@
 #include "memory/memtab.h"
 #include "memory/table_check.h"
 #include "memory/twips.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 #include <QApplication>
@@ -128,6 +129,7 @@ bool memtab::query_unload() {
     if (setup_settings.option4 != 1 &&
         msg_box("Exit TOLVEN?", MsgButtons::OkCancel, MsgIcon::None, "Exit") == MsgResult::Cancel)
         return false;
+    if (vc_ && vc_->is_open()) vc_->close();
     if (table_modified == 1) {
         switch (msg_box("Save data?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
         case MsgResult::Yes:
