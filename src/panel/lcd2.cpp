@@ -19,6 +19,7 @@
 #include <QFontDatabase>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 
@@ -130,8 +131,14 @@ void lcd2::open() {
     poll_retries = 0;
     if (setup_settings.qview == 1) set_topmost(this, -1);
 
-    ui->Combo2->addItems({"8", "10", "12", "18", "20", "24"});
-    ui->Combo3->addItems(QFontDatabase::families());
+    {
+        // Filling the lists chooses nothing.
+        const QSignalBlocker quiet2(ui->Combo2), quiet3(ui->Combo3);
+        ui->Combo2->addItems({"8", "10", "12", "18", "20", "24"});
+        ui->Combo3->addItems(QFontDatabase::families());
+        ui->Combo2->setCurrentIndex(-1);
+        ui->Combo3->setCurrentIndex(-1);
+    }
     ui->Combo1->addItems({"1", "2", "5", "10", "60"});
     ui->Combo1->setCurrentIndex(2);
     setFixedWidth(twips_to_px(this, kWidthTwips));

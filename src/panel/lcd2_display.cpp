@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -97,11 +96,6 @@ void lcd2::setup_display() {
     }
     ui->rpreview->setFixedSize(18 * QFontMetrics(font).horizontalAdvance('W') + 4, cell_height + 4);
 
-    {
-        const QSignalBlocker quiet2(ui->Combo2), quiet3(ui->Combo3);
-        ui->Combo2->setCurrentIndex(-1);
-        ui->Combo3->setCurrentIndex(-1);
-    }
     if (custom_display == 1) {
         font_name = display_font_name(panel_store_read("Fontname", "Terminal"));
         font_size = display_font_size(int16_of(panel_store_read("Fontsize", "24")));
