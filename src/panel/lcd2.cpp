@@ -74,17 +74,25 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     connect(ui->HScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { ui->audiodel->setText(QString::number(v)); });
 
-    // The title and the recording mark stand on the window's dark background.
+    // The title and the recording mark stand on the window's dark background;
+    // the menu help is a card of its own.
     for (auto [label, color] : {std::pair{ui->Label99, QColor(0xe0, 0xe0, 0xe0)}, std::pair{ui->Label27, QColor(Qt::red)}}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, color);
         label->setPalette(p);
     }
+    QPalette card = ui->Picture23->palette();
+    card.setColor(QPalette::Window, QColor(0xf4, 0xf4, 0xf4));
+    card.setColor(QPalette::WindowText, Qt::black);
+    ui->Picture23->setPalette(card);
+    ui->Picture23->setAutoFillBackground(true);
     // Eight pages side by side in the window's fixed width.
     QFont tabs = ui->SSTab1->tabBar()->font();
     tabs.setPointSizeF(tabs.pointSizeF() * 0.9);
     ui->SSTab1->tabBar()->setFont(tabs);
     ui->SSTab1->setUsesScrollButtons(false);
+    // The window may be made short enough to show the display alone.
+    ui->SSTab1->setMinimumHeight(1);
     build_keys();
     build_poll_lamps();
     connect_font_page();

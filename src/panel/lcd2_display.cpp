@@ -85,6 +85,8 @@ void lcd2::setup_display() {
     ui->Label22->setGeometry(ui->Label5->geometry().right() + 6, top, twips_to_px(this, 6000), ui->Label5->height());
     ui->Label25->setGeometry(left, top + ui->Label5->height() + 2, twips_to_px(this, 6600), ui->Label5->height());
     panel->setFixedSize(2 * left + 18 * QFontMetrics(font).horizontalAdvance('W'), ui->Label25->geometry().bottom() + 6);
+    // The lamps and the menu help stand beside the display, never below it.
+    ui->statusColumn->setFixedHeight(panel->height());
 
     for (int i = 0; i < 18; ++i) {
         auto* cell = new lcd_cell(ui->rpreview);
