@@ -178,14 +178,26 @@ TEST_F(PanelTest, WatchdogReconnectsASilentScannerAndPollingGoesOn) {
     EXPECT_TRUE(dialog_script::messages().empty());
 }
 
-TEST_F(PanelTest, GivesUpAfterTwentyReconnectsAndRestarts) {
-    auto w = open_panel();
-    ASSERT_TRUE(polled_at_least(1));
-    timer(*w, "Timer2")->setInterval(100);
-    scanner.silence_after(0);
-    scanner.clear_log();
-    ASSERT_TRUE(pump_until([&] { return !scanner.commands().empty(); }));
-    w->poll_retries = 20;  // twenty reconnects have failed
+namespace {
+// A panel whose scanner fell silent with a query in flight, after twenty
+// reconnects that failed.
+class SilentPanelTest : public PanelTest {
+protected:
+    std::unique_ptr<lcd2> silent_panel() {
+        auto w = open_panel();
+        EXPECT_TRUE(polled_at_least(1));
+        timer(*w, "Timer2")->setInterval(100);
+        scanner.silence_after(0);
+        scanner.clear_log();
+        EXPECT_TRUE(pump_until([&] { return !scanner.commands().empty(); }));
+        w->poll_retries = 20;
+        return w;
+    }
+};
+}  // namespace
+
+TEST_F(SilentPanelTest, GivesUpAfterTwentyReconnectsAndRestarts) {
+    auto w = silent_panel();
     ASSERT_TRUE(pump_until([&] { return !dialog_script::messages().empty(); }));
     EXPECT_EQ(dialog_script::messages(),
               std::vector<std::string>{"No communication, check baudrate, comsettings. Press HOLD to try again."});
@@ -204,15 +216,9 @@ TEST_F(PanelTest, GivesUpAfterTwentyReconnectsAndRestarts) {
     EXPECT_EQ(dialog_script::messages().size(), 1u);
 }
 
-TEST_F(PanelTest, WithOption12TheEngineNeverGivesUp) {
+TEST_F(SilentPanelTest, WithOption12TheEngineNeverGivesUp) {
     write("vfo.ini", "[options]\r\noption12= 1\r\n");
-    auto w = open_panel();
-    ASSERT_TRUE(polled_at_least(1));
-    timer(*w, "Timer2")->setInterval(100);
-    scanner.silence_after(0);
-    scanner.clear_log();
-    ASSERT_TRUE(pump_until([&] { return !scanner.commands().empty(); }));
-    w->poll_retries = 20;
+    auto w = silent_panel();
     ASSERT_TRUE(pump_until([&] { return has_bare_cr(scanner); }));
     EXPECT_EQ(w->poll_retries, 21);
     EXPECT_TRUE(dialog_script::messages().empty());
