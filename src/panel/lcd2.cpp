@@ -74,6 +74,15 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     connect(ui->HScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { ui->audiodel->setText(QString::number(v)); });
 
+    dress();
+    build_keys();
+    build_poll_lamps();
+    connect_font_page();
+}
+
+lcd2::~lcd2() = default;
+
+void lcd2::dress() {
     // The title and the recording mark stand on the window's dark background;
     // the menu help is a card of its own.
     for (auto [label, color] : {std::pair{ui->Label99, QColor(0xe0, 0xe0, 0xe0)}, std::pair{ui->Label27, QColor(Qt::red)}}) {
@@ -93,12 +102,7 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     ui->SSTab1->setUsesScrollButtons(false);
     // The window may be made short enough to show the display alone.
     ui->SSTab1->setMinimumHeight(1);
-    build_keys();
-    build_poll_lamps();
-    connect_font_page();
 }
-
-lcd2::~lcd2() = default;
 
 QLabel* lcd2::function_key(int k) const { return findChild<QLabel*>(QString("Picture4_%1").arg(k)); }
 

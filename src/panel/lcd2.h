@@ -90,6 +90,7 @@ private:
     void query_unload();
     void unload();
     void write_display_settings();
+    void dress();  // colours and sizes the form cannot hold
     void build_keys();
     QLabel* function_key(int k) const;
 

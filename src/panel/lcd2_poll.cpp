@@ -192,12 +192,12 @@ void lcd2::handle_reply(const std::string& line) {
     }
 }
 
-// frame 0 scan banks, 1 search banks, 2 scan lists: the raw reply as it
-// comes, and with the whole answer the lamps.
+// frame 0 scan banks, 1 search banks, 2 scan lists: the reply as it comes,
+// and with the whole answer the answer and the lamps.
 void lcd2::show_list(int frame, const std::string& raw, const std::string* complete_line) {
     QLabel* labels[3] = {ui->Label38, ui->Label39, ui->Label40};
     QGroupBox* frames[3] = {ui->Frame12_0, ui->Frame12_1, ui->Frame12_2};
-    QString shown = from_cp1252(raw);
+    QString shown = from_cp1252(complete_line ? *complete_line : raw);
     shown.remove('\r');
     labels[frame]->setText(shown);
     if (!complete_line) return;
