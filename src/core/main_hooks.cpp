@@ -32,3 +32,7 @@ void start_main_stop_reset_timer() {
 void store_main_bank() {
     if (hooks().store_bank) hooks().store_bank();
 }
+
+void restore_main_window_state() {
+    if (hooks().restore_window_state) hooks().restore_window_state();
+}

@@ -6,3 +6,4 @@
 class QWidget;
 
 int twips_to_px(const QWidget* window, int twips);
+int px_to_twips(const QWidget* window, int px);

@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "memory/memgrid.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 #include <QLabel>
@@ -88,6 +89,11 @@ void memtab::register_hooks() {
     hooks.start_redraw_timer = [this] { enable(Timer1); };
     hooks.start_stop_reset_timer = [this] { enable(Timer5); };
     hooks.store_bank = [this] { store_bank(); };
+    hooks.restore_window_state = [this] {
+        if (main_winstate == 2) showMaximized();
+        else if (main_winstate == 1) showMinimized();
+        else showNormal();
+    };
     set_main_hooks(std::move(hooks));
 }
 

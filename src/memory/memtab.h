@@ -41,6 +41,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class lcd2;
 class memgrid;
 
 namespace Ui {
@@ -149,6 +150,8 @@ public:
     void send_data_command();
     void serial_setup_command();
     void set_direct_tune(bool on);
+    // Opens the Virtual Control window, or brings an open one to the front.
+    void virtual_control_command();
 
     // --- the editing dialogs, each with what the window does around it
     void copy_channels_command();
@@ -246,6 +249,7 @@ private:
     QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
     QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
     QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
+    std::unique_ptr<lcd2> vc_;  // the Virtual Control window, kept until the next opening
 
     tag_histories tags_;
     bank_undo undo_;

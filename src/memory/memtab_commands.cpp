@@ -98,6 +98,7 @@ void memtab::connect_commands() {
     command({u.menread, u.Toolbar1_27}, [this] { read_data_command(); });
     command({u.memsend, u.Toolbar1_28}, [this] { send_data_command(); });
     command({u.comset}, [this] { serial_setup_command(); });
+    command({u.vc, u.Toolbar2_24}, [this] { virtual_control_command(); });
     // The check mark has already flipped on the item that was clicked.
     command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });

@@ -18,6 +18,7 @@
 #include "memory/memtab.h"
 #include "memory/table_check.h"
 #include "memory/twips.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ bool memtab::query_unload() {
     if (setup_settings.option4 != 1 &&
         msg_box("Exit TOLVEN?", MsgButtons::OkCancel, MsgIcon::None, "Exit") == MsgResult::Cancel)
         return false;
+    if (vc_ && vc_->is_open()) vc_->close();
     // It saves its own settings as it closes.
     if (rr_form_) rr_form_->close();
     if (table_modified == 1) {

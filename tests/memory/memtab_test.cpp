@@ -71,7 +71,7 @@ TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
 
     // Entries whose commands come later stay disabled; built ones are enabled.
     EXPECT_FALSE(action("open_780file")->isEnabled());
-    EXPECT_FALSE(action("vc")->isEnabled());
+    EXPECT_TRUE(action("vc")->isEnabled());
     EXPECT_FALSE(action("catch")->isEnabled());
     EXPECT_TRUE(action("savenu")->isEnabled());
     EXPECT_TRUE(action("tab_paste")->isEnabled());
