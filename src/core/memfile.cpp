@@ -65,15 +65,6 @@ std::vector<std::string> memfile_lines() {
     return lines;
 }
 
-void clear_banks_for_read() {
-    for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
-        for (int row = 0; row <= 100; ++row) {
-            mem_table[kColNumber][row][bank] = "";
-            mem_table[kColFreq][row][bank] = "0";
-            for (int col = kColTag; col <= kColComment; ++col) mem_table[col][row][bank] = "";
-        }
-}
-
 // The counters of ReadPosition: bank for the loops over banks (bank tags,
 // trunk types and priority lines included), row for the loops over the lines
 // of a bank or section, col for the loops over the items of a line.

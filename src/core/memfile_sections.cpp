@@ -12,6 +12,19 @@ int memfile_format(const std::string& header) {
     return 0;
 }
 
+bool names_mem_file(const std::string& path) {
+    return path.find(".MEM") != std::string::npos || path.find(".mem") != std::string::npos;
+}
+
+void clear_banks_for_read() {
+    for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
+        for (int row = 0; row <= 100; ++row) {
+            mem_table[kColNumber][row][bank] = "";
+            mem_table[kColFreq][row][bank] = "0";
+            for (int col = kColTag; col <= kColComment; ++col) mem_table[col][row][bank] = "";
+        }
+}
+
 void read_bank_tag_lines(ItemReader& file, ReadPosition& at, std::string (&tags)[12]) {
     for (at.bank = 0; at.bank <= 11; ++at.bank) {
         const std::string line = file.read_line();

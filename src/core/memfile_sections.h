@@ -10,6 +10,14 @@
 // 1 for a header holding "PERDOX MEM V1.00", 2 for V1.01 or V1.02, else 0.
 int memfile_format(const std::string& header);
 
+// Whether a chosen file name holds ".MEM" or ".mem" (a mixed-case ".Mem"
+// does not count): the test before a memory file is read.
+bool names_mem_file(const std::string& path);
+
+// Banks 0..11, rows 0..100 become empty before a file is read into them:
+// column 0 "", column 1 "0", every other column "".
+void clear_banks_for_read();
+
 // Twelve lines read whole; line n that holds "#$BT" sets tags[n] from its 7th
 // character on (n below 10, line longer than 5) or its 8th (n 10 and 11, line
 // longer than 6). Other lines leave their tag alone.

@@ -87,6 +87,7 @@ void memtab::register_hooks() {
     hooks.hide_progress = [this] { progress_hide(); };
     hooks.start_redraw_timer = [this] { enable(Timer1); };
     hooks.start_stop_reset_timer = [this] { enable(Timer5); };
+    hooks.store_bank = [this] { store_bank(); };
     set_main_hooks(std::move(hooks));
 }
 

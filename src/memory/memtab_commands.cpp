@@ -4,6 +4,8 @@
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
+#include "import/advanced/csvfile.h"
+#include "import/advanced/info2.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -67,6 +69,10 @@ void memtab::connect_commands() {
     command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
     command({u.tabsaveas}, [this] { save_as_command(); });
     command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
+    command({u.imp_ic2}, [this] { import_banks_command(); });
+    command({u.open_780file}, [this] { open_jorvel_command(); });
+    command({u.imp_csv, u.Toolbar2_3}, [this] { csvfile(this).exec(); });
+    command({u.catch_, u.Toolbar2_4}, [this] { info2::show_window(this); });
 
     // Edit
     command({u.tabundo, u.Toolbar1_6}, [this] { undo(); });
