@@ -69,6 +69,7 @@ csvfile::csvfile(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::csv
     for (int b = 1; b <= 10; ++b) ui->Combo1->addItem(QString::number(b));
     ui->Combo1->addItem("D");
     ui->Combo1->setCurrentIndex(current_bank >= 0 && current_bank < kDummyBank ? current_bank : 0);
+    adjustSize();
     center_on_screen(this);
 }
 

@@ -5,6 +5,7 @@
 #include "ui_info2.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QPointer>
 
 namespace {
@@ -29,7 +30,9 @@ info2::info2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::info2>(
     QFont heading = ui->Label1->font();
     heading.setBold(true);
     ui->Label1->setFont(heading);
+    // The lines wrap inside the width; the height follows them.
     setFixedWidth(twips_to_px(this, kWidthTwips));
+    resize(width(), layout()->totalHeightForWidth(width()));
     connect(ui->Command1, &QPushButton::clicked, this, &info2::press_to_import);
     connect(ui->Command2, &QPushButton::clicked, this, &info2::close);
     center_on_screen(this);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -31,7 +32,7 @@ bool i2cpart::run(QWidget* parent) {
 
 i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2cpart>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -69,6 +70,13 @@ i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2c
     connect(ui->Command4, &QPushButton::clicked, this, &i2cpart::reject);
     ui->Command1->setEnabled(false);
     ui->Command2->setEnabled(false);
+
+    QPalette red = ui->Label2->palette();
+    red.setColor(QPalette::WindowText, kRed);
+    ui->Label2->setPalette(red);
+    grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // A fixed border: the window takes the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 i2cpart::~i2cpart() = default;
@@ -78,6 +86,7 @@ bool i2cpart::form_load() {
     bool any_data = false;
     for (int b = 0; b < kDummyBank; ++b) any_data = any_data || bank_has_data(b) == 1;
     ui->Label2->setVisible(any_data);
+    adjustSize();
     center_on_screen(this);
 
     FileDialogRequest request;
