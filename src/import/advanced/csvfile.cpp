@@ -5,6 +5,7 @@
 #include "core/numeric.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
+#include "import/advanced/modeless.h"
 #include "link/busy_pointer.h"
 #include "link/key_filter.h"
 #include "link/window_place.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -21,23 +21,11 @@ constexpr int kTableExportMax = 100;
 const char* kFileFilter =
     "Comma Sep. File(*.csv *.txt)|*.csv;*.txt|Tab Sep. File(*.tab *.txt)|*.tab; *.txt|Text Files(*.txt)|*.txt|"
     "HTML file(*.htm)|*.htm|All Files(*.*)|*.*";
-
-QPointer<csvfile>& modeless_window() {
-    static QPointer<csvfile> window;
-    return window;
-}
 }  // namespace
 
 csvfile* csvfile::show_modeless(QWidget* parent) {
-    QPointer<csvfile>& window = modeless_window();
-    if (!window) {
-        window = new csvfile(parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    static QPointer<csvfile> window;
+    return show_modeless_once(window, parent);
 }
 
 csvfile::csvfile(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::csvfile>()) {

@@ -1,12 +1,12 @@
 #include "import/advanced/info2.h"
 
 #include "import/advanced/csvfile.h"
+#include "import/advanced/modeless.h"
 #include "link/window_place.h"
 #include "ui_info2.h"
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QPointer>
 
 namespace {
 constexpr int kWidthTwips = 1995;
@@ -14,14 +14,7 @@ constexpr int kWidthTwips = 1995;
 
 info2* info2::show_window(QWidget* parent) {
     static QPointer<info2> window;
-    if (!window) {
-        window = new info2(parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return show_modeless_once(window, parent);
 }
 
 info2::info2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::info2>()) {
