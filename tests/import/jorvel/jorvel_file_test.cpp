@@ -42,6 +42,7 @@ struct LevelCase {
     const char* file;
     int level;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.file; }
 
 class JorvelLevelTest : public JorvelFileTest, public ::testing::WithParamInterface<LevelCase> {};
 
