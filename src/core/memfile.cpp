@@ -4,6 +4,7 @@
 #include "core/file_values.h"
 #include "core/item_reader.h"
 #include "core/main_hooks.h"
+#include "core/memfile_sections.h"
 #include "core/numeric.h"
 #include "core/settings.h"
 #include "core/string_pos.h"
@@ -123,23 +124,6 @@ std::string memfile_bytes() {
     return out;
 }
 
-int memfile_format(const std::string& header) {
-    if (header.find("PERDOX MEM V1.00") != std::string::npos) return 1;
-    if (header.find("PERDOX MEM V1.01") != std::string::npos ||
-        header.find("PERDOX MEM V1.02") != std::string::npos)
-        return 2;
-    return 0;
-}
-
-void clear_banks_for_read() {
-    for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
-        for (int row = 0; row <= 100; ++row) {
-            mem_table[kColNumber][row][bank] = "";
-            mem_table[kColFreq][row][bank] = "0";
-            for (int col = kColTag; col <= kColComment; ++col) mem_table[col][row][bank] = "";
-        }
-}
-
 // The counters of ReadPosition: bank for the loops over banks (bank tags,
 // trunk types and priority lines included), row for the loops over the lines
 // of a bank or section, col for the loops over the items of a line.
@@ -157,52 +141,18 @@ void read_channels(ItemReader& file, ReadPosition& at,
         }
 }
 
-void read_bank_tags(ItemReader& file, ReadPosition& at) {
-    for (at.bank = 0; at.bank <= 11; ++at.bank) {
-        const std::string line = file.read_line();
-        if (instr(line, "#$BT") == 0) continue;
-        if (at.bank < 10 && line.size() > 5) bank_tags[at.bank] = mid(line, 7);
-        if (at.bank >= 10 && line.size() > 6) bank_tags[at.bank] = mid(line, 8);
-    }
-}
+void read_bank_tags(ItemReader& file, ReadPosition& at) { read_bank_tag_lines(file, at, bank_tags); }
 
 void read_trunk_tables(ItemReader& file, ReadPosition& at) {
-    for (at.bank = 0; at.bank <= 9; ++at.bank)
-        for (at.row = 0; at.row <= 99; ++at.row) {
-            file.read_item();
-            for (at.col = 0; at.col <= 4; ++at.col) id_table[at.col][at.row][at.bank] = file.read_item();
-        }
-    for (at.bank = 0; at.bank <= 9; ++at.bank) {
-        file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) id_list_tags[at.col][at.bank] = file.read_item();
-    }
-    for (at.bank = 0; at.bank <= 9; ++at.bank) {
-        file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = file.read_item();
-    }
-    for (at.bank = 0; at.bank <= 9; ++at.bank) {
-        const std::string line = file.read_line();
-        if (instr(line, "#$TT") != 0) trunk_type[at.bank] = mid(line, 7, 1);
-    }
-    for (at.bank = 0; at.bank <= 9; ++at.bank)
-        for (at.row = 0; at.row <= 2; ++at.row) {
-            file.read_item();
-            for (at.col = 0; at.col <= 7; ++at.col) trunk_maps[at.col][at.row][at.bank] = file.read_item();
-        }
+    read_trunk_ids(file, at);
+    read_trunk_settings(file, at);
+    read_trunk_types(file, at);
+    read_trunk_maps(file, at, 8);
 }
 
 void read_search_and_banks(ItemReader& file, ReadPosition& at) {
-    for (at.row = 0; at.row <= 9; ++at.row) {
-        file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) {
-            std::string item = file.read_item();
-            if (at.col <= 4) search_ranges[at.col][at.row] = std::move(item);
-        }
-    }
-    for (int16_t* active : {scan_banks, search_banks}) {
-        file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) active[at.col] = int16_of(file.read_item());
-    }
+    read_search_ranges(file, at);
+    read_active_banks(file, at);
 }
 
 void read_fips_and_priority(ItemReader& file, ReadPosition& at) {

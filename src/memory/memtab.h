@@ -10,6 +10,7 @@
 //   memtab_line_commands.cpp   line commands, channel shift, fills, empty status
 //   memtab_bank_commands.cpp   bank-wide commands, sorting, duplicate search
 //   memtab_file_commands.cpp   New, Open, Save, Save As, last file, backup
+//   memtab_imports.cpp         bank import from a memory file, older JORVEL files
 //   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
@@ -144,6 +145,12 @@ public:
     void load_memfile(const std::string& path);
     std::string file_name() const;  // the file name box fnaam
     void set_file_name(const std::string& name);
+    // Frequencies from MEM File...: the bank import window between an undo
+    // snapshot and a redraw.
+    void import_banks_command();
+    void open_jorvel_command();
+    // Replaces the memory by an older JORVEL file's.
+    void openfile7(const std::string& path);
 
     // --- the scanner
     void read_data_command();

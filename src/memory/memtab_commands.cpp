@@ -5,6 +5,8 @@
 #include "core/program_folder.h"
 #include "core/tables.h"
 #include "import/csvweaver/csvimport.h"
+#include "import/advanced/csvfile.h"
+#include "import/advanced/info2.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -69,6 +71,10 @@ void memtab::connect_commands() {
     command({u.tabsaveas}, [this] { save_as_command(); });
     command({u.imp_csvnew}, [] { csvimport::show_window(); });
     command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
+    command({u.imp_ic2}, [this] { import_banks_command(); });
+    command({u.open_780file}, [this] { open_jorvel_command(); });
+    command({u.imp_csv, u.Toolbar2_3}, [this] { csvfile(this).exec(); });
+    command({u.catch_, u.Toolbar2_4}, [this] { info2::show_window(this); });
 
     // Edit
     command({u.tabundo, u.Toolbar1_6}, [this] { undo(); });

@@ -70,9 +70,9 @@ TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
     EXPECT_FALSE(w->findChild<QTimer*>("Timer4")->isActive());
 
     // Entries whose commands come later stay disabled; built ones are enabled.
-    EXPECT_FALSE(action("open_780file")->isEnabled());
+    EXPECT_TRUE(action("open_780file")->isEnabled());
     EXPECT_TRUE(action("vc")->isEnabled());
-    EXPECT_FALSE(action("catch")->isEnabled());
+    EXPECT_TRUE(action("catch")->isEnabled());
     EXPECT_TRUE(action("savenu")->isEnabled());
     EXPECT_TRUE(action("tab_paste")->isEnabled());
     EXPECT_TRUE(action("Toolbar1_6")->isEnabled());
