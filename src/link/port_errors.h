@@ -15,5 +15,9 @@ int port_error_number(QSerialPort::SerialPortError error);
 inline constexpr const char* kMsgPortUnavailable =
     "The selected comport is already in use or not available in your system!";
 
+// Shown by a dialog that talks to the scanner itself when its port could not
+// be opened: the COM port and the device it leads to.
+std::string port_unavailable_message(int port);
+
 // What the presence check shows for a port error.
 std::string presence_error_message(int number);

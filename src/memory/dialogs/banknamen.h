@@ -1,0 +1,44 @@
+#pragma once
+// The bank-tag dialog "Setup Bank Tags": the twelve bank tags (banks 1..10,
+// Dummy, and the hidden Search entry), which Ok stores in bank_tags and
+// "Update scanner now" stores and sends to the scanner at once. The dialog
+// holds the scanner port from its load until it closes.
+#include "link/dialog_link.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class banknamen;
+}
+
+class banknamen : public QDialog {
+    Q_OBJECT
+public:
+    explicit banknamen(QWidget* parent = nullptr);
+    ~banknamen() override;
+
+    // What the main window does for "&Bank Tags": load, show modally.
+    static void run(QWidget* parent);
+
+    // The load: the boxes from bank_tags, the port and its opening commands.
+    void load();
+
+protected:
+    void done(int result) override;
+
+private:
+    // The boxes into bank_tags (table_modified when a tag changed).
+    void store();
+    void update_scanner();
+    void edit_boxes(std::string (*edit)(std::string_view));
+
+    std::unique_ptr<Ui::banknamen> ui;
+    std::array<QLineEdit*, 12> Text1{};
+    std::array<QLabel*, 12> Label2{};
+    DialogLink comm1;
+};
