@@ -56,7 +56,7 @@ void DialogLink::work(const std::function<void()>& job, bool hourglass) {
             MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void DialogLink::send(std::string_view command) { comm1.send(command); }
+int DialogLink::send(std::string_view command) { return comm1.send(command); }
 
 bool DialogLink::pause(float seconds) {
     QPointer<DialogLink> self(this);

@@ -44,8 +44,9 @@ public:
     void work(const std::function<void()>& job, bool hourglass = false);
     bool working() const { return working_; }
 
-    // The command on the line (framed by the command builder).
-    void send(std::string_view command);
+    // The command on the line (framed by the command builder); 0, or the
+    // port error number.
+    int send(std::string_view command);
     // wait_secs; false when the dialog closed or went away meanwhile.
     bool pause(float seconds);
     // What has arrived since the last look (refusals counted).

@@ -20,12 +20,12 @@ const std::vector<GeneralItem>& general_items() {
     return items;
 }
 
-std::vector<std::string> general_read_keys(int menu_item) {
-    return {"MA001", "KEY11", option_key(kSystemMenu), option_key(menu_item)};
+std::vector<std::string> general_read_keys(int menu, int menu_item) {
+    return {"MA001", "KEY11", option_key(menu), option_key(menu_item)};
 }
 
-std::vector<std::string> general_set_keys(int menu_item, int v) {
-    return {"KEY07", "KEY11", option_key(kSystemMenu), option_key(menu_item), option_key(v)};
+std::vector<std::string> general_set_keys(int menu, int menu_item, int v) {
+    return {"KEY07", "KEY11", option_key(menu), option_key(menu_item), option_key(v)};
 }
 
 std::optional<int> chosen_entry(const GeneralItem& item, std::string_view screen) {

@@ -24,11 +24,12 @@ struct GeneralItem {
 // In the order they are read and sent: items 1, 2, 3, 4, 7, 8, 0, 6.
 const std::vector<GeneralItem>& general_items();
 
-// The keys to an item's screen: "MA001", "KEY11", "KEY02 3", "KEY02 " + item.
-std::vector<std::string> general_read_keys(int menu_item);
+// The keys to an item's screen: "MA001", "KEY11", "KEY02 " + menu,
+// "KEY02 " + item.
+std::vector<std::string> general_read_keys(int menu, int menu_item);
 // The keys that choose option v (1..) of an item: "KEY07", "KEY11",
-// "KEY02 3", "KEY02 " + item, "KEY02 " + v.
-std::vector<std::string> general_set_keys(int menu_item, int v);
+// "KEY02 " + menu, "KEY02 " + item, "KEY02 " + v.
+std::vector<std::string> general_set_keys(int menu, int menu_item, int v);
 
 // The entry of the item whose option the screen marks chosen; nullopt when
 // none of its options is marked.

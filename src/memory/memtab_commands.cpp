@@ -4,6 +4,11 @@
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
+#include "link/bc780set.h"
+#include "link/sevent.h"
+#include "memory/dialogs/banknamen.h"
+#include "memory/dialogs/easyprog.h"
+#include "memory/dialogs/prio.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -100,6 +105,19 @@ void memtab::connect_commands() {
     command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
+    command({u.other82}, [this] {
+        if (!refused_while_vc_runs()) bc780set::run(this);
+    });
+    command({u.redit, u.Toolbar1_25}, [this] {
+        if (!refused_while_vc_runs()) sevent::run(this);
+    });
+    // These three open the port without asking whether the panel holds it.
+    command({u.mnu_prioch}, [this] { prio::run(this); });
+    command({u.setdelay}, [this] { easyprog::run(this); });
+    command({u.tbtags, u.Toolbar2_26}, [this] {
+        banknamen::run(this);
+        show_bank_tags("D: ");
+    });
 
     // Line and bank commands (Edit and Options menus)
     command({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });

@@ -1,0 +1,38 @@
+#pragma once
+// The Easy Program dialog "Easy Program:": delay, record, beep alert, lockout
+// and attenuator programmed straight into the scanner for a range of
+// channels. It neither reads nor writes the channel table. The dialog holds
+// the scanner port from its load until it closes; closing it (Cancel, Escape
+// or the window manager) also stops a run under way.
+#include "link/dialog_link.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class easyprog;
+}
+
+class easyprog : public QDialog {
+    Q_OBJECT
+public:
+    explicit easyprog(QWidget* parent = nullptr);
+    ~easyprog() override;
+
+    // What the main window does for "&Easy program": load, show modally.
+    static void run(QWidget* parent);
+
+    // The load: lists filled, bank 1 chosen, the port and its opening commands.
+    void load();
+
+protected:
+    void done(int result) override;
+
+private:
+    void choose_bank(int index);
+    void set_range(int start, int end);
+    void program();
+
+    std::unique_ptr<Ui::easyprog> ui;
+    DialogLink comm1;
+};
