@@ -8,6 +8,9 @@ int twips_to_px(const QWidget* window, int twips) { return twips * window->logic
 void center_on_screen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen) return;
+    // A window not shown yet takes the size of its layout first, so that it
+    // is centred by the size it will have.
+    if (!window->isVisible()) window->adjustSize();
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
