@@ -29,7 +29,17 @@ constexpr int kMirrorStartCol = 1;
 constexpr int kMirrorEndCol = 2;
 constexpr int kMirrorTagCol = 5;
 
-bool limit_key_ok(char16_t c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+constexpr int kLimitTyped = 9;  // characters a limit box takes by typing; validation writes ten
+
+// A limit box takes digits, "-" and "." while it is short enough, and the
+// control keys below last_control.
+void filter_limit_keys(QLineEdit* box, char16_t last_control) {
+    filter_keys(box, [box, last_control](char16_t c) {
+        if (c <= last_control) return true;
+        const bool room = box->text().size() - box->selectedText().size() < kLimitTyped;
+        return room && ((c >= '0' && c <= '9') || c == '-' || c == '.');
+    });
+}
 
 std::string cut_tag(const std::string& tag) { return tag.substr(0, kTagMax); }
 
@@ -44,8 +54,8 @@ sevent::sevent(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::seven
         row = {findChild<QLineEdit*>("Text1_" + n), findChild<QLineEdit*>("Text2_" + n),
                findChild<QLineEdit*>("Text3_" + n), findChild<QComboBox*>("Combo1_" + n),
                findChild<QComboBox*>("Combo2_" + n), findChild<QComboBox*>("Combo3_" + n)};
-        filter_keys(row.start, [](char16_t c) { return c < 10 || limit_key_ok(c); });
-        filter_keys(row.end, [](char16_t c) { return c <= 10 || limit_key_ok(c); });
+        filter_limit_keys(row.start, 9);
+        filter_limit_keys(row.end, 10);
         filter_keys(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
         for (QLineEdit* box : {row.start, row.end, row.tag})
             connect(box, &QLineEdit::textChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
