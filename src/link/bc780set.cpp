@@ -22,7 +22,7 @@ const char* kResetWarning =
     "WARNING: This option will clear the ENTIRE memory contents of your scanner! Are you sure you want to continue?";
 }  // namespace
 
-bc780set::bc780set(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::bc780set>()) {
+bc780set::bc780set(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::bc780set>()) {
     ui->setupUi(this);
     for (const GeneralItem& item : general_items())
         Combo1[item.combo] = findChild<QComboBox*>(QString("Combo1_%1").arg(item.combo));
@@ -35,12 +35,6 @@ bc780set::bc780set(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::b
 }
 
 bc780set::~bc780set() = default;
-
-void bc780set::run(QWidget* parent) {
-    bc780set window(parent);
-    window.load();
-    window.exec();
-}
 
 void bc780set::load() {
     setWindowTitle("UBC785 General parameters");
@@ -55,11 +49,6 @@ void bc780set::load() {
     center_on_screen(this);
     comm1.open();
     comm1.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
-}
-
-void bc780set::done(int result) {
-    comm1.close();
-    QDialog::done(result);
 }
 
 std::optional<std::string> bc780set::read_menu_screen(int m, int n) {

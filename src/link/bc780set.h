@@ -5,7 +5,6 @@
 // memory. The window holds the scanner port from its load until it closes.
 #include "link/dialog_link.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
@@ -18,21 +17,15 @@ namespace Ui {
 class bc780set;
 }
 
-class bc780set : public QDialog {
+class bc780set : public LinkDialog {
     Q_OBJECT
 public:
     explicit bc780set(QWidget* parent = nullptr);
     ~bc780set() override;
 
-    // What the main window does for "&Other Options": load, show modally.
-    static void run(QWidget* parent);
-
     // The load: lists filled (nothing chosen), FIPS boxes from fips_codes,
     // the port and its opening commands.
     void load();
-
-protected:
-    void done(int result) override;
 
 private:
     void read_from_scanner();
@@ -51,7 +44,6 @@ private:
     std::unique_ptr<Ui::bc780set> ui;
     std::array<QComboBox*, 13> Combo1{};  // 0..3, 5, 6, 11, 12 exist
     std::array<QLineEdit*, 15> Text2{};
-    DialogLink comm1;
     // Every FIPS slot came back from the scanner in this window: its codes
     // may be sent back.
     bool fips_read_ = false;

@@ -74,3 +74,8 @@ void DialogLink::discard_input() {
     input();
     comm1.discard_input();
 }
+
+void LinkDialog::done(int result) {
+    comm1.close();
+    QDialog::done(result);
+}

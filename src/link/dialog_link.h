@@ -8,6 +8,7 @@
 // false and the work stops at once, without touching the dialog again.
 #include "link/scanner_port.h"
 
+#include <QDialog>
 #include <QObject>
 #include <functional>
 #include <initializer_list>
@@ -60,4 +61,26 @@ private:
     bool closed_ = false;
     bool working_ = false;
     int refused_ = 0;
+};
+
+// A dialog that talks to the scanner through a DialogLink of its own, which
+// closes with the dialog whichever way the dialog closes.
+class LinkDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+    // What the main window does for such a dialog: load it (port, opening
+    // commands), then show it modally.
+    template <class Dialog>
+    static void run(QWidget* parent) {
+        Dialog dialog(parent);
+        dialog.load();
+        dialog.exec();
+    }
+
+protected:
+    void done(int result) override;
+
+    DialogLink comm1;
 };

@@ -45,7 +45,7 @@ std::string cut_tag(const std::string& tag) { return tag.substr(0, kTagMax); }
 
 }  // namespace
 
-sevent::sevent(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::sevent>()) {
+sevent::sevent(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::sevent>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     for (int i = 0; i < kRanges; ++i) {
@@ -76,12 +76,6 @@ sevent::sevent(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::seven
 
 sevent::~sevent() = default;
 
-void sevent::run(QWidget* parent) {
-    sevent editor(parent);
-    editor.load();
-    editor.exec();
-}
-
 void sevent::load() {
     center_on_screen(this);
     stop_waiting = 0;
@@ -99,11 +93,6 @@ void sevent::load() {
     comm1.open();
     if (!comm1.opening({"MA001", "KEY09", "IDF", "CDF", "QUF"}, 0.1f)) return;
     ui->Apply->setEnabled(false);
-}
-
-void sevent::done(int result) {
-    comm1.close();
-    QDialog::done(result);
 }
 
 void sevent::show_ranges() {
@@ -186,6 +175,15 @@ std::optional<int16_t> sevent::check_scanner() {
     return found;
 }
 
+bool sevent::scanner_answers(const char* not_found) {
+    const auto found = check_scanner();
+    if (!found) return false;
+    scanner_found = *found;
+    if (scanner_found == 1) return true;
+    msg_box(not_found);
+    return false;
+}
+
 std::optional<std::string> sevent::read_range_screen(int p, int q) {
     const auto keys = editor_key_path(p, q);
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -213,14 +211,10 @@ bool sevent::set_range_option(int p, int q, int v) {
 }
 
 void sevent::read_ranges() {
-    if (!comm1.ready()) return;
-    const auto found = check_scanner();
-    if (!found) return;
-    scanner_found = *found;
-    if (scanner_found != 1) {
-        msg_box("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in remote mode");
+    if (!comm1.ready() ||
+        !scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
+                         "remote mode"))
         return;
-    }
     comm1.discard_input();
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
@@ -251,14 +245,9 @@ void sevent::read_ranges() {
 void sevent::send_ranges() {
     validate_ranges();
     store_ranges();
-    if (!comm1.ready()) return;
-    const auto found = check_scanner();
-    if (!found) return;
-    scanner_found = *found;
-    if (scanner_found != 1) {
-        msg_box("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode");
+    if (!comm1.ready() ||
+        !scanner_answers("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"))
         return;
-    }
     if (!send_limits("LL", 0, 0, 1) || !send_limits("LU", 1, 11, 1)) return;
     for (int i = 0; i < kRanges; ++i) {
         progress(i + 21);

@@ -7,7 +7,6 @@
 // scanner port from its load until it closes; it has no close box.
 #include "link/dialog_link.h"
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,21 +20,15 @@ namespace Ui {
 class sevent;
 }
 
-class sevent : public QDialog {
+class sevent : public LinkDialog {
     Q_OBJECT
 public:
     explicit sevent(QWidget* parent = nullptr);
     ~sevent() override;
 
-    // What the main window does for "&Range Editor": load, show modally.
-    static void run(QWidget* parent);
-
     // The load: SEARCH.TXT into the preset lists, the ranges into the boxes,
     // the port and its opening commands.
     void load();
-
-protected:
-    void done(int result) override;
 
 private:
     struct Row {
@@ -60,6 +53,9 @@ private:
     // The editor's presence check: 1 when a UBC785XLT answers "SI"; nullopt
     // when the editor closed meanwhile.
     std::optional<int16_t> check_scanner();
+    // The presence check before Read or Send: false when no UBC785XLT
+    // answered (not_found shown) or the editor closed meanwhile.
+    bool scanner_answers(const char* not_found);
     // The screen of item q of range p; nullopt when the editor closed meanwhile.
     std::optional<std::string> read_range_screen(int p, int q);
     // Chooses option v of item q of range p; false when the editor closed.
@@ -74,5 +70,4 @@ private:
     // The working copy of search_ranges fields 0..4: [field][range].
     std::string edit_ranges[5][10];
     int16_t scanner_found = 0;
-    DialogLink comm1;
 };

@@ -106,16 +106,16 @@ void memtab::connect_commands() {
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
     command({u.other82}, [this] {
-        if (!refused_while_vc_runs()) bc780set::run(this);
+        if (!refused_while_vc_runs()) LinkDialog::run<bc780set>(this);
     });
     command({u.redit, u.Toolbar1_25}, [this] {
-        if (!refused_while_vc_runs()) sevent::run(this);
+        if (!refused_while_vc_runs()) LinkDialog::run<sevent>(this);
     });
     // These three open the port without asking whether the panel holds it.
-    command({u.mnu_prioch}, [this] { prio::run(this); });
-    command({u.setdelay}, [this] { easyprog::run(this); });
+    command({u.mnu_prioch}, [this] { LinkDialog::run<prio>(this); });
+    command({u.setdelay}, [this] { LinkDialog::run<easyprog>(this); });
     command({u.tbtags, u.Toolbar2_26}, [this] {
-        banknamen::run(this);
+        LinkDialog::run<banknamen>(this);
         show_bank_tags("D: ");
     });
 

@@ -15,7 +15,7 @@ constexpr int kDummyBox = 10;
 constexpr int kSearchBox = 11;
 }  // namespace
 
-banknamen::banknamen(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::banknamen>()) {
+banknamen::banknamen(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::banknamen>()) {
     ui->setupUi(this);
     for (int i = 0; i < 12; ++i) {
         Text1[i] = findChild<QLineEdit*>(QString("Text1_%1").arg(i));
@@ -43,12 +43,6 @@ banknamen::banknamen(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 
 banknamen::~banknamen() = default;
 
-void banknamen::run(QWidget* parent) {
-    banknamen dialog(parent);
-    dialog.load();
-    dialog.exec();
-}
-
 void banknamen::load() {
     center_on_screen(this);
     if (fixed_font == 1 && setup_settings.ffont == 1)
@@ -58,11 +52,6 @@ void banknamen::load() {
     for (int i = 0; i < 12; ++i) Text1[i]->setText(from_cp1252(bank_tags[i]));
     comm1.open();
     comm1.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, delay1_secs());
-}
-
-void banknamen::done(int result) {
-    comm1.close();
-    QDialog::done(result);
 }
 
 void banknamen::store() {

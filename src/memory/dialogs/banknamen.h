@@ -5,7 +5,6 @@
 // holds the scanner port from its load until it closes.
 #include "link/dialog_link.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -16,20 +15,14 @@ namespace Ui {
 class banknamen;
 }
 
-class banknamen : public QDialog {
+class banknamen : public LinkDialog {
     Q_OBJECT
 public:
     explicit banknamen(QWidget* parent = nullptr);
     ~banknamen() override;
 
-    // What the main window does for "&Bank Tags": load, show modally.
-    static void run(QWidget* parent);
-
     // The load: the boxes from bank_tags, the port and its opening commands.
     void load();
-
-protected:
-    void done(int result) override;
 
 private:
     // The boxes into bank_tags (table_modified when a tag changed).
@@ -40,5 +33,4 @@ private:
     std::unique_ptr<Ui::banknamen> ui;
     std::array<QLineEdit*, 12> Text1{};
     std::array<QLabel*, 12> Label2{};
-    DialogLink comm1;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr float kOpeningSecs = 0.1f;
 }  // namespace
 
-easyprog::easyprog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::easyprog>()) {
+easyprog::easyprog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::easyprog>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(ui->Option1_0, &QRadioButton::toggled, this, [this](bool on) {
@@ -29,12 +29,6 @@ easyprog::easyprog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::e
 
 easyprog::~easyprog() = default;
 
-void easyprog::run(QWidget* parent) {
-    easyprog dialog(parent);
-    dialog.load();
-    dialog.exec();
-}
-
 void easyprog::load() {
     center_on_screen(this);
     for (int row = 0; row < kEasyRows; ++row) {
@@ -47,11 +41,6 @@ void easyprog::load() {
     choose_bank(0);
     comm1.open();
     comm1.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, kOpeningSecs);
-}
-
-void easyprog::done(int result) {
-    comm1.close();
-    QDialog::done(result);
 }
 
 void easyprog::choose_bank(int index) {

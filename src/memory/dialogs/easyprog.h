@@ -6,27 +6,20 @@
 // or the window manager) also stops a run under way.
 #include "link/dialog_link.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class easyprog;
 }
 
-class easyprog : public QDialog {
+class easyprog : public LinkDialog {
     Q_OBJECT
 public:
     explicit easyprog(QWidget* parent = nullptr);
     ~easyprog() override;
 
-    // What the main window does for "&Easy program": load, show modally.
-    static void run(QWidget* parent);
-
     // The load: lists filled, bank 1 chosen, the port and its opening commands.
     void load();
-
-protected:
-    void done(int result) override;
 
 private:
     void choose_bank(int index);
@@ -34,5 +27,4 @@ private:
     void program();
 
     std::unique_ptr<Ui::easyprog> ui;
-    DialogLink comm1;
 };

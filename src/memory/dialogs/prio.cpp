@@ -18,7 +18,7 @@ constexpr float kStepSecs = 0.1f;
 constexpr float kSendSecs = 0.2f;
 }  // namespace
 
-prio::prio(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::prio>()) {
+prio::prio(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::prio>()) {
     ui->setupUi(this);
     for (int b = 0; b < 10; ++b) {
         Text1[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));
@@ -32,12 +32,6 @@ prio::prio(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::prio>()) 
 
 prio::~prio() = default;
 
-void prio::run(QWidget* parent) {
-    prio dialog(parent);
-    dialog.load();
-    dialog.exec();
-}
-
 void prio::load() {
     center_on_screen(this);
     for (int b = 0; b < 10; ++b) Text1[b]->setText(QString::number(priority_channels[b]));
@@ -48,11 +42,6 @@ void prio::load() {
 bool prio::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) validate();
     return QDialog::eventFilter(watched, event);
-}
-
-void prio::done(int result) {
-    comm1.close();
-    QDialog::done(result);
 }
 
 void prio::validate() {

@@ -5,7 +5,6 @@
 // until it closes.
 #include "link/dialog_link.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -15,14 +14,11 @@ namespace Ui {
 class prio;
 }
 
-class prio : public QDialog {
+class prio : public LinkDialog {
     Q_OBJECT
 public:
     explicit prio(QWidget* parent = nullptr);
     ~prio() override;
-
-    // What the main window does for "Priority Channels": load, show modally.
-    static void run(QWidget* parent);
 
     // The load: the boxes from priority_channels, the port and its opening
     // commands.
@@ -30,7 +26,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
 
 private:
     // Every box inside its bank's range, with at least three digits.
@@ -41,5 +36,4 @@ private:
 
     std::unique_ptr<Ui::prio> ui;
     std::array<QLineEdit*, 10> Text1{};
-    DialogLink comm1;
 };
