@@ -134,6 +134,7 @@ void bc780set::send_fips() {
 }
 
 void bc780set::reset_scanner() {
+    if (comm1.working()) return;  // a confirmed reset must not be dropped behind a read
     const bool typed = ui->Text1->text() == "RESET";
     QPointer<bc780set> self(this);
     const bool confirmed = typed && msg_box(kResetWarning, MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
