@@ -1,5 +1,6 @@
 #include "core/cell_codes.h"
 
+#include "core/numeric.h"
 #include "core/tables.h"
 
 std::string tone_text(int code) {
@@ -11,3 +12,5 @@ std::string tone_text(int code) {
     if (plain >= kToneDcsFirst && plain <= kToneDcsLast) return dcs_table[110 + plain - kToneDcsFirst];
     return "";
 }
+
+std::string tone_name(const std::string& code) { return tone_text(int16_of(code)); }

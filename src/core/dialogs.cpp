@@ -1,9 +1,12 @@
 #include "core/dialogs.h"
 
+#include "core/bgr_color.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
+#include "core/text_file.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -122,6 +125,25 @@ std::string folder_dialog(const std::string& title) {
         return next_text();
     }
     return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
+}
+
+bool may_replace_file(const std::string& path, const std::string& title) {
+    return !file_exists(path) || msg_box(to_cp1252(QString::fromStdString(path)) + " already exists." + crlf +
+                                             "Do you want to replace it?",
+                                         MsgButtons::YesNo, MsgIcon::Exclamation, title) == MsgResult::Yes;
+}
+
+std::optional<int32_t> color_dialog(int32_t initial) {
+    Script& s = script();
+    if (s.active) {
+        s.shown.push_back({"color", "", "", MsgButtons::OkCancel});
+        const std::string answer = next_text();
+        if (answer.empty()) return std::nullopt;
+        return static_cast<int32_t>(std::stol(answer));
+    }
+    const QColor chosen = QColorDialog::getColor(color_of_bgr(initial), dialog_parent());
+    if (!chosen.isValid()) return std::nullopt;
+    return bgr_of_color(chosen);
 }
 
 namespace dialog_script {

@@ -2,6 +2,7 @@
 // Message boxes, input boxes, file and folder dialogs. Each goes through one
 // function here so tests can answer them by script and modal flows run
 // headless. Texts are Windows-1252 bytes, as the rest of the program keeps them.
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,12 +33,20 @@ std::string file_dialog(const FileDialogRequest& request);
 // Full path of the chosen folder, "" when cancelled.
 std::string folder_dialog(const std::string& title);
 
+// For a name the file dialog did not ask about (an extension was added after
+// it): true when no such file exists or the user lets it be replaced.
+bool may_replace_file(const std::string& path, const std::string& title);
+
+// The colour dialog opened on initial (&HBBGGRR); the colour chosen, nullopt
+// when cancelled.
+std::optional<int32_t> color_dialog(int32_t initial);
+
 // The script hook. While active, no dialog is shown: each is recorded and
 // answered from the queue of its kind (an empty queue answers Cancel, or Ok
 // for a box that has only OK, and "" for the others).
 namespace dialog_script {
 struct Shown {
-    std::string kind;  // "msg", "input", "file", "folder"
+    std::string kind;  // "msg", "input", "file", "folder", "color"
     std::string text;  // message or prompt, or the dialog's title
     std::string title;
     MsgButtons buttons = MsgButtons::Ok;
@@ -46,7 +55,8 @@ void activate();
 void deactivate();
 bool active();
 void answer_msg(MsgResult result);
-void answer_text(const std::string& text);  // input, file and folder dialogs, in order
+void answer_text(const std::string& text);  // input, file, folder and colour dialogs, in order
+                                             // (a colour as its &HBBGGRR number, "" cancels)
 std::vector<Shown>& shown();
 // Messages shown so far, in order.
 std::vector<std::string> messages();

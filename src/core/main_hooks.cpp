@@ -28,3 +28,11 @@ void start_main_redraw_timer() {
 void start_main_stop_reset_timer() {
     if (hooks().start_stop_reset_timer) hooks().start_stop_reset_timer();
 }
+
+void store_main_bank() {
+    if (hooks().store_bank) hooks().store_bank();
+}
+
+void restore_main_window_state() {
+    if (hooks().restore_window_state) hooks().restore_window_state();
+}

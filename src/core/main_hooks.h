@@ -10,6 +10,8 @@ struct MainHooks {
     std::function<void()> hide_progress;
     std::function<void()> start_redraw_timer;      // memtab.Timer1, one-shot 500 ms
     std::function<void()> start_stop_reset_timer;  // memtab.Timer5, one-shot 3 s, clears stop_waiting
+    std::function<void()> store_bank = {};         // the grid of the bank on show into mem_table
+    std::function<void()> restore_window_state = {};  // back to main_winstate
 };
 
 void set_main_hooks(MainHooks hooks);
@@ -20,3 +22,7 @@ inline void progress_show(int16_t&& v) { progress_show(v); }
 void progress_hide();
 void start_main_redraw_timer();
 void start_main_stop_reset_timer();
+// Before a window of its own writes mem_table, so no edit in the grid is lost.
+void store_main_bank();
+// The main window back to the size state kept in main_winstate.
+void restore_main_window_state();

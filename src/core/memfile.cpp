@@ -10,58 +10,117 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 
+#include <charconv>
 #include <vector>
 
 namespace {
-// Count values as items of a line: ",\"v0\",\"v1\",...".
+// The whole file is built in one buffer, without a string per item or line.
+constexpr std::size_t kMemfileBytes = 256 * 1024;  // a full memory takes about 150 KiB
+
+// Appends count values as items of a line: ",\"v0\",\"v1\",...".
 template <typename ValueOf>
-std::string quoted_items(int count, ValueOf value_of) {
-    std::string items;
-    for (int i = 0; i < count; ++i) items += "," + quoted_value(value_of(i));
-    return items;
+void append_items(std::string& out, int count, ValueOf value_of) {
+    for (int i = 0; i < count; ++i) {
+        out += ',';
+        append_quoted_value(out, value_of(i));
+    }
 }
 
-std::vector<std::string> memfile_lines() {
-    std::vector<std::string> lines;
-    lines.reserve(2107);
-    lines.push_back(kMemfileHeader);
+void append_number(std::string& out, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+// A line head: the label followed by its number ("SR3", "TD412").
+void append_head(std::string& out, const char* label, int n) {
+    out += label;
+    append_number(out, n);
+}
+
+void end_line(std::string& out) { out += "\r\n"; }
+
+// A line per bank 0..9: label, bank, a blank and the ten values 0..9 of the bank.
+void append_bank_lines(std::string& out, const char* label, const std::string (&table)[11][11]) {
+    for (int bank = 0; bank <= 9; ++bank) {
+        append_head(out, label, bank);
+        out += ' ';
+        append_items(out, 10, [&](int i) -> const std::string& { return table[i][bank]; });
+        end_line(out);
+    }
+}
+
+std::string memfile_bytes() {
+    std::string out;
+    out.reserve(kMemfileBytes);
+    out += kMemfileHeader;
+    end_line(out);
     for (int bank = 0; bank <= 9; ++bank)
-        for (int row = 1; row <= 100; ++row)
-            lines.push_back(std::to_string(bank * 100 + row) +
-                            quoted_items(13, [&](int i) { return mem_table[kColFreq + i][row][bank]; }));
-    lines.push_back(" ");
+        for (int row = 1; row <= 100; ++row) {
+            append_number(out, bank * 100 + row);
+            append_items(out, 13, [&](int i) -> const std::string& { return mem_table[kColFreq + i][row][bank]; });
+            end_line(out);
+        }
+    out += " \r\n";
     // The reader needs the tag lines, so any choice but 0 keeps the tags.
     const bool save_tags = setup_settings.savenames != 0;
-    for (int n = 0; n <= 11; ++n)
-        lines.push_back("#$BT" + std::to_string(n) + " " + (save_tags ? single_line(bank_tags[n]) : "None"));
-    for (int n = 0; n <= 9; ++n)
-        lines.push_back("SR" + std::to_string(n) + " " +
-                        quoted_items(5, [&](int i) { return mem_table[1 + i][n][kSearchMirrorBank]; }));
+    for (int n = 0; n <= 11; ++n) {
+        append_head(out, "#$BT", n);
+        out += ' ';
+        if (save_tags)
+            append_single_line(out, bank_tags[n]);
+        else
+            out += "None";
+        end_line(out);
+    }
+    for (int n = 0; n <= 9; ++n) {
+        append_head(out, "SR", n);
+        out += ' ';
+        append_items(out, 5, [&](int i) -> const std::string& { return mem_table[1 + i][n][kSearchMirrorBank]; });
+        end_line(out);
+    }
     for (int bank = 0; bank <= 9; ++bank)
-        for (int id = 0; id <= 99; ++id)
-            lines.push_back("TD" + std::to_string(bank * 100 + id) + " " +
-                            quoted_items(5, [&](int f) { return id_table[f][id][bank]; }));
+        for (int id = 0; id <= 99; ++id) {
+            append_head(out, "TD", bank * 100 + id);
+            out += ' ';
+            append_items(out, 5, [&](int f) -> const std::string& { return id_table[f][id][bank]; });
+            end_line(out);
+        }
+    append_bank_lines(out, "TID", id_list_tags);
+    append_bank_lines(out, "TSI", trunk_settings);
+    for (int bank = 0; bank <= 9; ++bank) {
+        append_head(out, "#$TT", bank);
+        out += ' ';
+        append_single_line(out, trunk_type[bank]);
+        end_line(out);
+    }
     for (int bank = 0; bank <= 9; ++bank)
-        lines.push_back("TID" + std::to_string(bank) + " " +
-                        quoted_items(10, [&](int list) { return id_list_tags[list][bank]; }));
-    for (int bank = 0; bank <= 9; ++bank)
-        lines.push_back("TSI" + std::to_string(bank) + " " +
-                        quoted_items(10, [&](int s) { return trunk_settings[s][bank]; }));
-    for (int bank = 0; bank <= 9; ++bank)
-        lines.push_back("#$TT" + std::to_string(bank) + " " + single_line(trunk_type[bank]));
-    for (int bank = 0; bank <= 9; ++bank)
-        for (int row = 0; row <= 2; ++row)
-            lines.push_back("#$TBS" + std::to_string(bank) +
-                            quoted_items(8, [&](int c) { return trunk_maps[c][row][bank]; }));
-    for (int range = 0; range <= 9; ++range)
-        lines.push_back("#$SD" + std::to_string(range) +
-                        quoted_items(10, [&](int f) { return search_ranges[f][range]; }));
-    lines.push_back("#$LKM" + quoted_items(10, [](int b) { return std::to_string(scan_banks[b]); }));
-    lines.push_back("#$LKS" + quoted_items(10, [](int b) { return std::to_string(search_banks[b]); }));
-    lines.push_back("FIPS" + quoted_items(16, [](int i) { return fips_codes[i]; }));
-    for (int bank = 0; bank <= 9; ++bank)
-        lines.push_back("PRCH" + std::to_string(bank) + " " + std::to_string(priority_channels[bank]));
-    return lines;
+        for (int row = 0; row <= 2; ++row) {
+            append_head(out, "#$TBS", bank);
+            append_items(out, 8, [&](int c) -> const std::string& { return trunk_maps[c][row][bank]; });
+            end_line(out);
+        }
+    for (int range = 0; range <= 9; ++range) {
+        append_head(out, "#$SD", range);
+        append_items(out, 10, [&](int f) -> const std::string& { return search_ranges[f][range]; });
+        end_line(out);
+    }
+    out += "#$LKM";
+    append_items(out, 10, [](int b) { return std::to_string(scan_banks[b]); });
+    end_line(out);
+    out += "#$LKS";
+    append_items(out, 10, [](int b) { return std::to_string(search_banks[b]); });
+    end_line(out);
+    out += "FIPS";
+    append_items(out, 16, [](int i) -> const std::string& { return fips_codes[i]; });
+    end_line(out);
+    for (int bank = 0; bank <= 9; ++bank) {
+        append_head(out, "PRCH", bank);
+        out += ' ';
+        append_number(out, priority_channels[bank]);
+        end_line(out);
+    }
+    return out;
 }
 
 int memfile_format(const std::string& header) {
@@ -161,11 +220,12 @@ void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
 
 bool save_memfile(const std::string& path) {
     const std::string target = path.size() == 4 && path[0] == '.' ? "bc250" + path : path;
-    return write_text_lines(target, memfile_lines());
+    return write_file_bytes(target, memfile_bytes());
 }
 
 MemfileRead read_memfile(const std::string& path,
-                         const std::function<void(int bank, const std::string& tag)>& add_tag_history) {
+                         const std::function<void(int bank, const std::string& tag)>& add_tag_history,
+                         const std::function<void()>& bank_tags_read) {
     ReadPosition at;
     if (!file_exists(path)) {
         setup_settings.loadlast = 0;
@@ -188,6 +248,7 @@ MemfileRead read_memfile(const std::string& path,
         file->read_item();  // the blank separator line
         progress_hide();
         read_bank_tags(*file, at);
+        if (bank_tags_read) bank_tags_read();
         for (at.row = 0; at.row <= 9; ++at.row) file->read_line();  // the mirror of bank 11 stays empty
         read_trunk_tables(*file, at);
         read_search_and_banks(*file, at);

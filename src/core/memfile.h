@@ -26,7 +26,9 @@ enum class MemfileRead {
 // first and banks 0..9 filled, then bank tags, trunk tables, search ranges,
 // active scan and search banks, and for V1.01 and later the FIPS codes and
 // priority channels. When option9 is 1 every channel tag is passed to
-// add_tag_history(bank, tag) as soon as it is read. A failure part-way keeps
-// what was read so far; a missing file also sets loadlast to 0.
+// add_tag_history(bank, tag) as soon as it is read; bank_tags_read runs as
+// soon as the bank tags are in, also when the file fails later. A failure
+// part-way keeps what was read so far; a missing file also sets loadlast to 0.
 MemfileRead read_memfile(const std::string& path,
-                         const std::function<void(int bank, const std::string& tag)>& add_tag_history);
+                         const std::function<void(int bank, const std::string& tag)>& add_tag_history,
+                         const std::function<void()>& bank_tags_read = nullptr);

@@ -13,22 +13,6 @@ namespace {
 const char* const kSection = "values";
 const char* const kDwordPrefix = "dword:";
 
-std::string key_file(RegRoot root, const std::string& key_path) {
-    std::string base;
-    if (const char* cfg = std::getenv("XDG_CONFIG_HOME"); cfg && *cfg) {
-        base = cfg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = join_path(home ? home : ".", ".config");
-    }
-    std::string path = join_path(join_path(base, "tolvenpro"),
-                                 root == RegRoot::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
-    std::string rel = key_path;
-    for (char& c : rel)
-        if (c == '\\') c = '/';
-    return join_path(path, rel) + ".ini";
-}
-
 bool as_dword(const std::string& text, int32_t& out) {
     if (text.empty()) return false;
     const char* first = text.data();
@@ -69,8 +53,24 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
+std::string reg_key_file(RegRoot root, const std::string& key_path) {
+    std::string base;
+    if (const char* cfg = std::getenv("XDG_CONFIG_HOME"); cfg && *cfg) {
+        base = cfg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = join_path(home ? home : ".", ".config");
+    }
+    std::string path = join_path(join_path(base, "tolvenpro"),
+                                 root == RegRoot::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
+    std::string rel = key_path;
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    return join_path(path, rel) + ".ini";
+}
+
 std::string reg_read_value(RegRoot root, const std::string& key_path, const std::string& name) {
-    const auto raw = IniFile::load(key_file(root, key_path)).raw_value(kSection, name);
+    const auto raw = IniFile::load(reg_key_file(root, key_path)).raw_value(kSection, name);
     if (!raw) return "";
     if (raw->size() >= 2 && raw->front() == '"' && raw->back() == '"') {
         std::string text = unescape(raw->substr(1, raw->size() - 2));
@@ -85,7 +85,7 @@ std::string reg_read_value(RegRoot root, const std::string& key_path, const std:
 }
 
 bool reg_write_value(RegRoot root, const std::string& key_path, const std::string& name, const std::string& value) {
-    const std::string path = key_file(root, key_path);
+    const std::string path = reg_key_file(root, key_path);
     if (!QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath())) return false;
     IniFile ini = IniFile::load(path);
     const std::string text = trim(value);
@@ -94,13 +94,13 @@ bool reg_write_value(RegRoot root, const std::string& key_path, const std::strin
     return ini.save(path);
 }
 
-std::string regdata_read(const std::string& name, const std::string& fallback) {
-    std::string v = reg_read_value(RegRoot::LocalMachine, kSettingsKey, name);
+std::string regdata_read(const std::string& name, const std::string& fallback, const std::string& key_path) {
+    std::string v = reg_read_value(RegRoot::LocalMachine, key_path, name);
     if (v.empty()) v = fallback;
     if (!v.empty()) v.pop_back();
     return v;
 }
 
-bool regdata_write(const std::string& name, const std::string& value) {
-    return reg_write_value(RegRoot::LocalMachine, kSettingsKey, name, value);
+bool regdata_write(const std::string& name, const std::string& value, const std::string& key_path) {
+    return reg_write_value(RegRoot::LocalMachine, key_path, name, value);
 }

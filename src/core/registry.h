@@ -9,6 +9,9 @@ enum class RegRoot { LocalMachine, CurrentUser };
 
 inline constexpr const char* kSettingsKey = "Software\\Zarvo\\TOLVENP\\settings";
 
+// The file that stands in for the key.
+std::string reg_key_file(RegRoot root, const std::string& key_path);
+
 // Text of a value, a number value as decimal text, "" when the key or value is
 // missing or unreadable.
 std::string reg_read_value(RegRoot root, const std::string& key_path, const std::string& name);
@@ -18,5 +21,7 @@ bool reg_write_value(RegRoot root, const std::string& key_path, const std::strin
 
 // Values under the program's settings key carry one trailing "x" that the
 // reader drops; callers pass defaults that end in "x" and append it on write.
-std::string regdata_read(const std::string& name, const std::string& fallback);
-bool regdata_write(const std::string& name, const std::string& value);
+// Another window's key (machine-wide) may keep the same convention.
+std::string regdata_read(const std::string& name, const std::string& fallback,
+                         const std::string& key_path = kSettingsKey);
+bool regdata_write(const std::string& name, const std::string& value, const std::string& key_path = kSettingsKey);

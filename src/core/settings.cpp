@@ -177,8 +177,11 @@ bool save_setup_ini() {
     return write_text_lines(program_file(kSetupIni), lines);
 }
 
-void save_folder_settings() {
-    regdata_write("opendir", opendir + "x");
-    regdata_write("savedir", savedir + "x");
-    regdata_write("backdir", backdir + "x");
+bool save_folder_settings() {
+    const bool open_ok = regdata_write("opendir", opendir + "x");
+    const bool save_ok = regdata_write("savedir", savedir + "x");
+    const bool back_ok = regdata_write("backdir", backdir + "x");
+    return open_ok && save_ok && back_ok;
 }
+
+std::string about_access_word() { return regdata_read("aboutword", "morvantix"); }

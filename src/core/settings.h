@@ -38,5 +38,10 @@ std::string bad_port_message(int port);
 
 // Rewrites setup.ini whole from memory; false when it cannot be written.
 bool save_setup_ini();
-// Stores opendir, savedir and backdir under the registry key.
-void save_folder_settings();
+// Stores opendir, savedir and backdir under the registry key; false when any
+// of them cannot be stored.
+bool save_folder_settings();
+
+// The access word of the About window's hidden box, a value under the
+// registry key; without one, the word the program always had.
+std::string about_access_word();

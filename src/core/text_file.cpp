@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 std::optional<std::string> read_file_bytes(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -38,19 +40,47 @@ std::string& write_error() {
     return error;
 }
 
+int& write_error_number() {
+    static int number = 0;
+    return number;
+}
+
 bool failed(const QSaveFile& f) {
     write_error() = f.errorString().toStdString();
+    write_error_number() = f.error();
     return false;
+}
+// A short write is written on from where it stopped, so the call that
+// cannot go on is the one that says why.
+bool write_all(QSaveFile& f, const std::string& bytes) {
+    const char* data = bytes.data();
+    auto left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 n = f.write(data, left);
+        if (n <= 0) return false;
+        data += n;
+        left -= n;
+    }
+    return true;
 }
 }  // namespace
 
 std::string last_write_error() { return write_error(); }
+int last_write_error_number() { return write_error_number(); }
 
+// Unbuffered, so each write reaches the file at once and its error is ours:
+// QSaveFile::commit() flushes a buffer without looking at the result and
+// ignores a failed sync, and would put a cut or empty file in place.
 bool write_file_bytes(const std::string& path, const std::string& bytes) {
     QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) return failed(f);
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(f);
+    if (!write_all(f, bytes)) {
         failed(f);
+        f.cancelWriting();
+        return false;
+    }
+    if (::fsync(f.handle()) != 0) {
+        write_error() = qt_error_string(errno).toStdString();
         f.cancelWriting();
         return false;
     }

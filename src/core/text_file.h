@@ -17,6 +17,8 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
 bool write_file_bytes(const std::string& path, const std::string& bytes);
 // Why the last failed write failed, in the system's words.
 std::string last_write_error();
+// Its number (the file layer's error code).
+int last_write_error_number();
 
 // path with the file name matched without regard to case inside its folder,
 // for files the program spells two ways; path itself when nothing matches.

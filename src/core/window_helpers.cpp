@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 
+#include <QScreen>
 #include <QWidget>
 
 int32_t set_topmost(QWidget* window, int16_t flag) {
@@ -15,6 +16,17 @@ int32_t set_topmost(QWidget* window, int16_t flag) {
         if (visible) window->show();  // changing flags hides a window
     }
     return on ? 1 : 0;
+}
+
+void center_on_screen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    // A window not shown nor sized yet takes the size of its layout first,
+    // so that it is centred by the size it will have.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 std::string browse_folder(QWidget*, const std::string& title, int32_t& flags) {

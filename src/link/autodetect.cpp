@@ -1,5 +1,6 @@
 #include "link/autodetect.h"
 
+#include "core/serial_ports.h"
 #include "core/settings.h"
 #include "core/wait.h"
 #include "link/reply_fields.h"
@@ -18,17 +19,21 @@ constexpr std::array<Trial, 3> kTrials = {{{4800, "UBC785"}, {9600, "UBC785"}, {
 }  // namespace
 
 AutodetectResult autodetect_scanner() {
-    std::array<bool, 20> usable{};
-    for (int port = 1; port <= 19; ++port) {
-        ScannerPort probe;
-        usable[port] = probe.open(port, 0) == 0;
-    }
     AutodetectResult result;
-    for (int port = 1; port <= 19; ++port) {
+    // The devices are looked up once: the ports keep their numbers throughout.
+    const auto devices = com_devices();
+    std::array<bool, kComPortCount + 1> usable{};
+    for (int port = 1; port <= kComPortCount; ++port) {
+        ScannerPort probe;
+        usable[port] = probe.open_device(port, devices[port].path, 0) == 0;
+        if (!usable[port] && probe.open_failure_kind() == PortFailure::PermissionDenied)
+            result.refused.push_back(probe.open_failure());
+    }
+    for (int port = 1; port <= kComPortCount; ++port) {
         if (!usable[port]) continue;
         for (const Trial& trial : kTrials) {
             ScannerPort line;
-            if (line.open(port, trial.baud) != 0) continue;
+            if (line.open_device(port, devices[port].path, trial.baud) != 0) continue;
             line.send("SI");
             wait_secs(0.2f);
             line.send("SI");
@@ -37,6 +42,7 @@ AutodetectResult autodetect_scanner() {
             if (contains(result.last_input, trial.answer)) {
                 com_settings.port = static_cast<int16_t>(port);
                 com_settings.baud = trial.baud;
+                result.device = devices[port].path;
                 result.found = true;
             }
         }

@@ -3,10 +3,15 @@
 // at 4800, 9600 and 19200 baud. Each answer sets com_settings.port and baud,
 // so the last port and rate that answered win.
 #include <string>
+#include <vector>
 
 struct AutodetectResult {
     bool found = false;
+    std::string device;      // of the port found
     std::string last_input;  // what the last trial read
+    // Ports whose device is there but may not be used, each told as
+    // port_failure_text tells it.
+    std::vector<std::string> refused;
 };
 
 AutodetectResult autodetect_scanner();

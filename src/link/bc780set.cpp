@@ -9,7 +9,7 @@
 #include "link/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "ui_bc780set.h"
 
 #include <QPointer>

@@ -142,9 +142,9 @@ int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vect
 }
 
 std::optional<int16_t> priority_of_reply(std::string_view reply, int bank_index) {
-    if (!begins_with(reply, priority_query(bank_index))) return std::nullopt;
+    if (!begins_with(reply, priority_query(bank_index)) || contains(reply, "ERR")) return std::nullopt;
     const int16_t channel = int16_of(mid(reply, 5, 3));
-    // "000" is channel 1000, which only bank J holds.
+    // The scanner writes channel 1000 as "000"; no other bank holds it.
     return channel == 0 && bank_index == 9 ? int16_t{1000} : channel;
 }
 

@@ -1,5 +1,7 @@
 #include "link/channel_send.h"
 
+#include <algorithm>
+
 #include "core/numeric.h"
 #include "core/tables.h"
 #include "link/channel_place.h"
@@ -78,7 +80,9 @@ std::string not8_line(std::string_view where, int channel) {
            " bk:" + std::to_string(at.bank) + " ka:" + std::to_string(at.row);
 }
 
-std::string err_line(std::string_view command) { return "Error: ERR reply txd:" + std::string(command); }
+std::string refusal_line(std::string_view refusal, std::string_view command) {
+    return "Error: " + std::string(refusal) + " reply txd:" + std::string(command);
+}
 
 std::string erase_command(int channel) { return "PM" + channel_link_form(channel) + " 00000000"; }
 
@@ -89,8 +93,16 @@ std::string active_bank_letters(const int16_t (&banks)[10]) {
     return letters;
 }
 
-int count_err(std::string_view text) {
-    int n = 0;
-    for (size_t p = text.find("ERR"); p != std::string_view::npos; p = text.find("ERR", p + 3)) ++n;
-    return n;
+std::vector<std::string> refusals(std::string_view replies) {
+    std::vector<std::string> found;
+    size_t start = 0;
+    while (start < replies.size()) {
+        const size_t end = std::min(replies.find_first_of("\r\n", start), replies.size());
+        const std::string_view line = replies.substr(start, end - start);
+        for (size_t p = line.find("ERR"); p != std::string_view::npos; p = line.find("ERR", p + 3))
+            found.emplace_back("ERR");
+        if (line == "NG") found.emplace_back("NG");
+        start = end + 1;
+    }
+    return found;
 }

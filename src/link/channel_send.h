@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // reply_mode of the send chain: 20 the "PM" reply, 21..29 the steps, 30 the
 // last step (or the "PM" of an empty channel).
@@ -25,8 +26,9 @@ std::string txlog_line(int channel, std::string_view command);
 // The txlog.txt line of a frequency cell not in its eight-digit form; where is
 // "senddata" or "timer 4".
 std::string not8_line(std::string_view where, int channel);
-// The txlog.txt line of a command the scanner answered with "ERR".
-std::string err_line(std::string_view command);
+// The txlog.txt line of a command the scanner refused with refusal ("ERR"
+// or "NG").
+std::string refusal_line(std::string_view refusal, std::string_view command);
 
 // Delete Bank's command for one channel: "PM" + channel + " 00000000".
 std::string erase_command(int channel);
@@ -34,5 +36,7 @@ std::string erase_command(int channel);
 // The letters of the banks whose entry is 1, A..J in order.
 std::string active_bank_letters(const int16_t (&banks)[10]);
 
-// How often "ERR" stands in the text.
-int count_err(std::string_view text);
+// The refusals in replies, in order: "ERR" for each "ERR" in them, "NG" for
+// each reply line that is "NG" (the scanner's answer to a command it will not
+// carry out).
+std::vector<std::string> refusals(std::string_view replies);

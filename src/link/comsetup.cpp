@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/numeric.h"
 #include "core/program_folder.h"
+#include "core/serial_ports.h"
 #include "core/settings.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
@@ -46,12 +47,16 @@ comsetup::comsetup(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::c
         if (!on) set_delays(100, 200, 400);
     });
     filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
+    devices_ = {ui->portDevice_0, ui->portDevice_1, ui->portDevice_2, ui->portDevice_3, ui->portDevice_4,
+                ui->portDevice_5, ui->portDevice_6, ui->portDevice_7, ui->portDevice_8};
+    connect(ui->Text1, &QLineEdit::textChanged, this, &comsetup::show_other_device);
     connect(ui->Command1, &QPushButton::clicked, this, &comsetup::store);
     connect(ui->Command2, &QPushButton::clicked, this, &comsetup::reject);
     connect(ui->Command3, &QPushButton::clicked, this, &comsetup::autodetect);
 
     for (int32_t rate : kRates) ui->Combo1->addItem(QString::number(rate));
     ui->Combo1->setCurrentIndex(2);
+    show_devices();
     show_port_and_baud();
     if (com_settings.usbc == 1) ui->Check1->setChecked(true);
 }
@@ -69,6 +74,28 @@ void comsetup::show_port_and_baud() {
     const int32_t baud = std::min(com_settings.baud, int32_t{19200});
     const auto at = std::find(kRates.begin(), kRates.end(), baud);
     if (at != kRates.end()) ui->Combo1->setCurrentIndex(static_cast<int>(at - kRates.begin()));
+}
+
+void comsetup::show_devices() {
+    const auto devices = com_devices();
+    for (int port = 1; port <= kComPortCount; ++port) device_captions_[port] = com_device_caption(devices[port]);
+    for (int i = 0; i < 8; ++i) {
+        devices_[i]->setText(QString::fromStdString(device_captions_[i + 1]));
+        devices_[i]->setEnabled(!devices[i + 1].path.empty());
+    }
+    show_other_device();
+}
+
+// The port "other:" would store.
+void comsetup::show_other_device() {
+    if (ui->Text1->text().isEmpty()) {
+        devices_[8]->clear();
+        return;
+    }
+    const int port = int16_of(number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0)));
+    const std::string& caption = device_captions_[static_cast<std::size_t>(port)];
+    devices_[8]->setText(QString::fromStdString(caption));
+    devices_[8]->setEnabled(caption != "not present");
 }
 
 // Ok: into memory, then com250.ini.
@@ -105,13 +132,20 @@ void comsetup::autodetect() {
     set_busy_pointer(false);
     if (!self) return;
     setEnabled(true);
-    if (result.found)
-        msg_box("TOLVEN has succesfully detected your scanner!");
-    else
+    if (result.found) {
+        msg_box("TOLVEN has succesfully detected your scanner!\r\n\r\nCOM" + std::to_string(com_settings.port) +
+                " = " + result.device + ", " + std::to_string(com_settings.baud) + " baud");
+    } else {
+        // A device the user may not use is the usual reason on a new system.
+        std::string refused;
+        for (const std::string& line : result.refused) refused += "\r\n\r\n" + line;
         msg_box(result.last_input +
                 "TOLVEN has not detected your scanner, please check scanner is switched ON and connected. Also "
-                "make sure scanner is in remote mode.");
+                "make sure scanner is in remote mode." +
+                refused);
+    }
     if (!self) return;
+    show_devices();
     show_port_and_baud();
     if (com_settings.baud != 19200) msg_box("For best performance, use 19200 baudrate setting.");
 }

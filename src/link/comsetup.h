@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <string>
 
+class QLabel;
 class QRadioButton;
 
 namespace Ui {
@@ -20,9 +22,14 @@ public:
 
 private:
     void show_port_and_baud();
+    // Beside each port choice, the device it stands for.
+    void show_devices();
+    void show_other_device();
     void store();
     void autodetect();
 
     std::unique_ptr<Ui::comsetup> ui;
     std::array<QRadioButton*, 9> option3d1;  // com1..com8, other:
+    std::array<QLabel*, 9> devices_;         // the device beside each
+    std::array<std::string, 20> device_captions_;  // per COM number
 };

@@ -1,7 +1,6 @@
 #include "link/dialog_link.h"
 
 #include "core/dialogs.h"
-#include "core/settings.h"
 #include "core/wait.h"
 #include "link/busy_pointer.h"
 #include "link/port_errors.h"
@@ -11,10 +10,7 @@
 
 DialogLink::DialogLink(QObject* parent) : QObject(parent) {}
 
-void DialogLink::open() {
-    port_ = com_settings.port;
-    comm1.open_configured();
-}
+void DialogLink::open() { comm1.open_configured(); }
 
 bool DialogLink::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!comm1.is_open()) return true;
@@ -31,7 +27,7 @@ bool DialogLink::ready() {
     if (comm1.is_open()) return true;
     if (!reported_) {
         reported_ = true;
-        msg_box(port_unavailable_message(port_));
+        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
     }
     return false;
 }

@@ -28,8 +28,8 @@ public:
     // when the dialog closed meanwhile.
     bool opening(std::initializer_list<const char*> commands, float seconds);
 
-    // The port is open. When it is not, the first call shows which port and
-    // device could not be opened; later calls stay silent.
+    // The port is open. When it is not, the first call says so, naming the
+    // port, its device and why; later calls stay silent.
     bool ready();
 
     // The dialog closes: the work under way ends at its next pause and the
@@ -56,7 +56,6 @@ public:
 
 private:
     ScannerPort comm1;
-    int port_ = 0;
     bool reported_ = false;
     bool closed_ = false;
     bool working_ = false;

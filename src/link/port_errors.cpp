@@ -1,7 +1,5 @@
 #include "link/port_errors.h"
 
-#include "core/serial_ports.h"
-
 int port_error_number(QSerialPort::SerialPortError error) {
     switch (error) {
     case QSerialPort::NoError: return 0;
@@ -14,14 +12,27 @@ int port_error_number(QSerialPort::SerialPortError error) {
     }
 }
 
-std::string presence_error_message(int number) {
-    if (number == kErrDeviceUnavailable || number == kErrPortNotOpen)
-        return "Another device/software is using the comport or the selected comport is not available in you "
-               "system.\r\nClose the other software or select the right comport in communication setup.";
-    return "Com error " + std::to_string(number);
+std::string port_failure_text(int port, const std::string& device, PortFailure why, const std::string& system_text,
+                              const std::string& group) {
+    const std::string com = "COM" + std::to_string(port);
+    if (why == PortFailure::NoDevice) return com + ": no serial device is connected for this port.";
+    const std::string head = com + " (" + device + "): ";
+    switch (why) {
+    case PortFailure::Missing: return head + "the device is not there. Check that the cable is plugged in.";
+    case PortFailure::PermissionDenied:
+        return head + "permission denied. Your user must be in the " + group + " group to use serial ports: run "
+               "\"sudo adduser $USER " + group + "\", then log out and log in again.";
+    case PortFailure::InUse: return head + "the port is in use by another program or window.";
+    default: return head + system_text;
+    }
 }
 
-std::string port_unavailable_message(int port) {
-    return "The selected comport COM" + std::to_string(port) + " (" + com_device_path(port) +
-           ") is already in use or not available in your system!";
+std::string presence_error_message(int number, const std::string& detail) {
+    std::string text;
+    if (number == kErrDeviceUnavailable || number == kErrPortNotOpen)
+        text = "Another device/software is using the comport or the selected comport is not available in you "
+               "system.\r\nClose the other software or select the right comport in communication setup.";
+    else
+        text = "Com error " + std::to_string(number);
+    return detail.empty() ? text : text + "\r\n\r\n" + detail;
 }

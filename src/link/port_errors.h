@@ -11,13 +11,25 @@ inline constexpr int kErrDeviceIo = 8020;         // reading or writing failed
 
 int port_error_number(QSerialPort::SerialPortError error);
 
+// Why a port could not be opened, as the user can act on it.
+enum class PortFailure {
+    NoDevice,          // the COM number stands for no device
+    Missing,           // its device is not there
+    PermissionDenied,  // the user may not use the device
+    InUse,             // held by another program or window
+    Other              // system_text says what
+};
+
+// One line that names the port, its device and the reason: "COM3
+// (/dev/ttyUSB0): permission denied. ..." A refused permission says what to do
+// about it; group is the device's group ("dialout" on Debian and Ubuntu).
+std::string port_failure_text(int port, const std::string& device, PortFailure why,
+                              const std::string& system_text = "", const std::string& group = "dialout");
+
 // Shown by the read/send window when its port cannot be opened.
 inline constexpr const char* kMsgPortUnavailable =
     "The selected comport is already in use or not available in your system!";
 
-// Shown by a dialog that talks to the scanner itself when its port could not
-// be opened: the COM port and the device it leads to.
-std::string port_unavailable_message(int port);
-
-// What the presence check shows for a port error.
-std::string presence_error_message(int number);
+// What the presence check shows for a port error; detail (why the port could
+// not be opened, when it could not) follows on a line of its own.
+std::string presence_error_message(int number, const std::string& detail = "");

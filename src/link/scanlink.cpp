@@ -36,9 +36,12 @@ constexpr int kNameTickLimit = 11;
 constexpr int kWidthTwips = 7230;
 constexpr int kHeightTwips = 5300;
 
+// Every timer keeps its time to the millisecond: a coarse one fires up to 5 %
+// early, which a watchdog or a pace of the scanner cannot allow.
 QTimer* make_timer(QObject* owner, const QString& name, int interval_ms, bool single_shot) {
     auto* t = new QTimer(owner);
     t->setObjectName(name);
+    t->setTimerType(Qt::PreciseTimer);
     t->setInterval(interval_ms);
     t->setSingleShot(single_shot);
     return t;
@@ -52,15 +55,12 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
     Timer3 = make_timer(this, "Timer3", 1, true);
     Timer6 = make_timer(this, "Timer6", 1000, false);
     Timer10 = make_timer(this, "Timer10", 3000, true);
-    // The steps pace every channel: they keep their time to the millisecond.
     for (size_t i = 0; i < timer2.size(); ++i) {
         timer2[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
-        timer2[i]->setTimerType(Qt::PreciseTimer);
         connect(timer2[i], &QTimer::timeout, this, [this, i] { read_step(static_cast<int>(i)); });
     }
     for (size_t i = 0; i < Timer4.size(); ++i) {
         Timer4[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
-        Timer4[i]->setTimerType(Qt::PreciseTimer);
         connect(Timer4[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
     }
 
@@ -106,11 +106,12 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
 
 scanlink::~scanlink() { unload(); }
 
-void scanlink::run(QWidget* parent, Mode mode) {
+bool scanlink::run(QWidget* parent, Mode mode) {
     scanlink window(parent);
     window.load();
     window.set_mode(mode);
     window.exec();
+    return window.read_ran();
 }
 
 void scanlink::load() {
@@ -135,7 +136,7 @@ void scanlink::load() {
 
     if (comm1.open_configured() != 0) {
         // Reported here, once; the window stays open and sends nothing.
-        msg_box(kMsgPortUnavailable);
+        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
         return;
     }
     comm1.set_threshold(0);
@@ -405,7 +406,8 @@ int16_t scanlink::check_scanner() {
         if (!error) error = e;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error), MsgButtons::Ok, unavailable ? MsgIcon::Critical : MsgIcon::None);
+        msg_box(presence_error_message(error, comm1.is_open() ? "" : comm1.open_failure()), MsgButtons::Ok,
+                unavailable ? MsgIcon::Critical : MsgIcon::None);
     }
     return found;
 }

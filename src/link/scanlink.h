@@ -33,8 +33,10 @@ public:
     ~scanlink() override;
 
     // What the main window does for Read Data and Send Data: load the window,
-    // set its mode and show it modally.
-    static void run(QWidget* parent, Mode mode);
+    // set its mode and show it modally. True when a read began to write the
+    // tables (a window closed unused changed nothing).
+    static bool run(QWidget* parent, Mode mode);
+    bool read_ran() const { return read_ran_; }
 
     // The load: the port, the start-up commands and the identification
     // (scanner_version, version.ini), the delay controls and step timers.
@@ -177,4 +179,5 @@ private:
     bool closed_ = false;
     bool in_name_tick_ = false;
     bool pressing_ = false;  // a start button's work runs
+    bool read_ran_ = false;  // a read began to write the tables
 };

@@ -34,6 +34,7 @@ void scanlink::start_channel_read() {
     const int option = chosen_option();
     const int bank = ui->Combo1->currentIndex();
     const bool merge = ui->Check3D5->isChecked();
+    read_ran_ = true;
     if (option == 0) {
         last_read_single_bank = 0;
         if (!merge) clearallmem();

@@ -11,6 +11,7 @@
 #include "ui_scanlink.h"
 
 void scanlink::read_search_ranges() {
+    read_ran_ = true;
     set_busy_pointer(true);
     comm1.set_threshold(0);
     comm1.discard_input();

@@ -143,14 +143,14 @@ void scanlink::channel_sent() {
 
 std::string scanlink::error_summary() const {
     return "The scanner refused " + std::to_string(send_errors_) +
-           " command(s) of this send (ERR). They are listed in txlog.txt.";
+           " command(s) of this send (ERR or NG). They are listed in txlog.txt.";
 }
 
 void scanlink::note_errors(const std::string& replies) {
-    const int n = count_err(replies);
-    if (n == 0) return;
-    send_errors_ += n;
-    for (int i = 0; i < n; ++i) write_log(txlog, err_line(last_sent_));
+    for (const std::string& refusal : refusals(replies)) {
+        ++send_errors_;
+        write_log(txlog, refusal_line(refusal, last_sent_));
+    }
 }
 
 // Erases the chosen bank in the scanner, channel by channel. The table and

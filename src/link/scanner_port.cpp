@@ -6,6 +6,9 @@
 #include "link/link_forms.h"
 #include "link/port_errors.h"
 
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,9 +24,20 @@ ScannerPort::ScannerPort(QObject* parent) : QObject(parent) {
 
 ScannerPort::~ScannerPort() { close(); }
 
-int ScannerPort::open(int port, int32_t baud) {
-    if (serial_.isOpen()) return kErrPortAlreadyOpen;
-    serial_.setPortName(QString::fromStdString(com_device_path(port)));
+int ScannerPort::open(int port, int32_t baud) { return open_device(port, com_device_path(port), baud); }
+
+int ScannerPort::open_device(int port, const std::string& device, int32_t baud) {
+    if (serial_.isOpen()) {
+        failure_kind_ = PortFailure::InUse;
+        open_failure_ = port_failure_text(port, device, failure_kind_);
+        return kErrPortAlreadyOpen;
+    }
+    if (device.empty()) {
+        failure_kind_ = PortFailure::NoDevice;
+        open_failure_ = port_failure_text(port, device, failure_kind_);
+        return kErrDeviceUnavailable;
+    }
+    serial_.setPortName(QString::fromStdString(device));
     if (!settings_string(baud).empty()) {
         serial_.setBaudRate(baud);
         serial_.setDataBits(QSerialPort::Data8);
@@ -33,12 +47,32 @@ int ScannerPort::open(int port, int32_t baud) {
     serial_.setFlowControl(QSerialPort::NoFlowControl);
     serial_.clearError();
     if (!serial_.open(QIODevice::ReadWrite)) {
+        note_failure(port, device);
         const int error = port_error_number(serial_.error());
         return error ? error : kErrDeviceUnavailable;
     }
+    open_failure_.clear();
     discard_input();
     threshold_ = 0;
     return 0;
+}
+
+// Qt reports a device it may not open and one that is locked alike; the
+// system tells them apart.
+void ScannerPort::note_failure(int port, const std::string& device) {
+    std::string group_name = "dialout";
+    switch (serial_.error()) {
+    case QSerialPort::DeviceNotFoundError: failure_kind_ = PortFailure::Missing; break;
+    case QSerialPort::PermissionError:
+        failure_kind_ = ::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES ? PortFailure::PermissionDenied
+                                                                                       : PortFailure::InUse;
+        if (struct stat st{}; ::stat(device.c_str(), &st) == 0)
+            if (const struct group* g = ::getgrgid(st.st_gid); g && st.st_gid != 0) group_name = g->gr_name;
+        break;
+    case QSerialPort::OpenError: failure_kind_ = PortFailure::InUse; break;
+    default: failure_kind_ = PortFailure::Other; break;
+    }
+    open_failure_ = port_failure_text(port, device, failure_kind_, serial_.errorString().toStdString(), group_name);
 }
 
 int ScannerPort::open_configured() { return open(com_settings.port, com_settings.baud); }

@@ -7,6 +7,8 @@
 // piles up for input(); at 1, received() is signalled whenever input is
 // waiting. The signal always comes from the event loop, never from inside a
 // call of this class, so a handler does not run in the middle of a send.
+#include "link/port_errors.h"
+
 #include <QObject>
 #include <QSerialPort>
 #include <cstdint>
@@ -19,11 +21,17 @@ public:
     explicit ScannerPort(QObject* parent = nullptr);
     ~ScannerPort() override;
 
-    // Opens COM port (its device from comports.ini) with the settings string
+    // Opens COM port (its device: com_device_path) with the settings string
     // of baud, throws away pending input, threshold 0. 0, or the port error
-    // number (68 no such device, 8005 already open or held).
+    // number (68 no such device, 8005 already open, held or not permitted).
     int open(int port, int32_t baud);
+    // The same on a device already looked up for port.
+    int open_device(int port, const std::string& device, int32_t baud);
     int open_configured();  // com_settings.port and baud
+    // Why the last open failed, naming the port and its device; "" after one
+    // that worked.
+    const std::string& open_failure() const { return open_failure_; }
+    PortFailure open_failure_kind() const { return failure_kind_; }
     bool is_open() const;
     // Writes out what is pending, then closes.
     void close();
@@ -52,7 +60,11 @@ private:
     int write_line(const std::string& bytes);
     void queue_received();
 
+    void note_failure(int port, const std::string& device);
+
     QSerialPort serial_;
+    std::string open_failure_;
+    PortFailure failure_kind_ = PortFailure::Other;
     int threshold_ = 0;
     bool event_queued_ = false;
 };

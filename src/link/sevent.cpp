@@ -13,7 +13,7 @@
 #include "link/range_edit.h"
 #include "link/range_link.h"
 #include "link/reply_fields.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "ui_sevent.h"
 
 #include <QComboBox>
@@ -131,10 +131,7 @@ void sevent::validate_ranges() {
 
 void sevent::store_ranges() {
     for (int f = 0; f <= 4; ++f)
-        for (int i = 0; i < kRanges; ++i) {
-            if (search_ranges[f][i] != edit_ranges[f][i]) table_modified = 1;
-            search_ranges[f][i] = edit_ranges[f][i];
-        }
+        for (int i = 0; i < kRanges; ++i) search_ranges[f][i] = edit_ranges[f][i];
 }
 
 void sevent::apply() {

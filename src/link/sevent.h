@@ -43,7 +43,7 @@ private:
     // The boxes checked and formatted, into edit_ranges and bank 11.
     void validate_ranges();
     void show_ranges();
-    // edit_ranges into search_ranges (table_modified when anything changed).
+    // edit_ranges into search_ranges.
     void store_ranges();
     void apply();
     void clear_ranges();

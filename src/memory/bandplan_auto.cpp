@@ -42,11 +42,7 @@ std::string step_name(const std::string& code, bool plan_scheme) {
     return "";
 }
 
-std::string mode_name(const std::string& code) {
-    for (int i = 0; i <= 3; ++i)
-        if (code == std::to_string(i)) return kModeNames[i];
-    return "";
-}
+std::string mode_name(const std::string& code) { return code_name(kModeNames, code); }
 
 // The check's plan row for a frequency under the bandplan setting.
 bool check_row_of(double f, plan_row& out) {

@@ -1,5 +1,7 @@
 #include "memory/grid_cells.h"
 
+#include "core/clip_shape.h"
+
 bool grid_cells::set_row(int r) {
     if (!valid_row(r)) return false;
     row_ = row_sel_ = r;
@@ -74,26 +76,7 @@ std::string grid_cells::clip() const {
 
 void grid_cells::set_clip(const std::string& text,
                           const std::function<std::string(int, const std::string&)>& cell_filter) {
-    int r = top(), c = left();
-    std::string value;
-    auto put = [&] {
-        if (r <= bottom() && c <= right()) set_text_matrix(r, c, cell_filter ? cell_filter(c, value) : value);
-        value.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\t') {
-            put();
-            ++c;
-        } else if (ch == '\r') {
-            put();
-            ++r;
-            c = left();
-            // A closing line break starts no row of its own.
-            if (i + 1 == text.size()) return;
-        } else {
-            value += ch;
-        }
-    }
-    put();
+    for_each_clip_cell(text, top(), left(), bottom(), right(), [&](int r, int c, const std::string& value) {
+        set_text_matrix(r, c, cell_filter ? cell_filter(c, value) : value);
+    });
 }

@@ -1,16 +1,13 @@
 #pragma once
 // The text shapes of the grid's clipboard commands: TAB between cells, CR LF
 // between rows on the clipboard, CR between rows in the grid's clip text.
+#include "core/clip_shape.h"
+
 #include <QString>
 #include <optional>
 #include <string>
 
 class grid_cells;
-
-// Row breaks in clipboard text; a closing CR LF is no break of its own.
-int clip_rows(const std::string& text);
-// Column breaks per row: TABs shared out over the rows, halves to even.
-int clip_cols(const std::string& text, int rows);
 
 // Clipboard text as the grid commands expect it: lone LF (Linux) becomes
 // CR LF; characters above code 126 are dropped.

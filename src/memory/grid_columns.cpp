@@ -2,7 +2,6 @@
 
 #include "core/cell_codes.h"
 #include "core/freq_text.h"
-#include "core/numeric.h"
 #include "core/settings.h"
 #include "core/tables.h"
 
@@ -26,14 +25,6 @@ std::string index_text(const char* const (&names)[N], const std::string& text) {
     for (std::size_t i = 0; i < N; ++i)
         if (text == names[i]) return std::to_string(i);
     return text;
-}
-
-template <std::size_t N>
-std::string name_of_code(const char* const (&names)[N], const std::string& code) {
-    if (code == "0") return names[0];
-    for (std::size_t i = 1; i < N; ++i)
-        if (code == std::to_string(i)) return names[i];
-    return "";
 }
 
 // Each comparison works on what the one before left.
@@ -63,12 +54,12 @@ std::string code_of_display(int table_col, const std::string& text) {
 }
 
 std::string display_of_code(int table_col, const std::string& code) {
-    if (is_on_off(table_col)) return code == "0" ? "Off" : code == "1" ? "On" : "";
+    if (is_on_off(table_col)) return code_name(kOnOffNames, code);
     switch (table_col) {
-    case kColDelay: return name_of_code(kDelayNames, code);
-    case kColMode: return name_of_code(kModeNames, code);
-    case kColStep: return name_of_code(kStepNames, code);
-    case kColTone: return tone_text(int16_of(code));
+    case kColDelay: return code_name(kDelayNames, code);
+    case kColMode: return code_name(kModeNames, code);
+    case kColStep: return code_name(kStepNames, code);
+    case kColTone: return tone_name(code);
     default: return code;
     }
 }

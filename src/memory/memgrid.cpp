@@ -1,20 +1,14 @@
 #include "memory/memgrid.h"
 
 #include "core/text_codec.h"
+#include "core/view_selection.h"
 #include "memory/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
 memgrid::memgrid(QWidget* parent) : QTableWidget(kGridRows - 1, kGridCols - 1, parent) {
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    set_grid_behaviour(*this);
     for (int c = 0; c < kGridCols; ++c) {
         if (c > 0) setHorizontalHeaderItem(c - 1, new QTableWidgetItem);
         for (int r = 1; r < kGridRows; ++r) {
@@ -126,26 +120,15 @@ void memgrid::selection_moved() {
 // Qt would extend a selection from where the user last clicked or moved
 // without Shift, not from a cell the code has made current since.
 void memgrid::keyPressEvent(QKeyEvent* event) {
-    CursorAction action;
-    switch (event->key()) {
-    case Qt::Key_Up: action = MoveUp; break;
-    case Qt::Key_Down: action = MoveDown; break;
-    case Qt::Key_Left: action = MoveLeft; break;
-    case Qt::Key_Right: action = MoveRight; break;
-    case Qt::Key_PageUp: action = MovePageUp; break;
-    case Qt::Key_PageDown: action = MovePageDown; break;
-    case Qt::Key_Home: action = MoveHome; break;
-    case Qt::Key_End: action = MoveEnd; break;
-    default: QTableWidget::keyPressEvent(event); return;
-    }
-    if (event->modifiers() != Qt::ShiftModifier) {
+    const auto action = cursor_move_of_key(event->key());
+    if (!action || event->modifiers() != Qt::ShiftModifier) {
         QTableWidget::keyPressEvent(event);
         return;
     }
     // moveCursor starts from Qt's current index: the selection end here.
     syncing_ = true;
     selectionModel()->setCurrentIndex(model()->index(row_sel() - 1, col_sel() - 1), QItemSelectionModel::NoUpdate);
-    const QModelIndex end = moveCursor(action, Qt::NoModifier);
+    const QModelIndex end = moveCursor(*action, Qt::NoModifier);
     syncing_ = false;
     const bool changed = end.isValid() && (end.row() + 1 != row_sel() || end.column() + 1 != col_sel());
     if (changed) adopt_selection(row(), col(), end.row() + 1, end.column() + 1);
@@ -159,29 +142,9 @@ void memgrid::keyPressEvent(QKeyEvent* event) {
 // selection's end; the anchor is the opposite corner of the selected block.
 void memgrid::take_user_selection() {
     if (syncing_) return;
-    const QModelIndex cur = currentIndex();
-    if (!cur.isValid()) return;
-    const int end_r = cur.row() + 1, end_c = cur.column() + 1;
-    int r = end_r, c = end_c, r_sel = end_r, c_sel = end_c;
-    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-        if (cur.row() < range.topRow() || cur.row() > range.bottomRow() || cur.column() < range.leftColumn() ||
-            cur.column() > range.rightColumn())
-            continue;
-        const bool whole = range.rowCount() == rowCount() || range.columnCount() == columnCount();
-        const bool corner = (cur.row() == range.topRow() || cur.row() == range.bottomRow()) &&
-                            (cur.column() == range.leftColumn() || cur.column() == range.rightColumn());
-        if (whole || !corner) {
-            // A heading click selects from the top-left cell.
-            r = range.topRow() + 1;
-            c = range.leftColumn() + 1;
-            r_sel = range.bottomRow() + 1;
-            c_sel = range.rightColumn() + 1;
-        } else {
-            r = (cur.row() == range.topRow() ? range.bottomRow() : range.topRow()) + 1;
-            c = (cur.column() == range.leftColumn() ? range.rightColumn() : range.leftColumn()) + 1;
-        }
-        break;
-    }
+    const auto s = view_selection_corners(*this);
+    if (!s) return;
+    const int r = s->row + 1, c = s->col + 1, r_sel = s->row_sel + 1, c_sel = s->col_sel + 1;
     // Qt reports one move as a current change and a selection change.
     if (r == row() && c == col() && r_sel == row_sel() && c_sel == col_sel()) return;
     adopt_selection(r, c, r_sel, c_sel);

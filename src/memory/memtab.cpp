@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "memory/memgrid.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 #include <QLabel>
@@ -87,6 +88,12 @@ void memtab::register_hooks() {
     hooks.hide_progress = [this] { progress_hide(); };
     hooks.start_redraw_timer = [this] { enable(Timer1); };
     hooks.start_stop_reset_timer = [this] { enable(Timer5); };
+    hooks.store_bank = [this] { store_bank(); };
+    hooks.restore_window_state = [this] {
+        if (main_winstate == 2) showMaximized();
+        else if (main_winstate == 1) showMinimized();
+        else showNormal();
+    };
     set_main_hooks(std::move(hooks));
 }
 
@@ -132,7 +139,12 @@ std::string memtab::status_text(int panel) const {
 }
 
 // Laid over status panel 4 every time, so it follows the window's size.
+// Loops call this for every row: a bar on show is painted again no more often
+// than the eye can follow, else painting it takes most of the loop's time.
 void memtab::progress_show(int value) {
+    constexpr int kFrameMs = 40;
+    if (!prstatus->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
+    progress_shown_.start();
     QLabel* panel = panels_[3];
     const QStatusBar* bar = ui->StatusBar1;
     const int left = grid().twips_to_px(40);
@@ -145,6 +157,7 @@ void memtab::progress_show(int value) {
 }
 
 void memtab::progress_hide() {
+    progress_shown_.invalidate();
     prstatus->hide();
     prstatus->setValue(0);
 }

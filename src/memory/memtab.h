@@ -13,6 +13,11 @@
 //   memtab_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   memtab_bandplan.cpp        the bandplan check commands
 //   memtab_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+//   memtab_dialog_commands.cpp   the editing dialogs: copy/move/swap, Easy Fill, find,
+//                                replace, active banks, default data, About
+//   memtab_output_commands.cpp   CSV export, printing, software setup
+//   memtab_web_service.cpp     the Internet menu
+//   memtab_link_dialogs.cpp    the dialogs that talk to the scanner themselves
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -20,13 +25,16 @@
 #include "memory/tag_history.h"
 #include "memory/window_files.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -34,6 +42,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class lcd2;
 class memgrid;
 
 namespace Ui {
@@ -62,6 +71,7 @@ public:
     // Tab captions and View-menu items from bank_tags; the Dummy tab reads
     // dummy_prefix + its tag.
     void show_bank_tags(const std::string& dummy_prefix = "");
+    void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
     int grid_datacol() const;
@@ -141,6 +151,30 @@ public:
     void send_data_command();
     void serial_setup_command();
     void set_direct_tune(bool on);
+    // Opens the Virtual Control window, or brings an open one to the front.
+    void virtual_control_command();
+    // The dialogs that talk to the scanner themselves; the table is marked
+    // modified when they changed what a memory file keeps.
+    void bank_tags_command();
+    void priority_channels_command();
+    void other_options_command();
+    void range_editor_command();
+
+    // --- the editing dialogs, each with what the window does around it
+    void copy_channels_command();
+    void copy_banks_command();
+    void easy_fill_command();
+    void find_command();
+    void replace_command();
+    void active_banks_command();
+    void default_data_command();
+    void about_command();
+    // --- CSV export, printing, software setup
+    void export_csv_command();
+    void print_command();
+    void software_options_command();
+    // --- windows of the imports
+    void web_service_command();  // the web-service window, modeless, one at a time
 
     // --- the progress bar over status panel 4
     void progress_show(int value);
@@ -157,6 +191,7 @@ private:
     void build_status_bar();
     void register_hooks();
     void connect_commands();
+    void connect_dialog_commands();
     // Runs handler from action; actions left without a handler stay disabled.
     void bind(QAction* action, std::function<void()> handler);
     void disable_unbound_actions();
@@ -174,6 +209,9 @@ private:
     std::array<QAction*, 12> view_items() const;
     void place_toolbars(bool shown);
     void editors_to_rest();
+    void clear_tag_combos();
+    void text_box_follows_cell();  // Text1 shows the current frequency or tag cell
+    int tag_box_width() const;     // pixels
     void mark_modified();  // an edit of a bank 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
     // it changed anything, redraw.
@@ -181,6 +219,7 @@ private:
 
     bool query_unload();
     void unload();
+    void note_exit_write(bool written, const std::string& file);
     void apply_window_place(const window_place& place);
     window_place current_window_place() const;
     std::array<int, 11> column_widths() const;
@@ -210,12 +249,14 @@ private:
     std::unique_ptr<Ui::memtab> ui;
     std::array<QLabel*, 6> panels_{};
     QProgressBar* prstatus = nullptr;
+    QElapsedTimer progress_shown_;  // since the bar was last painted
     QMenu* tabpop = nullptr;
     QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
     QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
     QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
     QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
     QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
+    std::unique_ptr<lcd2> vc_;  // the Virtual Control window, kept until the next opening
 
     tag_histories tags_;
     bank_undo undo_;
@@ -228,8 +269,10 @@ private:
     bool clearing_options_ = false;
     auto_backup backup_;
     bool backup_failed_ = false;  // reported once until a backup succeeds again
+    std::vector<std::string> exit_failures_;  // "file: reason" of each file the exit could not write
     // The place last read from or written to window.dat, and the pixel
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};
     QRect placed_px_;
+    QPointer<QWidget> rr_form_;  // the web-service window while it is open
 };

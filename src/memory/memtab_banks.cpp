@@ -40,6 +40,12 @@ void memtab::show_bank_tags(const std::string& dummy_prefix) {
     }
 }
 
+void memtab::show_bank_tags_but_dummy_tab() {
+    const QString dummy = ui->tabbed1->tabText(kDummyBank);
+    show_bank_tags();
+    ui->tabbed1->setTabText(kDummyBank, dummy);
+}
+
 std::array<QAction*, 12> memtab::view_items() const {
     return {ui->bk0_0, ui->bk0_1, ui->bk0_2, ui->bk0_3, ui->bk0_4,  ui->bk0_5,
             ui->bk0_6, ui->bk0_7, ui->bk0_8, ui->bk0_9, ui->bk0_10, ui->bk0_11};

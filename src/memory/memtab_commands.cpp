@@ -4,11 +4,8 @@
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
-#include "link/bc780set.h"
-#include "link/sevent.h"
-#include "memory/dialogs/banknamen.h"
+#include "import/csvweaver/csvimport.h"
 #include "memory/dialogs/easyprog.h"
-#include "memory/dialogs/prio.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -71,6 +68,7 @@ void memtab::connect_commands() {
     command({u.tabopen, u.Toolbar1_3}, [this] { open_command(); });
     command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
     command({u.tabsaveas}, [this] { save_as_command(); });
+    command({u.imp_csvnew}, [] { csvimport::show_window(); });
     command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
 
     // Edit
@@ -101,23 +99,16 @@ void memtab::connect_commands() {
     command({u.menread, u.Toolbar1_27}, [this] { read_data_command(); });
     command({u.memsend, u.Toolbar1_28}, [this] { send_data_command(); });
     command({u.comset}, [this] { serial_setup_command(); });
+    command({u.vc, u.Toolbar2_24}, [this] { virtual_control_command(); });
     // The check mark has already flipped on the item that was clicked.
     command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
-    command({u.other82}, [this] {
-        if (!refused_while_vc_runs()) LinkDialog::run<bc780set>(this);
-    });
-    command({u.redit, u.Toolbar1_25}, [this] {
-        if (!refused_while_vc_runs()) LinkDialog::run<sevent>(this);
-    });
-    // These three open the port without asking whether the panel holds it.
-    command({u.mnu_prioch}, [this] { LinkDialog::run<prio>(this); });
+    command({u.other82}, [this] { other_options_command(); });
+    command({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
+    command({u.mnu_prioch}, [this] { priority_channels_command(); });
     command({u.setdelay}, [this] { LinkDialog::run<easyprog>(this); });
-    command({u.tbtags, u.Toolbar2_26}, [this] {
-        LinkDialog::run<banknamen>(this);
-        show_bank_tags("D: ");
-    });
+    command({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
 
     // Line and bank commands (Edit and Options menus)
     command({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });
@@ -145,6 +136,14 @@ void memtab::connect_commands() {
     command({u.runband1}, [this] { check_bandplan_current_bank(); });
     command({u.runband2}, [this] { check_bandplan_all_banks(); });
 
+    // Export, printing, software setup
+    command({u.expcsv}, [this] { export_csv_command(); });
+    command({u.menuprint, u.Toolbar2_1}, [this] { print_command(); });
+    command({u.soft_options, u.Toolbar2_27}, [this] { software_options_command(); });
+
+    // Internet
+    command({u.mnu_conv1}, [this] { web_service_command(); });
+
     // Help
     command({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));
@@ -152,6 +151,7 @@ void memtab::connect_commands() {
     command({u.shortkey}, [this] { show_keyboard_shortcuts(); });
     command({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
 
+    connect_dialog_commands();
     disable_unbound_actions();
     ui->tabundo->setEnabled(false);  // nothing to undo yet
 }

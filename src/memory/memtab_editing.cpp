@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <array>
 
@@ -70,10 +72,26 @@ void memtab::connect_editing() {
     });
     connect(ui->Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { ui->Label1->setNum(static_cast<int>(to_cp1252(text).size())); });
+    // After a choice the keyboard goes back to the grid, so the arrow keys
+    // move the cursor again instead of changing the cell; a chosen tag waits
+    // in the text box for Enter.
     for (QComboBox* list : {ui->combostep, ui->ctc, ui->offsetcombo})
-        connect(list, &QComboBox::activated, this, [this, list] { list_clicked(list); });
+        connect(list, &QComboBox::activated, this, [this, list] {
+            list_clicked(list);
+            grid().setFocus();
+        });
     for (QComboBox* tags : findChildren<QComboBox*>(QRegularExpression("^(textcombo|bankcombo_\\d+)$")))
-        connect(tags, &QComboBox::activated, this, [this, tags] { ui->Text1->setText(tags->currentText()); });
+        connect(tags, &QComboBox::activated, this, [this, tags] {
+            ui->Text1->setText(tags->currentText());
+            ui->Text1->setFocus();
+        });
+    // The text box shows the current cell whatever changed or moved it.
+    connect(&grid(), &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+        if (item->row() == grid().row() - 1 && item->column() == grid().col() - 1) text_box_follows_cell();
+    });
+    connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) {
+        if (!by_user) text_box_follows_cell();
+    });
     for (int j = 0; j < kOptionButtons; ++j) {
         auto* button = findChild<QRadioButton*>(QString("option3d1_%1").arg(j));
         // The grid keeps the keyboard: the buttons take no focus.
@@ -88,10 +106,33 @@ void memtab::connect_editing() {
     ui->textcombo->setFixedWidth(grid().twips_to_px(3000));
     for (QComboBox* list : {ui->combostep, ui->offsetcombo}) list->setFixedWidth(grid().twips_to_px(1755));
     ui->ctc->setFixedWidth(grid().twips_to_px(2000));
-    // Both frames stand in the same place: the strip keeps its height.
+    // Both frames stand in the same place, and the strip keeps its height
+    // with either or neither shown: the grid never moves under the mouse.
     const int height = std::max(ui->ctc->sizeHint().height(), ui->Text1->sizeHint().height());
     ui->frame3d2->setFixedHeight(height);
     ui->frame3d3->setFixedHeight(height);
+    ui->Picture2->setFixedHeight(ui->Picture2->sizeHint().height());
+}
+
+void memtab::text_box_follows_cell() {
+    const int kind = grid_datacol();
+    if (load_guard == 1 || ui->Text1->isHidden() || (kind != 1 && kind != 2)) return;
+    ui->Text1->setText(from_cp1252(grid().text()));
+}
+
+// Room for a whole tag in the widest letters.
+int memtab::tag_box_width() const {
+    const QLineEdit* box = ui->Text1;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const QFontMetrics fm(box->font());
+    // The box's own margins (2 pixels a side inside the frame) and room for the cursor.
+    const QMargins tm = box->textMargins(), cm = box->contentsMargins();
+    const int text = fm.horizontalAdvance(QString(kTagMax, u'W')) + 2 * 2 + 4 + tm.left() + tm.right() + cm.left() +
+                     cm.right();
+    const int needed =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fm.height()), box).width();
+    return std::max(ui->memtabel->twips_to_px(2000), needed);
 }
 
 // A move the user made. Several columns at once have no editor.
@@ -257,8 +298,9 @@ void memtab::show_list_editor(int kind, bool single_row) {
     ui->Text1->hide();
     if (kind == 1 || kind == 2) {
         const bool tag = kind == 2;
-        ui->Text1->setFixedWidth(grid().twips_to_px(tag ? 2000 : 1755));
-        ui->Text1->setMaxLength(tag ? 17 : 10);
+        ui->Text1->setFixedWidth(tag ? tag_box_width() : grid().twips_to_px(1755));
+        // A tag is stored with 16 characters: the box takes no more.
+        ui->Text1->setMaxLength(tag ? kTagMax : 10);
         ui->Text1->setText(from_cp1252(grid().text()));
         ui->Text1->show();
         if (tag) {
@@ -390,9 +432,10 @@ void memtab::edit_cells(const std::string& text) {
 }
 
 void memtab::paste_frequencies() {
-    const auto found = pasted_frequencies(to_cp1252(QGuiApplication::clipboard()->text()));
     memgrid& g = grid();
     const int first = g.row();
+    const auto rows_left = static_cast<std::size_t>(std::max(0, chans_per_bank - first + 1));
+    const auto found = pasted_frequencies(to_cp1252(QGuiApplication::clipboard()->text()), rows_left);
     for (std::size_t i = 0; i < found.size() && first + static_cast<int>(i) <= chans_per_bank; ++i)
         g.set_text_matrix(first + static_cast<int>(i), grid_col_of(kColFreq), found[i]);
     if (!found.empty()) mark_modified();

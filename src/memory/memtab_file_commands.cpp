@@ -42,8 +42,7 @@ void memtab::new_command() {
     grid().show();
     grid().select(1, 1, 1, 1);
 
-    ui->textcombo->clear();
-    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+    clear_tag_combos();
     table_modified = 0;
     tags_.clear();
     for (int b = 0; b <= kSearchMirrorBank; ++b) {
@@ -141,9 +140,7 @@ std::string memtab::ask_save_name() {
     if (!contains(name, ".MEM") && !contains(name, ".mem")) {
         name += ".mem";
         // The dialog only asked about the name without the extension.
-        if (file_exists(name) &&
-            msg_box(to_cp1252(QString::fromStdString(name)) + " already exists." + crlf + "Do you want to replace it?",
-                    MsgButtons::YesNo, MsgIcon::Exclamation, "Save As") != MsgResult::Yes) {
+        if (!may_replace_file(name, "Save As")) {
             set_file_name("Untitled");
             return "";
         }
@@ -153,15 +150,22 @@ std::string memtab::ask_save_name() {
     return name;
 }
 
+void memtab::clear_tag_combos() {
+    ui->textcombo->clear();
+    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+}
+
 void memtab::load_memfile(const std::string& path) {
     tags_.clear();
-    const MemfileRead result =
-        read_memfile(path, [this](int bank, const std::string& tag) {
+    clear_tag_combos();
+    const MemfileRead result = read_memfile(
+        path,
+        [this](int bank, const std::string& tag) {
             std::string t = tag;
             tags_.add(t, bank);
-        });
+        },
+        [this] { show_bank_tags_but_dummy_tab(); });
     if (result == MemfileRead::Ok) {
-        show_bank_tags();
         set_file_name(path);
         last_read_single_bank = 0;
         redraw_bank();

@@ -109,6 +109,7 @@ void memtab::show_toolbar() { place_toolbars(true); }
 
 void memtab::set_toolbar_icons() {
     set_toolbar_images(ui->Toolbar1->actions(), ui->Toolbar2->actions());
+    set_theme_icons(*this);
     for (QToolBar* bar : {ui->Toolbar1, ui->Toolbar2}) {
         bar->setIconSize(QSize(24, 24));
         bar->toggleViewAction()->setVisible(false);

@@ -1,5 +1,5 @@
-// The main window's scanner commands: Read Data, Send Data, serial setup and
-// Direct Tune. The main window reaches the scanner only through the windows
+// The main window's scanner commands: Read Data, Send Data, serial setup,
+// Virtual Control and Direct Tune. The main window reaches the scanner only through the windows
 // it opens here (and Direct Tune's own port), so the Virtual Control window,
 // which holds the port while it runs, makes most of them refuse.
 #include "core/dialogs.h"
@@ -13,6 +13,7 @@
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 bool memtab::refused_while_vc_runs() {
@@ -32,10 +33,15 @@ void memtab::read_data_command() {
     }
     store_bank();
     check_table();
+    const int16_t was_modified = table_modified;
     table_modified = 0;
 
-    scanlink::run(this, scanlink::Mode::Read);
-
+    if (!scanlink::run(this, scanlink::Mode::Read)) {
+        // Nothing was read: the file, its tags and its mark are still the user's.
+        table_modified = was_modified;
+        redraw_bank();
+        return;
+    }
     set_file_name("Untitled");
     if (setup_settings.synctagsr == 1 && list_read_ok == 1) {
         for (int b = 0; b <= 9; ++b) bank_tags[b] = scanner_bank_tags[b].empty() ? " " : scanner_bank_tags[b];
@@ -59,6 +65,24 @@ void memtab::serial_setup_command() {
     if (refused_while_vc_runs()) return;
     comsetup dialog(this);
     dialog.exec();
+}
+
+void memtab::virtual_control_command() {
+    undo_snapshot();
+    vc_running = 1;
+    if (setup_settings.vcm == 0) {
+        main_winstate = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+        showMinimized();
+    }
+    if (vc_ && vc_->is_open()) {
+        vc_->showNormal();
+        vc_->raise();
+        vc_->activateWindow();
+        return;
+    }
+    // A panel closed before starts afresh; its state went with it.
+    vc_ = std::make_unique<lcd2>();
+    vc_->open();
 }
 
 // The menu item and the toolbar button are one switch.

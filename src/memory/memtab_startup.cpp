@@ -5,9 +5,12 @@
 #include "core/info.h"
 #include "core/memfile.h"
 #include "core/program_folder.h"
+#include "core/registry.h"
 #include "core/settings.h"
 #include "core/small_files.h"
 #include "core/tables.h"
+#include "core/text_codec.h"
+#include "core/text_file.h"
 #include "core/tone_tables.h"
 #include "core/wait.h"
 #include "memory/grid_presentation.h"
@@ -15,6 +18,7 @@
 #include "memory/memtab.h"
 #include "memory/table_check.h"
 #include "memory/twips.h"
+#include "panel/lcd2.h"
 #include "ui_memtab.h"
 
 #include <QApplication>
@@ -104,6 +108,9 @@ bool memtab::form_load() {
 
     for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row));
     grid().select(1, 1, 1, 1);
+    // As after a bank switch: the bank on show is checked and named.
+    view_items()[0]->setChecked(true);
+    set_label9("Bank 1");
     load_guard = 0;
     if (setup_settings.loadlast == 1) Timer4->start();
     Timer3->start();
@@ -128,6 +135,9 @@ bool memtab::query_unload() {
     if (setup_settings.option4 != 1 &&
         msg_box("Exit TOLVEN?", MsgButtons::OkCancel, MsgIcon::None, "Exit") == MsgResult::Cancel)
         return false;
+    if (vc_ && vc_->is_open()) vc_->close();
+    // It saves its own settings as it closes.
+    if (rr_form_) rr_form_->close();
     if (table_modified == 1) {
         switch (msg_box("Save data?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
         case MsgResult::Yes:
@@ -142,24 +152,38 @@ bool memtab::query_unload() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     store_bank();
     check_table();
-    save_memfile(program_file("lastused.sav"));
+    exit_failures_.clear();
+    const std::string sav = program_file("lastused.sav");
+    note_exit_write(save_memfile(sav), sav);
     const std::string name = file_name();
-    if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0) write_last_file(name);
+    if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0)
+        note_exit_write(write_last_file(name), program_file(kLastFileIni));
     QApplication::restoreOverrideCursor();
     return true;
 }
 
+void memtab::note_exit_write(bool written, const std::string& file) {
+    if (!written) exit_failures_.push_back(file + ": " + last_write_error());
+}
+
+// Files that could not be written are told once, all in one message, after
+// every write has been tried.
 void memtab::unload() {
-    save_folder_settings();
+    note_exit_write(save_folder_settings(), reg_key_file(RegRoot::LocalMachine, kSettingsKey));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    save_names_dat();
-    save_ttype_dat();
-    save_setup_ini();
-    save_defdata();
-    if (setup_settings.window == 1) write_window_dat(current_window_place());
-    write_column_widths(column_widths());
+    note_exit_write(save_names_dat(), program_file("names.dat"));
+    note_exit_write(save_ttype_dat(), program_file("TTYPE.dat"));
+    note_exit_write(save_setup_ini(), program_file(kSetupIni));
+    note_exit_write(save_defdata(), program_file("defdata.ini"));
+    if (setup_settings.window == 1) note_exit_write(write_window_dat(current_window_place()), program_file(kWindowDat));
+    note_exit_write(write_column_widths(column_widths()), program_file(kColumnWidthsIni));
     wait_secs(0.5f);
     QApplication::restoreOverrideCursor();
+    if (!exit_failures_.empty()) {
+        std::string text = "These files could not be written:";
+        for (const std::string& failure : exit_failures_) text += crlf + failure;
+        msg_box(to_cp1252(QString::fromStdString(text)), MsgButtons::Ok, MsgIcon::Critical);
+    }
     Timer1->stop();
     Timer3->stop();
     Timer4->stop();

@@ -3,19 +3,20 @@
 #include "core/numeric.h"
 #include "core/tables.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace {
-bool is_tone(double v) {
-    for (int i = 1; i <= 50; ++i) {
-        const double tone = val(ctcss_table[i]);
-        if (tone > 0 && tone == v) return true;
-    }
-    return false;
+std::unordered_set<double> tone_values() {
+    std::unordered_set<double> tones;
+    for (int i = 1; i <= 50; ++i)
+        if (const double tone = val(ctcss_table[i]); tone > 0) tones.insert(tone);
+    return tones;
 }
 }  // namespace
 
-std::vector<std::string> pasted_frequencies(const std::string& clip) {
+// One pass over the text, each piece parsed once: a large clipboard text
+// must not freeze the window.
+std::vector<std::string> pasted_frequencies(const std::string& clip, std::size_t max_count) {
     std::string text;
     for (const char ch : clip) {
         const auto code = static_cast<unsigned char>(ch);
@@ -26,18 +27,20 @@ std::vector<std::string> pasted_frequencies(const std::string& clip) {
     }
     text += ' ';
 
+    const std::unordered_set<double> tones = tone_values();
+    std::unordered_set<double> seen;
     std::vector<std::string> found;
     std::string piece;
     for (const char ch : text) {
+        if (found.size() >= max_count) break;
         if (ch != ' ') {
             piece += ch;
             continue;
         }
         const double v = val(piece);
-        const bool seen = std::any_of(found.begin(), found.end(), [&](const std::string& f) { return val(f) == v; });
-        if (v > 0 && piece.find('.') != std::string::npos && v > 25 && !seen) found.push_back(piece);
+        if (v > 25 && piece.find('.') != std::string::npos && seen.insert(v).second && !tones.contains(v))
+            found.push_back(piece);
         piece.clear();
     }
-    std::erase_if(found, [](const std::string& f) { return is_tone(val(f)); });
     return found;
 }

@@ -150,3 +150,25 @@ void set_toolbar_images(const QList<QAction*>& toolbar1, const QList<QAction*>& 
     apply(toolbar1, "Toolbar1", toolbar1_images());
     apply(toolbar2, "Toolbar2", toolbar2_images());
 }
+
+void set_theme_icons(const QObject& window) {
+    struct Standard {
+        const char* theme_name;
+        const char* button;  // its toolbar button, whose drawn image is the fallback; "" for none
+        const char* item;    // its menu item
+    };
+    static const Standard standards[] = {
+        {"application-exit", "Toolbar1_1", "exit_tab"}, {"document-open", "Toolbar1_3", "tabopen"},
+        {"document-save", "Toolbar1_4", "savenu"},      {"edit-undo", "Toolbar1_6", "tabundo"},
+        {"edit-cut", "Toolbar1_8", "tab_cut"},          {"edit-copy", "Toolbar1_9", "tab_copy"},
+        {"edit-paste", "Toolbar1_10", "tab_paste"},     {"edit-delete", "Toolbar1_19", "tab_delete"},
+        {"document-print", "Toolbar2_1", "menuprint"},  {"edit-find", "Toolbar2_21", "menufind"},
+        {"help-contents", "", "open_manaul"},           {"help-about", "", "hpabout"},
+    };
+    for (const Standard& s : standards) {
+        QAction* button = *s.button ? window.findChild<QAction*>(s.button) : nullptr;
+        const QIcon icon = QIcon::fromTheme(s.theme_name, button ? button->icon() : QIcon());
+        if (button) button->setIcon(icon);
+        if (QAction* item = window.findChild<QAction*>(s.item)) item->setIcon(icon);
+    }
+}

@@ -1,6 +1,5 @@
 #include "core/ini_file.h"
 #include "core/registry.h"
-#include "core/serial_ports.h"
 #include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +54,4 @@ TEST_F(IniTest, RegdataDropsTrailingX) {
     EXPECT_EQ(regdata_read("bad", "0x"), "/home/me");
     regdata_write("count", "100x");
     EXPECT_EQ(regdata_read("count", "0x"), "100");
-}
-
-TEST_F(IniTest, ComPortMap) {
-    EXPECT_EQ(com_device_path(1), "/dev/ttyS0");
-    EXPECT_EQ(com_device_path(19), "/dev/ttyS18");
-    ASSERT_TRUE(set_com_device_path(3, "/dev/pts/7"));
-    EXPECT_EQ(com_device_path(3), "/dev/pts/7");
-    EXPECT_EQ(com_device_path(4), "/dev/ttyS3");
 }

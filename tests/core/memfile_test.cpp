@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_file.h"
+#include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -172,6 +173,14 @@ TEST_F(MemfileTest, FailedWriteIsReportedAndLeavesModifiedMark) {
     QDir().mkpath(QString::fromStdString(file("dir.mem")));
     EXPECT_FALSE(save_memfile(file("dir.mem")));
     EXPECT_EQ(table_modified, 1);
+}
+
+TEST_F(MemfileTest, FileThatCannotBeWrittenStaysWholeAndSaysWhy) {
+    const std::string path = file("radio.mem");
+    ASSERT_TRUE(save_memfile(path));
+    const std::string before = read("radio.mem");
+    mem_table[kColFreq][1][0] = "0146.5200";
+    expect_starved_writer_keeps_old_file(path, before, before.size() / 2, [&] { return save_memfile(path); });
 }
 
 TEST_F(MemfileTest, ShortExtensionPathGetsDefaultName) {

@@ -2,6 +2,7 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,11 @@ TEST_F(SettingsTest, OutOfRangeFileWrittenBackClamped) {
     EXPECT_NE(out.find("\r\nenc1=0\r\n"), std::string::npos);
     EXPECT_NE(out.find("\r\nval2=200\r\n"), std::string::npos);
     EXPECT_EQ(out.find("remtrunk"), std::string::npos);
+}
+
+TEST_F(SettingsTest, SetupIniThatCannotBeWrittenStaysWholeAndSaysWhy) {
+    const std::string before = std::string(kDefaultSetupIni).replace(0, 16, "[setup]\r\nffont=0");
+    expect_starved_writer_keeps_old_file(file("setup.ini"), before, 316, save_setup_ini);
 }
 
 TEST_F(SettingsTest, FoldersComeFromRegistryWithTrailingX) {

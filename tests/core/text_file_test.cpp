@@ -1,9 +1,12 @@
 #include "core/program_folder.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
+#include "starved_write.h"
 #include "support/program_folder_fixture.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +32,28 @@ TEST_F(TextFileTest, FailedWriteLeavesOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     EXPECT_FALSE(ok);
     EXPECT_EQ(read("a.txt"), "old\r\n");
+}
+
+// Every small file goes through this writer: under a file-size limit or on a
+// full disk the old file stays whole, no temporary file is left, and the
+// caller hears why.
+TEST_F(TextFileTest, StarvedWriteKeepsTheOldFileAndSaysWhy) {
+    const std::string old = "[setup]\r\nffont=1\r\nmodel=0\r\n";
+    const std::vector<std::string> lines{"[setup]", "ffont=0", "model=0", "9khz=0", "smart=0", "round=1"};
+    const std::string fresh = "[setup]\r\nffont=0\r\nmodel=0\r\n9khz=0\r\nsmart=0\r\nround=1\r\n";
+    const auto write_lines = [&] { return write_text_lines(file("small.ini"), lines); };
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, fresh.size() - 1}) {
+        const StarvedWrite r = write_under_size_limit(file("small.ini"), old, limit, write_lines);
+        EXPECT_FALSE(r.written) << limit;
+        EXPECT_EQ(r.reason, std::strerror(EFBIG)) << limit;
+        EXPECT_EQ(r.after, old) << limit;
+        EXPECT_EQ(files(), std::vector<std::string>{"small.ini"}) << limit;
+    }
+    const StarvedWrite fits = write_under_size_limit(file("small.ini"), old, fresh.size(), write_lines);
+    EXPECT_TRUE(fits.written);
+    EXPECT_EQ(fits.after, fresh);
+
+    expect_starved_writer_keeps_old_file(file("small.ini"), old, fresh.size() / 2, write_lines);
 }
 
 TEST_F(TextFileTest, FindsFileWithoutRegardToCase) {

@@ -8,6 +8,7 @@
 #include "link/range_link.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -104,9 +105,12 @@ TEST_F(ChannelLink, ReadQueriesAndPriorityReplies) {
     EXPECT_EQ(read_query(3, 1000), "BA C 000");
     EXPECT_EQ(read_query(5, 0), "TA C 000");
     EXPECT_EQ(read_query(6, 5), "CS");
-    EXPECT_EQ(priority_of_reply("PC C250\r", 2), std::optional<int16_t>(250));
-    EXPECT_EQ(priority_of_reply("PC J000\r", 9), std::optional<int16_t>(1000));
-    EXPECT_EQ(priority_of_reply("ERR\r", 9), std::nullopt);
+    const std::tuple<const char*, int, std::optional<int16_t>> replies[] = {
+        {"PC C250\r", 2, 250},        {"PC J000\r", 9, 1000},       {"PC A000\r", 0, 0},
+        {"PC I000\r", 8, 0},          {"PC A001\r", 0, 1},          {"PC AERR\r", 0, std::nullopt},
+        {"PC JERR\r", 9, std::nullopt}, {"ERR\r", 9, std::nullopt},   {"PC B100\r", 0, std::nullopt},
+    };
+    for (const auto& [reply, bank, channel] : replies) EXPECT_EQ(priority_of_reply(reply, bank), channel) << reply;
     EXPECT_EQ(priority_command(9, 1000), "PC J000");
     EXPECT_EQ(priority_command(2, 201), "PC C201");
 }
@@ -173,8 +177,11 @@ TEST_F(ChannelLink, LogLinesBankListsAndErrors) {
     EXPECT_EQ(erase_command(901), "PM901 00000000");
     const int16_t banks[10] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(active_bank_letters(banks), "ACD");
-    EXPECT_EQ(count_err("OK\rERR\rERR\r"), 2);
-    EXPECT_EQ(count_err("OK\r"), 0);
+    using Refusals = std::vector<std::string>;
+    EXPECT_EQ(refusals("OK\rERR\rERR\r"), (Refusals{"ERR", "ERR"}));
+    EXPECT_EQ(refusals("NG\rOK\r\nERR\rNG"), (Refusals{"NG", "ERR", "NG"}));
+    EXPECT_EQ(refusals("OK\r"), Refusals{});
+    EXPECT_EQ(refusals("TA C 005 NG\rNGX\r"), Refusals{});  // NG inside a reply is no refusal
 }
 
 TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {

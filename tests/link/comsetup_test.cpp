@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,33 @@ TEST_F(ComsetupTest, UntickingUsbThenCancelKeepsTheShortDelaysAndWritesNothing) 
     EXPECT_EQ(com_settings.usbc, 1);
 }
 
+TEST_F(ComsetupTest, EachPortChoiceShowsItsDevice) {
+    // No comports.ini: the ports stand for the devices present.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(file(kComPortsFile))));
+    const std::string cable = scanner.slave_path();
+    const std::string builtin = file("ttyS0");  // gone by the time the autodetect looks
+    set_serial_device_source(
+        [&] { return std::vector<SerialDevice>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
+    comsetup d;
+    EXPECT_EQ(child<QLabel>(d, "portDevice_0")->text().toStdString(), cable + " (FT232R USB UART)");
+    EXPECT_EQ(child<QLabel>(d, "portDevice_1")->text().toStdString(), builtin);
+    EXPECT_EQ(child<QLabel>(d, "portDevice_2")->text(), "not present");
+    EXPECT_FALSE(child<QLabel>(d, "portDevice_2")->isEnabled());
+    child<QLineEdit>(d, "Text1")->setText("2");
+    EXPECT_EQ(child<QLabel>(d, "portDevice_8")->text().toStdString(), builtin);
+    child<QLineEdit>(d, "Text1")->setText("12");
+    EXPECT_EQ(child<QLabel>(d, "portDevice_8")->text(), "not present");
+
+    // The autodetect finds the scanner on the cable without any set-up.
+    com_settings = {5, 4800, 0};
+    child<QPushButton>(d, "Command3")->click();
+    EXPECT_EQ(com_settings.port, 1);
+    EXPECT_EQ(com_settings.baud, 19200);
+    EXPECT_EQ(dialog_script::messages()[1],
+              "TOLVEN has succesfully detected your scanner!\r\n\r\nCOM1 = " + cable + ", 19200 baud");
+    EXPECT_TRUE(child<QRadioButton>(d, "option3d1_0")->isChecked());
+}
+
 class AutodetectTest : public ComsetupTest {
 protected:
     void SetUp() override {
@@ -118,7 +147,8 @@ TEST_F(AutodetectTest, FindsTheScannerOnItsPortAndRate) {
     EXPECT_EQ(bauds(scanner), (std::vector<int>{4800, 4800, 9600, 9600, 19200, 19200}));
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[1], "TOLVEN has succesfully detected your scanner!");
+    EXPECT_EQ(messages[1], "TOLVEN has succesfully detected your scanner!\r\n\r\nCOM3 = " + scanner.slave_path() +
+                               ", 9600 baud");
     EXPECT_EQ(messages[2], "For best performance, use 19200 baudrate setting.");
     EXPECT_TRUE(child<QRadioButton>(*d, "option3d1_2")->isChecked());
     EXPECT_EQ(child<QComboBox>(*d, "Combo1")->currentText(), "9600");

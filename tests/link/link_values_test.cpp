@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "link/commands.h"
 #include "link/link_forms.h"
+#include "link/port_errors.h"
 #include "link/reply_fields.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,22 @@ TEST(Commands, NothingFromTheTablesCanAddACommand) {
     EXPECT_EQ(priority_query(3), "PC D");
     EXPECT_EQ(priority_command(9, 1000), "PC J000");
     EXPECT_EQ(priority_command(0, 1), "PC A1");
+}
+
+TEST(PortErrors, NameThePortItsDeviceAndWhatToDo) {
+    const std::pair<PortFailure, const char*> cases[] = {
+        {PortFailure::NoDevice, "COM4: no serial device is connected for this port."},
+        {PortFailure::Missing, "COM4 (/dev/ttyUSB1): the device is not there. Check that the cable is plugged in."},
+        {PortFailure::PermissionDenied,
+         "COM4 (/dev/ttyUSB1): permission denied. Your user must be in the dialout group to use serial ports: run "
+         "\"sudo adduser $USER dialout\", then log out and log in again."},
+        {PortFailure::InUse, "COM4 (/dev/ttyUSB1): the port is in use by another program or window."},
+        {PortFailure::Other, "COM4 (/dev/ttyUSB1): Input/output error"},
+    };
+    const std::string device = "/dev/ttyUSB1";
+    for (const auto& [why, text] : cases)
+        EXPECT_EQ(port_failure_text(4, why == PortFailure::NoDevice ? "" : device, why, "Input/output error"), text);
+    // Where the device belongs to another group, that group is named.
+    EXPECT_NE(port_failure_text(1, device, PortFailure::PermissionDenied, "", "uucp").find("in the uucp group"),
+              std::string::npos);
 }

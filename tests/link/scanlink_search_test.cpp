@@ -107,7 +107,8 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
     EXPECT_EQ(std::vector<std::string>(sent.begin() + 31, sent.begin() + 31 + static_cast<long>(menus.size())), menus);
     EXPECT_EQ(std::vector<std::string>(sent.end() - 20, sent.end()), expected_limits);  // the limits once more
 
-    const std::string summary = "The scanner refused 1 command(s) of this send (ERR). They are listed in txlog.txt.";
+    const std::string summary =
+        "The scanner refused 1 command(s) of this send (ERR or NG). They are listed in txlog.txt.";
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{summary});
     const auto log = read_text_lines(file("txlog.txt")).value();
     EXPECT_EQ(log, (std::vector<std::string>{"Error: ERR reply txd:TA S J Tag 9", summary}));

@@ -97,15 +97,19 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
     fill_cells(6);
     scanner.answer_err("LO");
     scanner.answer_err("PM006");
+    scanner.reply_with("TA C 005", "NG");  // the scanner will not carry the tag out
     auto w = open_window(scanlink::Mode::Send);
     choose(*w, ChannelRange, -1, "5", "6");
     tick(*w, true, false);
     send_and_close(*w);
-    const std::string summary = "The scanner refused 4 command(s) of this send (ERR). They are listed in txlog.txt.";
+    const std::string summary =
+        "The scanner refused 5 command(s) of this send (ERR or NG). They are listed in txlog.txt.";
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{summary});
     const auto log = read_text_lines(file("txlog.txt")).value();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Error: ERR reply txd:LOF"), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Error: ERR reply txd:PM006 00310750"), 2);
+    const auto ng = [](const std::string& line) { return line.starts_with("Error: NG reply txd:TA C 005"); };
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), ng), 1);
     EXPECT_EQ(log.back(), summary);
     // The chain went on after each refusal.
     EXPECT_EQ(after_check().back(), "CS006L");

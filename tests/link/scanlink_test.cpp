@@ -75,11 +75,14 @@ TEST_F(ScanlinkTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent) {
     com_settings.port = 2;  // no device
     auto w = open_window(scanlink::Mode::Read);
     pump_for(200);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{kMsgPortUnavailable});
+    // The message names the port, its device and why it failed.
+    const std::string why =
+        "COM2 (" + file("no-port-2") + "): the device is not there. Check that the cable is plugged in.";
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{std::string(kMsgPortUnavailable) + "\r\n\r\n" + why});
     EXPECT_FALSE(file_exists(file("version.ini")));
     EXPECT_EQ(w->check_scanner(), 0);  // a later presence check tells of the port once
     EXPECT_EQ(dialog_script::messages().size(), 2u);
-    EXPECT_EQ(dialog_script::messages()[1], presence_error_message(kErrPortNotOpen));
+    EXPECT_EQ(dialog_script::messages()[1], presence_error_message(kErrPortNotOpen) + "\r\n\r\n" + why);
     EXPECT_TRUE(scanner.commands().empty());
 }
 
@@ -336,6 +339,9 @@ TEST_F(ScanlinkTest, DelayControlsAt19200) {
     EXPECT_EQ(setup_settings.delay1, 250);
     EXPECT_EQ(child<QTimer>(*w, "timer2_3")->interval(), 250);
     EXPECT_EQ(child<QTimer>(*w, "Timer4_0")->interval(), 250);
+    // The watchdog and the bank-name timers keep their time as the steps do.
+    for (const QTimer* t : w->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(t->timerType(), Qt::PreciseTimer) << t->objectName().toStdString();
     EXPECT_EQ(shown->text(), "250");
     EXPECT_TRUE(shown->styleSheet().contains("green"));
     slider->setValue(60);

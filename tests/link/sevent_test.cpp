@@ -88,7 +88,6 @@ TEST_F(RangeEditorTest, ApplyOkAndCancel) {
     EXPECT_EQ(bank11(1, 0), "0512.00000");
     EXPECT_EQ(bank11(2, 0), "0960.00000");
     EXPECT_EQ(bank11(5, 0), "Edited");
-    EXPECT_EQ(table_modified, 1);
 
     box(*e, 1, 0)->setText("10");
     box(*e, 2, 0)->clear();
@@ -251,7 +250,9 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
     auto e = open_editor();
     click(*e, "Command3");
     click(*e, "Command5");
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{port_unavailable_message(2)});
+    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
+                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
 }
 

@@ -151,12 +151,28 @@ TEST_F(CellKeysTest, ValueKeysListStepsAndColumnCycles) {
 TEST_F(CellKeysTest, PastedFrequencies) {
     fill_ctcss();
     using list = std::vector<std::string>;
-    EXPECT_EQ(pasted_frequencies("146.520\r\n88.5\r\n162.550 MHz\r\n"), (list{"146.520", "162.550"}));
-    EXPECT_EQ(pasted_frequencies("Dispatch 154.4300 - Fire 154.3400;Police 155.1000"),
-              (list{"154.4300", "154.3400", "155.1000"}));
-    EXPECT_EQ(pasted_frequencies("146.52 146.520 0146.5200"), (list{"146.52"}));  // a value once
-    EXPECT_EQ(pasted_frequencies("ch 146 25.0 24.9 25.01 -162.5"), (list{"25.01", "162.5"}));
-    EXPECT_EQ(pasted_frequencies("146.52/162.55\t453.1,460.2"), (list{"146.52", "162.55", "453.1", "460.2"}));
-    EXPECT_EQ(pasted_frequencies("\xe9" "146.5\xb0" "2 100.0 67.0"), (list{"146.52"}));
-    EXPECT_TRUE(pasted_frequencies("").empty());
+    const auto pasted = [](const std::string& clip) { return pasted_frequencies(clip, 100); };
+    EXPECT_EQ(pasted("146.520\r\n88.5\r\n162.550 MHz\r\n"), (list{"146.520", "162.550"}));
+    EXPECT_EQ(pasted("Dispatch 154.4300 - Fire 154.3400;Police 155.1000"), (list{"154.4300", "154.3400", "155.1000"}));
+    EXPECT_EQ(pasted("146.52 146.520 0146.5200"), (list{"146.52"}));  // a value once
+    EXPECT_EQ(pasted("ch 146 25.0 24.9 25.01 -162.5"), (list{"25.01", "162.5"}));
+    EXPECT_EQ(pasted("146.52/162.55\t453.1,460.2"), (list{"146.52", "162.55", "453.1", "460.2"}));
+    EXPECT_EQ(pasted("\xe9" "146.5\xb0" "2 100.0 67.0"), (list{"146.52"}));
+    EXPECT_TRUE(pasted("").empty());
+}
+
+// Only as many values as there are rows left are looked for; tones and
+// repeats before them do not count.
+TEST_F(CellKeysTest, PastedFrequenciesStopAtTheRowsLeft) {
+    fill_ctcss();
+    using list = std::vector<std::string>;
+    EXPECT_EQ(pasted_frequencies("88.5 146.52 146.520 100.0 162.55 453.1 460.2", 2), (list{"146.52", "162.55"}));
+    EXPECT_TRUE(pasted_frequencies("146.52", 0).empty());
+
+    std::string big;
+    for (int i = 0; i < 200000; ++i) big += "88.5 " + std::to_string(1000 + i) + ".25\r\n";
+    const list found = pasted_frequencies(big, 100);
+    ASSERT_EQ(found.size(), 100u);
+    EXPECT_EQ(found.front(), "1000.25");
+    EXPECT_EQ(found.back(), "1099.25");
 }

@@ -10,6 +10,7 @@
 #include "memtab_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -160,9 +161,94 @@ TEST_F(MemtabEditingTest, TagTypingAppendsAndEnterMovesOn) {
     EXPECT_TRUE(shown("bankcombo_0"));
     EXPECT_FALSE(shown("bankcombo_1"));
     EXPECT_TRUE(shown("Label1"));
-    EXPECT_EQ(child<QLineEdit>("Text1")->maxLength(), 17);
+    EXPECT_EQ(child<QLineEdit>("Text1")->maxLength(), 16);
     w->fill_tag_combos();
     EXPECT_NE(history->findText("Police dispatch "), -1);
+}
+
+TEST_F(MemtabEditingTest, AChoiceInTheStripGivesTheKeyboardBackToTheGrid) {
+    start("option4=1\r\noption9=1");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        int col;
+        const char* list;
+        const char* before;
+        const char* chosen;
+    } lists[] = {{4, "offsetcombo", "None", "1"}, {7, "ctc", "None", "67.0"}, {11, "combostep", "5.0", "6.25"}};
+    for (const auto& l : lists) {
+        g().set_text_matrix(3, l.col, l.before);
+        click(3, l.col);
+        auto* list = child<QComboBox>(l.list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);  // a choice
+        EXPECT_EQ(cell(3, l.col), l.chosen) << l.list;
+        EXPECT_TRUE(g().hasFocus()) << l.list;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(g().row(), 4) << l.list;
+        EXPECT_EQ(cell(3, l.col), l.chosen) << l.list;
+    }
+    // A tag chosen from a list waits in the text box for Enter.
+    g().set_text_matrix(5, 2, "Fire");
+    w->store_bank();
+    click(6, 2);
+    auto* tags = child<QComboBox>("textcombo");
+    tags->setFocus();
+    QTest::keyClick(tags, Qt::Key_Down);
+    EXPECT_EQ(child<QLineEdit>("Text1")->text(), "Fire");
+    EXPECT_TRUE(child<QLineEdit>("Text1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(cell(6, 2), "Fire");
+}
+
+TEST_F(MemtabEditingTest, TheGridStaysInPlaceWhateverTheStripShows) {
+    start("option4=1\r\noption9=1");
+    g().set_text_matrix(1, 1, "0146.5200");
+    auto grid_top = [&] {
+        QApplication::processEvents();  // the layout settles
+        return g().mapTo(w.get(), QPoint(0, 0)).y();
+    };
+    const int top = grid_top();
+    const std::pair<int, int> cells[] = {{1, 1}, {1, 2}, {1, 4}, {1, 5}, {1, 7}, {1, 10}, {1, 11}};
+    for (const auto& [row, col] : cells) {
+        click(row, col);
+        EXPECT_EQ(grid_top(), top) << "column " << col;
+    }
+    click(2, 3, Qt::ShiftModifier);  // several columns: no editor at all
+    EXPECT_FALSE(shown("frame3d2"));
+    EXPECT_FALSE(shown("frame3d3"));
+    EXPECT_EQ(grid_top(), top);
+}
+
+TEST_F(MemtabEditingTest, TheTextBoxShowsTheCurrentCellAfterEveryCommand) {
+    start("option4=1\r\nexpert=1");
+    const char* freqs[] = {"0446.0000", "0146.5200", "0162.5500"};
+    for (int r = 1; r <= 3; ++r) g().set_text_matrix(r, 1, freqs[r - 1]);
+    auto* text1 = child<QLineEdit>("Text1");
+    click(1, 1);
+    EXPECT_EQ(text1->text(), "0446.0000");
+    child<QAction>("sort_allb")->trigger();
+    EXPECT_EQ(text1->text(), "0146.5200");
+    child<QAction>("memtab_inslin")->trigger();
+    EXPECT_EQ(text1->text(), "");
+    key(Qt::Key_Down);
+    EXPECT_EQ(text1->text(), "0146.5200");
+    child<QAction>("tab_delete")->trigger();
+    EXPECT_EQ(text1->text(), "");
+    click(3, 1);
+    dialog_script::answer_text(file("three.mem"));
+    ASSERT_TRUE(w->save_as_command());
+    child<QAction>("menunew")->trigger();
+    EXPECT_EQ(text1->text(), "");
+    click(3, 1);
+    dialog_script::answer_text(file("three.mem"));
+    child<QAction>("tabopen")->trigger();
+    EXPECT_EQ(text1->text(), "0162.5500");
+    // The tag box too, and it has room for a whole tag.
+    click(3, 2);
+    g().set_text_matrix(3, 2, "WWWWWWWWWWWWWWWW");
+    EXPECT_EQ(text1->text(), "WWWWWWWWWWWWWWWW");
+    EXPECT_GE(text1->width(), text1->fontMetrics().horizontalAdvance(text1->text()));
 }
 
 TEST_F(MemtabEditingTest, TabAndShiftTabWrapAround) {
@@ -351,10 +437,10 @@ TEST_F(MemtabEditingTest, TextBoxKeysAndEnter) {
     click(14, 2);
     text1->clear();
     QTest::keyClicks(text1, "A \"quoted\", long tag");
-    EXPECT_EQ(text1->text(), "A quoted, long ta");  // nothing beyond 17 characters
-    text1->setText("Seventeen chars!!");
+    EXPECT_EQ(text1->text(), "A quoted, long t");  // the box takes no 17th character
+    text1->setText("Sixteen chars!!!");
     QTest::keyClick(text1, Qt::Key_Backspace);
-    EXPECT_EQ(text1->text(), "Seventeen chars!");
+    EXPECT_EQ(text1->text(), "Sixteen chars!!");
     text1->setText("12345678901234567");
     QTest::keyClick(text1, Qt::Key_Return);
     EXPECT_EQ(cell(14, 2), "1234567890123456");

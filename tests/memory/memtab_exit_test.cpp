@@ -11,6 +11,8 @@
 #include "support/program_folder_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -144,6 +146,31 @@ TEST_F(MemtabExitTest, SaveDataNoExitsWithoutTheUserFile) {
     EXPECT_EQ(table_modified, 1);
     EXPECT_TRUE(has("lastused.sav"));
     for (const std::string& f : files()) EXPECT_EQ(f.find(".mem"), std::string::npos) << f;
+}
+
+// A folder where a file belongs makes its write fail even for root.
+TEST_F(MemtabExitTest, FilesThatCannotBeWrittenAreToldOnceAndTheRestIsWritten) {
+    start("option4=1\r\nloadlast=1");
+    for (const char* name : {"lastused.sav", "lastfile.ini", "setup.ini"}) {
+        QFile::remove(QString::fromStdString(file(name)));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file(name))));
+    }
+    w->set_file_name(file("scan.mem"));
+    const auto before = dialog_script::shown().size();
+    EXPECT_TRUE(w->close());
+
+    ASSERT_EQ(dialog_script::shown().size(), before + 1);
+    const std::string text = dialog_script::shown().back().text;
+    const auto lines = lines_of(text + "\r\n");
+    ASSERT_EQ(lines.size(), 4u) << text;
+    EXPECT_EQ(lines[0], "These files could not be written:");
+    const char* names[] = {"lastused.sav", "lastfile.ini", "setup.ini"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i + 1].rfind(file(names[i]) + ": ", 0), 0u) << lines[i + 1];
+        EXPECT_GT(lines[i + 1].size(), file(names[i]).size() + 2) << "no reason given";
+    }
+    EXPECT_EQ(lines_of(read("names.dat")).size(), 11u);
+    EXPECT_EQ(lines_of(read("tabw785.ini")).size(), 11u);
 }
 
 TEST_F(MemtabExitTest, WindowFileClampsAndComesBackUnchanged) {

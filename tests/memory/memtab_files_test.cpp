@@ -12,6 +12,7 @@
 #include "memtab_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QStatusBar>
 #include <QTabBar>
@@ -179,6 +180,40 @@ TEST_F(MemtabFilesTest, OpenAsksSaveDataAndFollowsTheNameRules) {
     dialog_script::answer_text(file("old.R3C"));
     action("tabopen")->trigger();
     EXPECT_EQ(last_message(), "File is not compatible with this version.");
+}
+
+TEST_F(MemtabFilesTest, AFileCutShortShowsTheTagsItHeldAndEmptiesTheTagLists) {
+    start("option4=1\r\noption9=1");
+    bank_tags[0] = "Fire";
+    bank_tags[9] = "Air";
+    bank_tags[10] = "Spare";
+    save_file("full.mem", "146.52");
+    const std::string full = read("full.mem");
+    write("cut.mem", full.substr(0, full.find("\r\nTD0 ") + 2));  // ends before the trunk IDs
+    write("other.mem", "junk\r\n");
+    w->store_bank();
+    auto* tags = w->findChild<QComboBox*>("textcombo");
+    ASSERT_GT(tags->count(), 0);
+
+    w->load_memfile(file("other.mem"));
+    EXPECT_EQ(last_message(), "File is not compatible with this version.");
+    EXPECT_EQ(tags->count(), 0);
+
+    for (int b = 0; b <= 10; ++b) bank_tags[b] = "Bank: " + std::to_string(b + 1);
+    w->show_bank_tags();
+    w->store_bank();
+    ASSERT_GT(tags->count(), 0);
+    w->load_memfile(file("cut.mem"));
+    EXPECT_EQ(last_message().rfind("Not a valid file! Line: ", 0), 0u);
+    EXPECT_EQ(w->file_name(), "Untitled");
+    const auto* tabs = w->findChild<QTabBar*>("tabbed1");
+    EXPECT_EQ(tabs->tabText(0), "1: Fire");
+    EXPECT_EQ(tabs->tabText(9), "10: Air");
+    EXPECT_EQ(tabs->tabText(10), "Bank: 11");  // the Dummy tab keeps its caption
+    EXPECT_EQ(action("bk0_0")->text(), "Fire");
+    EXPECT_EQ(action("bk0_10")->text(), "Spare");
+    EXPECT_EQ(tags->count(), 0);
+    EXPECT_EQ(w->findChild<QComboBox*>("bankcombo_0")->count(), 0);
 }
 
 TEST_F(MemtabFilesTest, SaveAsNamesAndCaption) {

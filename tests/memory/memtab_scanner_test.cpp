@@ -12,6 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
 #include <memory>
@@ -43,6 +48,26 @@ protected:
         poll->start(20);
     }
 
+    // Reads channel 1 alone once the window is ready (after STOP when the
+    // bank names failed); the window closes itself when the read is done.
+    void read_one_channel() {
+        auto* poll = new QTimer(w.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            auto* dialog = qobject_cast<scanlink*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            const QString status = dialog->findChild<QLineEdit*>("Text3")->text();
+            if (status == "Reading banknames failed.") dialog->findChild<QPushButton*>("command3d1")->click();
+            if (!dialog->findChild<QGroupBox*>("Frame3D6")->isEnabled()) return;
+            poll->stop();
+            dialog->findChild<QRadioButton*>("Option3D2_2")->setChecked(true);
+            dialog->findChild<QLineEdit*>("Text10_0")->setText("1");
+            dialog->findChild<QLineEdit*>("Text10_1")->setText("1");
+            dialog->findChild<QCheckBox*>("Check3D3_0")->setChecked(true);
+            dialog->findChild<QPushButton*>("command1")->click();
+        });
+        poll->start(20);
+    }
+
     std::unique_ptr<memtab> w;
 };
 }  // namespace
@@ -54,7 +79,7 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
     });
     start();
     w->set_file_name("/tmp/mine.mem");
-    close_scanlink_when([] { return list_read_ok == 1; });
+    read_one_channel();
     action("menread")->trigger();
 
     EXPECT_TRUE(dialog_script::messages().empty());
@@ -69,16 +94,31 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
 }
 
 TEST_F(MemtabScannerTest, ReadKeepsTheTagsWhenTheNamesWereNotReadWhole) {
-    scanner.silence_after(0);
+    scanner.reply_with("TA B J", "OK");
     start();
-    close_scanlink_when([] { return false; });
-    QTimer::singleShot(400, [] {
-        if (auto* d = qobject_cast<scanlink*>(QApplication::activeModalWidget())) d->reject();
-    });
+    w->set_file_name("/tmp/mine.mem");
+    read_one_channel();
     action("menread")->trigger();
+    EXPECT_EQ(list_read_ok, 0);
     EXPECT_EQ(bank_tags[0], "Bank: 1");
     EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
+}
+
+TEST_F(MemtabScannerTest, ClosingTheReadWindowUnusedChangesNothing) {
+    start();
+    w->set_file_name("/tmp/mine.mem");
+    for (const int16_t modified : {0, 1}) {
+        table_modified = modified;
+        if (modified == 1) dialog_script::answer_msg(MsgResult::No);  // "Data is not saved. Save it now?"
+        close_scanlink_when([] { return list_read_ok == 1; });  // the bank names came in
+        action("menread")->trigger();
+        EXPECT_EQ(list_read_ok, 1);
+        EXPECT_EQ(w->file_name(), "/tmp/mine.mem");
+        EXPECT_EQ(table_modified, modified);
+        EXPECT_EQ(bank_tags[0], "Bank: 1");
+        EXPECT_EQ(w->findChild<QTabBar*>("tabbed1")->tabText(0), "1: Bank: 1");
+    }
 }
 
 TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {
@@ -102,10 +142,10 @@ TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {
     // Yes and saved: the read goes on.
     dialog_script::answer_msg(MsgResult::Yes);
     dialog_script::answer_text(file("saved.mem"));
-    close_scanlink_when([] { return true; });
+    read_one_channel();
     action("menread")->trigger();
     EXPECT_TRUE(file_exists(file("saved.mem")));
-    EXPECT_FALSE(scanner.commands().empty());
+    EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
 }
 

@@ -41,6 +41,8 @@ TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
     EXPECT_EQ(tabs->tabText(9), "10: Bank: 10");
     EXPECT_EQ(tabs->tabText(10), "Dummy");
     EXPECT_EQ(action("bk0_0")->text(), "Bank: 1");
+    EXPECT_TRUE(action("bk0_0")->isChecked());  // as after a bank switch
+    EXPECT_EQ(w->status_text(3), "Bank 1");
     EXPECT_FALSE(action("bk0_11")->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), kAppTitle);
     EXPECT_EQ(w->file_name(), "Untitled");
@@ -69,7 +71,7 @@ TEST_F(MemtabTest, StartupBuildsTheWindowInItsOrder) {
 
     // Entries whose commands come later stay disabled; built ones are enabled.
     EXPECT_FALSE(action("open_780file")->isEnabled());
-    EXPECT_FALSE(action("vc")->isEnabled());
+    EXPECT_TRUE(action("vc")->isEnabled());
     EXPECT_FALSE(action("catch")->isEnabled());
     EXPECT_TRUE(action("savenu")->isEnabled());
     EXPECT_TRUE(action("tab_paste")->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/program_folder.h"
+#include "core/serial_ports.h"
 #include "core/tables.h"
 #include "core/text_file.h"
 
@@ -14,6 +15,8 @@ void ProgramFolderTest::SetUp() {
     crlf = "\r\n";
     app_title = kAppTitle;
     dialog_script::activate();
+    // No test looks at the machine's serial devices.
+    set_serial_device_source([] { return std::vector<SerialDevice>{}; });
 }
 
 void ProgramFolderTest::TearDown() { dialog_script::deactivate(); }

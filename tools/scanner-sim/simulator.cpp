@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -99,6 +100,7 @@ void Simulator::take(const char* data, size_t size) {
     std::vector<std::chrono::steady_clock::time_point> due;
     auto line_free = came;
     int gap_ms = 0;
+    int pieces = 2;
     bool pace = false;
     {
         std::lock_guard lock(mutex_);
@@ -127,12 +129,13 @@ void Simulator::take(const char* data, size_t size) {
             }
         }
         gap_ms = split_gap_ms_;
+        pieces = split_pieces_;
         pace = pace_;
         changed_.notify_all();
     }
     for (size_t i = 0; i < replies.size(); ++i) {
         if (pace) std::this_thread::sleep_until(due[i]);
-        send(replies[i], gap_ms);
+        send(replies[i], gap_ms, pieces);
     }
 }
 
@@ -158,15 +161,20 @@ void Simulator::complete_command(int baud) {
     log_.push_back(std::move(e));
 }
 
-void Simulator::send(std::string reply, int gap_ms) {
-    if (gap_ms <= 0 || reply.size() < 2) {
+void Simulator::send(std::string reply, int gap_ms, int pieces) {
+    const size_t count = std::min(static_cast<size_t>(std::max(pieces, 2)), reply.size());
+    if (gap_ms <= 0 || count < 2) {
         write_all(master_, reply);
         return;
     }
-    const size_t half = reply.size() / 2;
-    write_all(master_, reply.substr(0, half));
-    std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms));
-    write_all(master_, reply.substr(half));
+    // Pieces of near equal length, the last one holding the CR.
+    size_t done = 0;
+    for (size_t k = 1; k <= count; ++k) {
+        const size_t end = reply.size() * k / count;
+        if (k > 1) std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms));
+        write_all(master_, reply.substr(done, end - done));
+        done = end;
+    }
 }
 
 ScannerState Simulator::state() const {
@@ -189,9 +197,10 @@ void Simulator::drop_cr(bool on) {
     drop_cr_ = on;
 }
 
-void Simulator::split_replies(int gap_ms) {
+void Simulator::split_replies(int gap_ms, int pieces) {
     std::lock_guard lock(mutex_);
     split_gap_ms_ = gap_ms;
+    split_pieces_ = pieces;
 }
 
 void Simulator::reply_with(const std::string& prefix, const std::string& reply) {
@@ -224,6 +233,7 @@ void Simulator::clear_faults() {
     silent_after_ = -1;
     drop_cr_ = false;
     split_gap_ms_ = 0;
+    split_pieces_ = 2;
     canned_.clear();
     only_baud_ = 0;
 }

@@ -45,7 +45,8 @@ public:
     // Fault switches; each stays until changed or clear_faults.
     void silence_after(int commands);  // answer this many more commands, then none; -1: always answer
     void drop_cr(bool on);             // replies go out without their CR
-    void split_replies(int gap_ms);    // each reply in two writes this far apart; 0: one write
+    // Each reply in pieces writes (2 or more) gap_ms apart; 0: one write.
+    void split_replies(int gap_ms, int pieces = 2);
     // Commands that begin with prefix get reply (CR added) instead of the
     // scanner's own; "ERR" makes the scanner refuse them.
     void reply_with(const std::string& prefix, const std::string& reply);
@@ -81,7 +82,7 @@ private:
     std::string reply_to(const std::string& command);
     int settled_baud() const;
     bool steady_line() const;
-    void send(std::string reply, int gap_ms);
+    void send(std::string reply, int gap_ms, int pieces);
 
     int master_ = -1;
     int slave_ = -1;
@@ -99,6 +100,7 @@ private:
     int silent_after_ = -1;
     bool drop_cr_ = false;
     int split_gap_ms_ = 0;
+    int split_pieces_ = 2;
     std::map<std::string, std::string> canned_;
     int only_baud_ = 0;
     bool pace_ = false;

@@ -6,7 +6,7 @@
 #include "link/commands.h"
 #include "link/key_filter.h"
 #include "link/link_forms.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/bank_tag_edit.h"
 #include "ui_banknamen.h"
 
@@ -55,11 +55,7 @@ void banknamen::load() {
 }
 
 void banknamen::store() {
-    for (int i = 0; i < 12; ++i) {
-        const std::string tag = stored_bank_tag(to_cp1252(Text1[i]->text()));
-        if (tag != bank_tags[i]) table_modified = 1;
-        bank_tags[i] = tag;
-    }
+    for (int i = 0; i < 12; ++i) bank_tags[i] = stored_bank_tag(to_cp1252(Text1[i]->text()));
 }
 
 void banknamen::update_scanner() {

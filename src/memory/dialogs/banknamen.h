@@ -25,7 +25,7 @@ public:
     void load();
 
 private:
-    // The boxes into bank_tags (table_modified when a tag changed).
+    // The boxes into bank_tags.
     void store();
     void update_scanner();
     void edit_boxes(std::string (*edit)(std::string_view));

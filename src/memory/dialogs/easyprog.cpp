@@ -3,7 +3,7 @@
 #include "core/numeric.h"
 #include "core/text_codec.h"
 #include "link/link_forms.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/easy_program.h"
 #include "ui_easyprog.h"
 

@@ -6,7 +6,7 @@
 #include "link/channel_read.h"
 #include "link/commands.h"
 #include "link/key_filter.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/priority_edit.h"
 #include "ui_prio.h"
 
@@ -74,10 +74,6 @@ void prio::send_channels() {
 
 void prio::close_storing() {
     validate();
-    for (int b = 0; b < 10; ++b) {
-        const int16_t channel = int16_of(to_cp1252(Text1[b]->text()));
-        if (channel != priority_channels[b]) table_modified = 1;
-        priority_channels[b] = channel;
-    }
+    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(Text1[b]->text()));
     accept();
 }

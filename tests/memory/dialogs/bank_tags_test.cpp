@@ -88,7 +88,6 @@ TEST_F(BankTagsDialog, UpdateStoresAndSendsTheTenTagsThenCancelKeepsThem) {
     EXPECT_EQ(bank_tags[1], " ");
     EXPECT_EQ(scanner.state().bank_tags[0], "Fire");
     EXPECT_EQ(scanner.state().bank_tags[9], "1234567890123456");
-    EXPECT_EQ(table_modified, 1);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(dialog_script::messages().empty());
 
@@ -103,7 +102,6 @@ TEST_F(BankTagsDialog, OkStoresCancelDoesNot) {
     box(*d, 10)->clear();
     click(*d, "Command2");
     EXPECT_EQ(bank_tags[0], "Tag 0");
-    EXPECT_EQ(table_modified, 0);
 
     d = open_dialog();
     click(*d, "Command3");
@@ -112,7 +110,6 @@ TEST_F(BankTagsDialog, OkStoresCancelDoesNot) {
     EXPECT_EQ(bank_tags[0], "     Tag 0");
     EXPECT_EQ(bank_tags[10], " ");
     EXPECT_EQ(bank_tags[11], "Tag 11");  // the hidden Search entry rides along
-    EXPECT_EQ(table_modified, 1);
     EXPECT_EQ(scanner.commands(), [] {
         auto twice = kOpening;
         twice.insert(twice.end(), kOpening.begin(), kOpening.end());
@@ -150,8 +147,9 @@ TEST_F(BankTagsDialog, APortThatCannotBeOpenedIsToldOnceAtUpdate) {
     click(*d, "Command7");
     click(*d, "Command7");
     EXPECT_EQ(bank_tags[0], "Fire");
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{port_unavailable_message(2)});
-    EXPECT_NE(dialog_script::messages()[0].find(file("no-port-2")), std::string::npos);
+    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
+                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
 }
 

@@ -115,7 +115,6 @@ TEST_F(PriorityDialog, FocusValidatesCloseStoresTheCloseBoxDoesNot) {
     EXPECT_EQ(priority_channels[2], 250);
     EXPECT_EQ(priority_channels[9], 1000);
     EXPECT_EQ(priority_channels[0], 1);
-    EXPECT_EQ(table_modified, 1);
 }
 
 TEST_F(PriorityDialog, OnlyDigitsAndBackspaceAreTyped) {
@@ -133,7 +132,9 @@ TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
     auto d = open_dialog();
     click(*d, "Command3");
     click(*d, "Command2");
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{port_unavailable_message(2)});
+    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
+                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     click(*d, "Command1");
     EXPECT_EQ(priority_channels[0], 1);
     EXPECT_TRUE(scanner.commands().empty());

@@ -76,6 +76,8 @@ TEST_F(DialogOpeners, OtherOptionsAndRangeEditorRefuseWhileThePanelRuns) {
 
 TEST_F(DialogOpeners, BankTagsComeBackIntoTheTabsAndTheViewMenu) {
     start();
+    open_with("tbtags", [](QWidget* dialog) { dialog->findChild<QPushButton*>("Command1_0")->click(); });
+    EXPECT_EQ(table_modified, 0);  // Ok without a change
     open_with("tbtags", [](QWidget* dialog) {
         dialog->findChild<QLineEdit*>("Text1_0")->setText("   Fire");
         dialog->findChild<QLineEdit*>("Text1_10")->setText("Spare");
@@ -87,6 +89,29 @@ TEST_F(DialogOpeners, BankTagsComeBackIntoTheTabsAndTheViewMenu) {
     EXPECT_EQ(tabs->tabText(10), "D: Spare");
     EXPECT_EQ(action("bk0_0")->text(), "Fire");
     EXPECT_EQ(bank_tags[0], "   Fire");
+    EXPECT_EQ(table_modified, 1);
+}
+
+// Priority channels and search ranges live in the memory file too.
+TEST_F(DialogOpeners, AChangedPriorityChannelOrRangeMarksTheTable) {
+    start();
+    open_with("mnu_prioch", [](QWidget* dialog) { dialog->findChild<QPushButton*>("Command1")->click(); });
+    open_with("redit", [](QWidget* dialog) { dialog->findChild<QPushButton*>("Command2")->click(); });
+    EXPECT_EQ(table_modified, 0);
+    open_with("mnu_prioch", [](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Text1_1")->setText("150");
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(priority_channels[1], 150);
+    EXPECT_EQ(table_modified, 1);
+    table_modified = 0;
+    open_with("redit", [](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Text1_0")->setText("145");
+        dialog->findChild<QLineEdit*>("Text2_0")->setText("146");
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(search_ranges[0][0], "0145.00000");
+    EXPECT_EQ(table_modified, 1);
 }
 
 }  // namespace

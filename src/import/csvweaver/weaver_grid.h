@@ -1,0 +1,44 @@
+#pragma once
+// The CSV Weaver's grid without a widget: a text matrix with a heading row 0
+// and a row-number column 0, a current cell (row, col) and a second corner
+// of the selection (row_sel, col_sel). The corner may lie above or left of
+// the current cell; commands that walk the selection upwards only leave it
+// as it stands, so it is never normalised.
+#include <string>
+#include <vector>
+
+class weaver_grid {
+public:
+    int rows() const { return static_cast<int>(cells_.size()); }
+    int cols() const { return cols_; }
+
+    // "" outside the grid.
+    const std::string& cell(int r, int c) const;
+    // Ignored outside the grid.
+    void set_cell(int r, int c, std::string text);
+
+    // Every cell empty, the new size, the selection on the first data cell.
+    void clear(int rows, int cols);
+    // Keeps the cells that stay inside; new cells are empty.
+    void set_rows(int rows);
+    void set_cols(int cols);
+    // Column 0 of rows 1 to the last gets 1, 2, 3 ...
+    void number_rows();
+
+    // A whole data row (column 0 included), for commands that move rows.
+    std::vector<std::string>& row_cells(int r) { return cells_[static_cast<std::size_t>(r)]; }
+
+    // Selection, kept inside the grid by select().
+    int row = 1, col = 1, row_sel = 1, col_sel = 1;
+    void select(int r, int c, int r_sel, int c_sel);
+    int top() const { return row < row_sel ? row : row_sel; }
+    int bottom() const { return row < row_sel ? row_sel : row; }
+    int left() const { return col < col_sel ? col : col_sel; }
+    int right() const { return col < col_sel ? col_sel : col; }
+    // The corner lies below and right of the current cell, or on it.
+    bool selected_forwards() const { return row_sel >= row && col_sel >= col; }
+
+private:
+    std::vector<std::vector<std::string>> cells_;
+    int cols_ = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Draws laid-out pages on a printer through QPainter: one job from start()
+// to finish(), in the font "Arial" 8.25, positions in twips from the
+// printable area's corner, tab columns the font's average character width.
+#include "memory/print_layout.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// The printer the print dialog prints on: the system's default printer until
+// the user sets up another for this session.
+QPrinter& shared_printer();
+
+class print_job {
+public:
+    explicit print_job(QPrinter& printer);
+    ~print_job();
+
+    // Each false when the printer failed; the job is then over.
+    bool start();
+    bool page(const PrintPage& page);
+    bool finish();
+
+private:
+    double px(int twips) const;
+
+    QPrinter& printer_;
+    QPainter painter_;
+    QFont font_;
+    bool first_page_ = true;
+};
+
+// Printer failures carry this number and text in the messages.
+inline constexpr int kPrinterErrorNumber = 482;
+inline constexpr const char* kPrinterErrorText = "Printer error";

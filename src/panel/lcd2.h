@@ -1,0 +1,146 @@
+#pragma once
+// The Virtual Control window: a remote front panel of the scanner. It holds
+// the serial port from opening to closing and polls the scanner's display and
+// status, one query at a time, on three timers (poll, collector, watchdog).
+// Its code is split by topic:
+//   lcd2.cpp           opening, closing, size, settings to and from the controls
+//   lcd2_poll.cpp      the poll engine and the reply dispatch
+//   lcd2_display.cpp   the drawn display and the "Font" page
+#include "link/scanner_port.h"
+#include "panel/lcd_parse.h"
+#include "panel/panel_settings.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class lcd_cell;
+
+namespace Ui {
+class lcd2;
+}
+
+class lcd2 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit lcd2(QWidget* parent = nullptr);
+    ~lcd2() override;
+
+    // The opening: settings, display and place; the window is shown; then
+    // the port, the start-up queries and polling.
+    void open();
+    // Opened and not closed since.
+    bool is_open() const { return opened_ && !closed_; }
+
+    // Vertraagv: a pause of seconds (at most 5) while events run, ended early
+    // by stop_waiting. False when the window closed meanwhile: the caller
+    // stops at once.
+    bool Vertraagv(float seconds);
+
+    // The poll engine (lcd2_poll.cpp).
+    void start_polling();
+    void stop_polling();
+    // After polling gave up (HOLD or MANUAL): the port reopened and the
+    // timers started again.
+    void restart_polling();
+
+    // The LCD reply in poll_reply parsed and drawn (lcd2_display.cpp).
+    void parse_lcd();
+
+    // vfo.ini rewritten from the window and the settings.
+    void savevfoini();
+
+    // --- the panel's shared state
+    // Poll engine.
+    int16_t poll_state = 0;      // the awaited reply (poll_code)
+    int16_t poll_retries = 0;
+    bool awaiting_reply = false;
+    bool fast_cycle = false;
+    std::string poll_reply;
+    std::string mode_code;
+    std::string modulation;
+    std::string step_text;
+    int signal_level = 0;        // 0..255
+    int16_t trunk_bank = 0;      // 1..10, 0 none
+    bool busy = false;           // the busy lamp is lit
+    // Display.
+    lcd_screen lcd;
+    std::string font_name = "Terminal";
+    int16_t font_size = 24;
+    int16_t font_bold = 1;
+    int32_t text_color = 0;          // &HBBGGRR, the swatches' colours
+    int32_t text_back_color = 0;
+    int32_t display_back_color = 0;
+    bool unloading = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // lcd2.cpp
+    void read_settings();
+    void place_window();
+    void open_port();
+    void startup_queries();
+    void query_unload();
+    void unload();
+    void write_display_settings();
+    void dress();  // colours and sizes the form cannot hold
+    void build_keys();
+    QLabel* function_key(int k) const;
+
+    // lcd2_poll.cpp
+    void build_poll_lamps();
+    void poll_step();
+    void dispatch_reply();
+    void handle_reply(const std::string& line);
+    void reply_watchdog();
+    void give_up();
+    void set_busy(bool on);
+    void show_meter(int level);
+    void show_list(int frame, const std::string& raw, const std::string* complete_line);
+    bool polling_allowed() const;
+
+    // lcd2_display.cpp
+    void setup_display();
+    void apply_display_font();
+    void draw_line(int line);
+    void place_line(const std::vector<lcd_cell*>& cells, int min_twips);
+    void blink_tick();
+    void connect_font_page();
+    void use_custom(bool on);
+    void pick_color(int32_t& color);
+    void default_colors();
+    void show_swatches();
+    void apply_colors();
+
+    std::unique_ptr<Ui::lcd2> ui;
+    ScannerPort comm1;
+
+    QTimer* Timer1 = nullptr;     // poll, 25 ms
+    QTimer* Timer2 = nullptr;     // reply watchdog, 1000 ms
+    QTimer* Timer10 = nullptr;    // collector, 50 ms
+    QTimer* lijnknip1 = nullptr;  // blink, 650 ms
+
+    std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
+    std::vector<lcd_cell*> rlijn;                // the preview row on the "Font" page
+    std::array<QLabel*, 8> meter_bars_{};        // Picture20(0..7)
+    std::array<QLabel*, 30> list_lamps_{};       // linkb1(100..129)
+    // Applied colours of the display and the blink colour.
+    int32_t shown_text_ = 0;
+    int32_t shown_back_ = 0;
+    int32_t blink_color_ = 0;
+
+    // The place the window was given at opening, in twips and pixels.
+    panel_place placed_;
+    QRect placed_px_;
+
+    bool polling_ = false;  // polling runs: replies are taken, not dropped
+    bool opened_ = false;
+    bool closed_ = false;
+};

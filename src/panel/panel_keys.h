@@ -1,0 +1,18 @@
+#pragma once
+// The keys of the panel: a picture with its caption centred on it, placed in
+// twips. A function key's picture is its lamp: the "on" or the "off" look.
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+struct key_place {
+    int left, top, width, height;  // twips
+};
+
+// The picture (named picture) and its caption label (named caption_name).
+QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption_name, const QString& caption,
+                 const key_place& place);
+
+void set_key_lamp(QLabel* picture, bool on);
+bool key_lamp(const QLabel* picture);

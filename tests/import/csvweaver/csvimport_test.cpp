@@ -1,0 +1,264 @@
+// The CSV Weaver window: open and save through its menus, the line limit,
+// the remembered geometry, the grid's mouse commands and the clipboard import.
+#include "core/dialogs.h"
+#include "core/registry.h"
+#include "core/text_file.h"
+#include "core/twips.h"
+#include "import/csvweaver/csvimport.h"
+#include "import/csvweaver/weaver_view.h"
+#include "support/program_folder_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class CsvimportTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        w = std::make_unique<csvimport>();
+    }
+    template <typename T>
+    T* child(const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void open(const std::string& name, const std::string& bytes) {
+        write(name, bytes);
+        dialog_script::answer_text(file(name));
+        child<QAction>("mnu_open")->trigger();
+    }
+    std::string reg(const char* name) { return reg_read_value(RegRoot::LocalMachine, kSettingsKey, name); }
+    // Centre of a data cell in the grid's viewport.
+    QPoint cell_point(int row, int col) { return w->view().cell_rect(row, col).center(); }
+
+    std::unique_ptr<csvimport> w;
+};
+
+TEST_F(CsvimportTest, OpenThenSaveAsWritesTheExactLines) {
+    open("mixed.csv",
+         "Frequency,Name,Mode,Tone\r\n146.5200,Calling,fm,TSQL 100.0\r\n\r\n147.0000,\"Club, North\",am,OFF\n"
+         "155.3400,Fire Dispatch,FM,ON\r\n460.1250,Police\twest,NFM,CSQ");
+    const weaver_grid& g = w->grid();
+    EXPECT_EQ(g.rows(), 15);
+    EXPECT_EQ(g.cell(0, 1), "Frequency (MHz)");
+    EXPECT_EQ(g.cell(0, 2), "");
+    EXPECT_EQ(g.cell(0, 3), "Mode");
+    EXPECT_EQ(g.cell(0, 4), "Subtone");
+
+    dialog_script::answer_text(file("out"));
+    child<QAction>("mnu_saveas")->trigger();
+    std::string expected =
+        "TrunkNetgleaner,data,Zarvo,Vandrelund\r\n"
+        "1,Frequency,Name,Mode,Tone,,,,,,\r\n"
+        "2,146.5200,Calling,FM,TSQL 100.0,,,,,,\r\n"
+        "3,147.0000,Club, North,AM,Off,,,,,\r\n"
+        "4,155.3400,Fire Dispatch,FM,On,,,,,,\r\n"
+        "5,460.1250,Policewest,NFM,CSQ,,,,,,\r\n";
+    for (int r = 6; r <= 14; ++r) expected += std::to_string(r) + ",,,,,,,,,,\r\n";
+    EXPECT_EQ(read("out.csv"), expected);
+    EXPECT_TRUE(dialog_script::messages().empty());
+}
+
+TEST_F(CsvimportTest, TheTickedRulesChooseTheRows) {
+    child<QCheckBox>("Check1_2")->setChecked(true);
+    open("list.csv", "Frequency,Name,Mode\r\n146.5200,Calling,FM\r\n147.0000,Club,FM\r\n");
+    EXPECT_EQ(w->grid().rows(), 12);
+    EXPECT_EQ(w->grid().cell(1, 1), "146.5200");
+    EXPECT_EQ(w->grid().cell(0, 1), "");  // no key word left in the first column
+    EXPECT_EQ(w->grid().cell(0, 3), "Mode");
+}
+
+TEST_F(CsvimportTest, AFileOverTheLineLimitIsCutWithAMessage) {
+    std::string bytes;
+    for (int i = 1; i <= 14600; ++i) bytes += std::to_string(i) + ",x\r\n";
+    open("big.csv", bytes);
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"File too large, quiting import."});
+    EXPECT_EQ(w->grid().rows(), 14501 + 10);
+    EXPECT_EQ(w->grid().cell(14501, 1), "14501");
+}
+
+TEST_F(CsvimportTest, AFileThatCannotBeReadLeavesAnEmptyGridOfTenColumns) {
+    open("list.csv", "1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+    dialog_script::answer_text(file("missing.csv"));
+    child<QAction>("mnu_open")->trigger();
+    EXPECT_EQ(w->grid().cols(), 10);
+    EXPECT_EQ(w->grid().cell(1, 1), "");
+    EXPECT_EQ(w->grid().cell(5, 0), "5");
+}
+
+TEST_F(CsvimportTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file("radio.d"))));
+    write("radio.d/list.csv", "old");
+    dialog_script::answer_text(file("radio.d/list"));
+    dialog_script::answer_msg(MsgResult::No);
+    child<QAction>("mnu_saveas")->trigger();
+    ASSERT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_NE(dialog_script::messages()[0].find("list.csv already exists."), std::string::npos);
+    EXPECT_EQ(read("radio.d/list.csv"), "old");
+
+    dialog_script::answer_text(file("radio.d/list"));
+    dialog_script::answer_msg(MsgResult::Yes);
+    child<QAction>("mnu_saveas")->trigger();
+    EXPECT_EQ(read("radio.d/list.csv").rfind("TrunkNetgleaner,data,Zarvo,Vandrelund\r\n1,", 0), 0u);
+}
+
+TEST_F(CsvimportTest, AFailedSaveSaysSo) {
+    dialog_script::answer_text(file("no such folder/list.csv"));
+    child<QAction>("mnu_saveas")->trigger();
+    ASSERT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages()[0].rfind("Problem in saving ", 0), 0u);
+}
+
+TEST_F(CsvimportTest, GeometryFromTheRegistryAndBackAtClose) {
+    const QRect first = w->geometry();
+    EXPECT_EQ(w->pos(), QPoint(7, 7));  // 100 twips at 96 dpi
+    EXPECT_EQ(first.size(), QSize(776, 540));
+    w->close();
+    EXPECT_EQ(reg("csvleft"), "100x");
+    EXPECT_EQ(reg("csvtop"), "100x");
+    EXPECT_EQ(reg("csvwidth"), "11640x");
+    EXPECT_EQ(reg("csvheight"), "8100x");
+
+    regdata_write("csvleft", "-50x");
+    regdata_write("csvwidth", "900x");
+    regdata_write("csvtop", "1500x");
+    regdata_write("csvheight", "9000x");
+    csvimport again;
+    EXPECT_EQ(again.width(), 1076);  // the designed 16140 twips
+    EXPECT_EQ(again.height(), 600);
+    EXPECT_EQ(again.y(), 100);
+    const int screen_twips = again.screen()->geometry().width() * 15;
+    EXPECT_EQ(again.x(), twips_to_px((screen_twips - 16140) / 2, 96));  // centred
+    again.move(150, 30);
+    again.close();
+    EXPECT_EQ(reg("csvleft"), "2250x");
+    EXPECT_EQ(reg("csvtop"), "450x");
+    EXPECT_EQ(reg("csvwidth"), "16140x");
+}
+
+TEST_F(CsvimportTest, DoubleClickOnAHeadingSortsUpThenDown) {
+    open("list.csv", "x,10\r\nx,9\r\nx,100\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QHeaderView* heading = w->view().horizontalHeader();
+    const QPoint at(heading->sectionViewportPosition(1) + 5, heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w->status_text(2), "Selection: 12 Rows x 1 Cols");
+    EXPECT_EQ(w->status_text(6), "ColSel:2");
+    QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w->grid().cell(1, 2), "9");
+    EXPECT_EQ(w->grid().cell(3, 2), "100");
+    EXPECT_EQ(w->grid().cell(4, 2), "");
+    QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w->grid().cell(1, 2), "100");
+    EXPECT_EQ(w->grid().cell(3, 2), "9");
+    EXPECT_EQ(w->grid().cell(1, 0), "1");
+}
+
+TEST_F(CsvimportTest, CellEditorWritesOnEnterAndOnLeavingTheCell) {
+    open("list.csv", "a,b\r\nc,d\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* cells = w->view().viewport();
+    auto* editor = child<QLineEdit>("Text7");
+    auto double_click = [&](int row, int col) {
+        QTest::mouseClick(cells, Qt::LeftButton, {}, cell_point(row, col));
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, cell_point(row, col));
+    };
+    double_click(1, 2);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "b");
+    EXPECT_EQ(editor->geometry(), w->view().cell_rect(1, 2));
+    editor->setText("bee");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(w->grid().cell(1, 2), "bee");
+
+    double_click(2, 1);
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText("sea");
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cell_point(2, 2));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(w->grid().cell(2, 1), "sea");
+    EXPECT_EQ(w->grid().cell(2, 2), "d");
+    EXPECT_EQ(w->status_text(3), "Row:2");
+    EXPECT_EQ(w->status_text(5), "Col:2");
+}
+
+TEST_F(CsvimportTest, AnEditInProgressEndsBeforeACommandMovesTheRows) {
+    open("list.csv", "a,1\r\nb,2\r\nc,3\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* cells = w->view().viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cell_point(2, 1));
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, cell_point(2, 1));
+    auto* editor = child<QLineEdit>("Text7");
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText("edited");
+    child<QAction>("mnu_removelines")->trigger();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(w->grid().cell(2, 1), "c");  // the edited row went, the row below came up
+    EXPECT_EQ(w->grid().cell(3, 1), "");
+}
+
+TEST_F(CsvimportTest, NewFromClipboardRefillsTheDigitList) {
+    QGuiApplication::clipboard()->setText("146.52 Calling channel\n155.34 Fire\n");
+    child<QAction>("mnu_newclip")->trigger();
+    EXPECT_EQ(w->grid().cell(2, 2), "Fire");
+    EXPECT_EQ(w->grid().cell(0, 3), "3");
+    auto* digits = child<QComboBox>("Combo1");
+    ASSERT_EQ(digits->count(), 10);
+    EXPECT_EQ(digits->itemText(0), "0");
+    EXPECT_EQ(digits->itemText(9), "9");
+    EXPECT_EQ(digits->currentIndex(), 0);
+
+    // Its first entry still asks for two digits.
+    child<QCheckBox>("Check1_2")->setChecked(true);
+    open("list.csv", "a,1\r\nb,22\r\n");
+    EXPECT_EQ(w->grid().cell(1, 1), "b");
+}
+
+TEST_F(CsvimportTest, CutAndPasteThroughTheClipboard) {
+    open("list.csv", "a,b\r\nc,d\r\n");
+    w->grid().select(1, 1, 2, 2);
+    child<QAction>("mnu_cut")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\r\nc\td");
+    EXPECT_EQ(w->grid().cell(2, 2), "");
+    w->grid().select(5, 2, 5, 2);
+    child<QAction>("mnu_paste")->trigger();
+    EXPECT_EQ(w->grid().cell(5, 2), "a");
+    EXPECT_EQ(w->grid().cell(6, 3), "d");
+    EXPECT_EQ(w->status_text(2), "Selection: 2 Rows x 2 Cols");
+}
+
+TEST_F(CsvimportTest, MenuKeysReachTheCommandsFromTheGrid) {
+    open("list.csv", "a,b\r\nc,d\r\n");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->view().setFocus();
+    QTest::keyClick(&w->view(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w->grid().col, 0);  // Select All takes the row numbers too
+    EXPECT_EQ(w->grid().row_sel, 11);
+    QTest::keyClick(&w->view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("1\ta\tb\t"));
+
+    w->grid().select(1, 2, 2, 2);
+    w->view().show_selection();
+    QTest::keyClick(&w->view(), Qt::Key_Delete);
+    EXPECT_EQ(w->grid().cell(1, 2), "");
+    EXPECT_EQ(w->grid().cell(2, 2), "");
+    EXPECT_EQ(w->grid().cell(2, 1), "c");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "import/csvweaver/weaver_open.h"
+#include "import/csvweaver/weaver_save.h"
+
+#include <gtest/gtest.h>
+
+using lines = std::vector<std::string>;
+
+TEST(WeaverOpenTest, LinesReadWhateverTheLineEnds) {
+    const std::pair<const char*, lines> cases[] = {
+        {"a,1\r\nb,2\r\n", {"a,1", "b,2"}},
+        {"a,1\nb,2\n", {"a,1", "b,2"}},
+        {"a,1\rb,2\r", {"a,1", "b,2"}},
+        {"a,1\r\n\r\n\nb,2\r\n", {"a,1", "b,2"}},  // blank lines leave nothing
+        {"\r\na,1\r\n", {"", "a,1"}},              // a break at the very start is one empty line
+        {"a,1\r\nb,2", {"a,1", "b,2"}},            // a last line without a break counts
+        {"a\t1,\x01x\x1f\x0b\x0c\x7f\x80\xe9", {"a1,x\x1f\x0b\x0c\x7f"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(bytes);
+        const weaver_lines read = read_weaver_lines(bytes);
+        EXPECT_EQ(read.lines, expected);
+        EXPECT_FALSE(read.too_large);
+    }
+}
+
+TEST(WeaverOpenTest, ReadingStopsPastTheLineLimit) {
+    std::string at_limit;
+    for (std::size_t i = 0; i < kWeaverLineLimit; ++i) at_limit += "x,1\r\n";
+    EXPECT_FALSE(read_weaver_lines(at_limit).too_large);
+    EXPECT_EQ(read_weaver_lines(at_limit).lines.size(), kWeaverLineLimit);
+
+    const weaver_lines over = read_weaver_lines(at_limit + "y,2\r\nz,3\r\n");
+    EXPECT_TRUE(over.too_large);
+    ASSERT_EQ(over.lines.size(), kWeaverLineLimit + 1);
+    EXPECT_EQ(over.lines.back(), "y,2");
+}
+
+TEST(WeaverOpenTest, ModeWordsBetweenCommasTakeTheProgramsCase) {
+    EXPECT_EQ(mode_words_fixed("1,fm,2,am,3,wfm,x,OFF,ON"), "1,FM,2,AM,3,WFM,x,Off,On");
+    EXPECT_EQ(mode_words_fixed("fm,Fm,x,fm"), "fm,Fm,x,fm");  // first field, other case, no comma after
+    EXPECT_EQ(mode_words_fixed("x,fm,fm,"), "x,FM,fm,");      // the comma is taken by the first
+    EXPECT_EQ(mode_words_fixed("x,ONE"), "x,OnE");
+}
+
+TEST(WeaverOpenTest, FieldsLoseQuotesAndAQuotedCommaCuts) {
+    EXPECT_EQ(weaver_fields("147.0000,\"Club, North\",am"), (lines{"147.0000", "Club", " North", "am"}));
+    EXPECT_EQ(weaver_fields("a\x0b,,b"), (lines{"a", "", "b"}));
+}
+
+TEST(WeaverOpenTest, PassingLinesBecomeRowsWithNineEmptyRowsAfter) {
+    weaver_grid g;
+    open_empty_grid(g);
+    EXPECT_EQ(g.rows(), 100);
+    EXPECT_EQ(g.cols(), 10);
+    fill_weaver_grid(g, {"header line", "1,2", "a,b,c,d,e,f,g,h,i,j,k,l", "3,4"}, line_rules{});
+    EXPECT_EQ(g.rows(), 13);
+    EXPECT_EQ(g.cols(), 13);  // twelve fields need columns 1 to 12
+    EXPECT_EQ(g.cell(1, 1), "1");
+    EXPECT_EQ(g.cell(2, 12), "l");
+    EXPECT_EQ(g.cell(3, 2), "4");
+    EXPECT_EQ(g.cell(12, 0), "12");
+    EXPECT_EQ(g.cell(4, 1), "");
+
+    weaver_grid none;
+    open_empty_grid(none);
+    fill_weaver_grid(none, {"no comma"}, line_rules{});
+    EXPECT_EQ(none.rows(), 100);
+    EXPECT_EQ(none.cell(99, 0), "99");
+}
+
+TEST(WeaverSaveTest, LinesOfTheFileWithTheFixedFirstLine) {
+    weaver_grid g;
+    g.clear(3, 4);
+    g.number_rows();
+    g.set_cell(0, 1, "Frequency (MHz)");  // the heading row is not written
+    g.set_cell(1, 1, "146.5200");
+    g.set_cell(1, 2, "Club, North");
+    g.set_cell(1, 3, "say \"hi\"");
+    EXPECT_EQ(weaver_csv_lines(g), (lines{"TrunkNetgleaner,data,Zarvo,Vandrelund",
+                                          "1,146.5200,\"Club, North\",\"say \"\"hi\"\"\",", "2,,,,"}));
+}
+
+TEST(WeaverSaveTest, CsvAddedWhenTheFileNameHasNoExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/list", "/home/u/list.csv"},
+        {"/home/u.v/radio.d/list", "/home/u.v/radio.d/list.csv"},
+        {"/home/u/list.txt", "/home/u/list.txt"},
+        {"/home/u/list.", "/home/u/list."},
+        {"list", "list.csv"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(weaver_file_name(in), out);
+}

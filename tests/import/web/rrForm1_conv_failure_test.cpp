@@ -1,0 +1,81 @@
+// Answers that come late, never come whole, or break off.
+#include "core/dialogs.h"
+#include "core/tables.h"
+#include "web_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST_F(WebServiceTest, LateAnswerToAnEarlierChoiceIsDropped) {
+    serve_browse();
+    server.serve(target("?cl=5"), http_answer{200, kCounties, {}, 300});
+    server.serve(target("?cl=6"), "<county_result>\n<county ctid=\"9\" name=\"Los Angeles\"/>\n</county_result>\n");
+    server.serve(target("?stid=6"), "<state_agency_result>\n</state_agency_result>\n");
+    w = open_window();
+    child<QPushButton>("Command3")->click();
+    auto* states = child<QComboBox>("Combo2");
+    ASSERT_TRUE(wait_for([&] { return states->count() == 3; }));
+    choose(states, 1);
+    ASSERT_TRUE(wait_for([&] { return server.requests.size() == 2; }));
+    choose(states, 2);  // before Arkansas's slow answer
+    auto* counties = child<QComboBox>("Combo3");
+    ASSERT_TRUE(wait_for([&] { return counties->count() == 2; }));
+    QTest::qWait(400);
+    ASSERT_EQ(counties->count(), 2);
+    EXPECT_EQ(counties->itemText(1), "Los Angeles");
+}
+
+TEST_F(WebServiceTest, DroppedConnectionIsReported) {
+    server.serve(target("?sl=1"), http_answer{200, "", {}, 0, true});
+    w = open_window();
+    child<QPushButton>("Command3")->click();
+    ASSERT_TRUE(wait_for([&] { return !dialog_script::shown().empty(); }));
+    EXPECT_EQ(dialog_script::shown()[0].title, "WebService error, firewall is blocking access.");
+    EXPECT_EQ(child<QLabel>("Label8")->text(), "No connection, check firewall/username/password settings");
+    EXPECT_TRUE(child<QPushButton>("Command3")->isEnabled());
+}
+
+TEST_F(WebServiceTest, FailedSubcategoryEndsThePreviewAndThePendingImport) {
+    browse_to_county();
+    server.serve(target("?scid=21"), http_answer{200, "", {}, 0, true});
+    child<QComboBox>("Combo7")->setCurrentIndex(0);
+    child<QPushButton>("Command18")->click();
+    ASSERT_TRUE(wait_for([&] { return !dialog_script::shown().empty(); }));
+    EXPECT_EQ(w->preview_state(), "");
+    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+    EXPECT_FALSE(child<QTimer>("Timer4")->isActive());
+    EXPECT_TRUE(child<QPushButton>("Command18")->isEnabled());
+    EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 2);  // the group before it
+    EXPECT_EQ(mem_table[kColFreq][1][0], "");                            // nothing imported
+}
+
+TEST_F(WebServiceTest, AnswerWithoutItsEndMarkerEndsThePreview) {
+    browse_to_county();
+    server.serve(target("?scid=21"), "<html>busy</html>");
+    child<QPushButton>("Command14")->click();
+    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"The frequencies of Sheriff/Law did not arrive; the preview has stopped."}));
+    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+
+    // Preview again once the service answers.
+    server.serve(target("?scid=21"), "<scid_result>\n<freq freq_out=\"155.5050\" desc=\"S\"/>\n</scid_result>\n");
+    child<QPushButton>("Command22")->click();
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 4);
+}
+
+TEST_F(WebServiceTest, TooLargeAnswerIsNotTaken) {
+    server.serve(target("?sl=1"), std::string(web_client::kMaxResponse + 10, 'a'));
+    w = open_window();
+    child<QPushButton>("Command3")->click();
+    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }, 30000));  // 8 MB on a busy machine
+    EXPECT_EQ(messages()[0], "The web service's answer is larger than 8 MB and was not taken.");
+    EXPECT_EQ(read("temppage.txt"), "<missing>");
+}
+
+}  // namespace

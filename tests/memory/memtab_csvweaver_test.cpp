@@ -1,0 +1,40 @@
+// The main window opens the CSV Weaver modeless; the weaver outlives it.
+#include "import/csvweaver/csvimport.h"
+#include "memtab_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+class MemtabCsvWeaverTest : public MemtabFixture {};
+
+TEST_F(MemtabCsvWeaverTest, CsvFileShowsOneWeaverThatStaysAfterTheMainWindowCloses) {
+    start();
+    w->show();
+    QAction* item = action("imp_csvnew");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QPointer<csvimport> weaver;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<csvimport*>(top)) weaver = c;
+    ASSERT_TRUE(weaver);
+    EXPECT_TRUE(weaver->isVisible());
+    EXPECT_EQ(weaver->parent(), nullptr);
+    EXPECT_FALSE(weaver->isModal());
+
+    weaver->grid().set_cell(1, 1, "kept");
+    item->trigger();  // the same window, as the user left it
+    int weavers = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) weavers += qobject_cast<csvimport*>(top) ? 1 : 0;
+    EXPECT_EQ(weavers, 1);
+    EXPECT_EQ(weaver->grid().cell(1, 1), "kept");
+
+    ASSERT_TRUE(w->close());
+    EXPECT_TRUE(weaver->isVisible());
+    weaver->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(weaver);  // closed for good
+}
+
+}  // namespace
