@@ -125,6 +125,8 @@ TEST_F(PriorityDialog, OnlyDigitsAndBackspaceAreTyped) {
     QTest::keyClicks(b, "1a-2.3");
     QTest::keyClick(b, Qt::Key_Backspace);
     EXPECT_EQ(b->text(), "12");
+    QTest::keyClick(b, Qt::Key_Escape);  // the window's key, not typing
+    EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
