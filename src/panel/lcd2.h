@@ -127,7 +127,6 @@ private:
     void close_audio();
     void arm_recording(bool on);
     void choose_audio_folder();
-    void show_audio_path(const std::string& folder);
 
     std::unique_ptr<Ui::lcd2> ui;
     ScannerPort comm1;

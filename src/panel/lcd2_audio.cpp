@@ -66,10 +66,7 @@ void lcd2::arm_recording(bool on) {
 void lcd2::choose_audio_folder() {
     int32_t flags = 2;
     const std::string folder = browse_folder(this, "Choose a folder:", flags);
-    if (!folder.empty()) show_audio_path(folder);
-}
-
-void lcd2::show_audio_path(const std::string& folder) {
+    if (folder.empty()) return;
     ui->Label33->setText(QString::fromStdString(folder));
     audio_path = folder;
 }
