@@ -32,9 +32,6 @@ public:
     int save(const std::string& path);
     int close();
 
-    bool is_open() const { return input_ != nullptr; }
-    bool recording() const { return recording_; }
-
 private:
     std::unique_ptr<audio_input> input_;
     std::unique_ptr<QTemporaryFile> spool_;
