@@ -74,6 +74,11 @@ i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2c
     QPalette red = ui->Label2->palette();
     red.setColor(QPalette::WindowText, kRed);
     ui->Label2->setPalette(red);
+    // The note comes and goes as targets are chosen; the buttons below it
+    // must not move under the pointer.
+    QSizePolicy keep_room = ui->Label2->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    ui->Label2->setSizePolicy(keep_room);
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // A fixed border: the window takes the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,6 +7,7 @@
 #include "import/memimport/i2cpart.h"
 #include "support/program_folder_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,9 +70,14 @@ TEST_F(I2cpartTest, TargetsCarryTheBankTagsAndBanksWithDataAreRed) {
     EXPECT_FALSE(control<QLabel>("Label2")->isHidden());
     EXPECT_FALSE(control("Command1")->isEnabled());
 
-    // The note follows the target's colour.
+    // The note follows the target's colour; the window keeps its size.
+    w->show();
+    QApplication::processEvents();
+    const QSize size = w->size();
     target(0)->click();
+    QApplication::processEvents();
     EXPECT_TRUE(control<QLabel>("Label2")->isHidden());
+    EXPECT_EQ(w->size(), size);
     target(3)->click();
     EXPECT_FALSE(control<QLabel>("Label2")->isHidden());
 }
