@@ -58,10 +58,14 @@ i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2c
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setMinimumWidth(grid->verticalHeader()->sizeHint().width() + 10 * twips_to_px(this, kViewerColTwips) +
                           grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
-    connect(grid, &QTableWidget::cellClicked, this, [this](int, int col) {
+    // A click in a bank's column, or on its heading (which highlights the
+    // whole column), takes that bank as the source.
+    const auto column_clicked = [this](int col) {
         option3d1_[col]->setChecked(true);
         choose_source(col);
-    });
+    };
+    connect(grid, &QTableWidget::cellClicked, this, [column_clicked](int, int col) { column_clicked(col); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, column_clicked);
 
     connect(ui->Command6, &QPushButton::clicked, this, &i2cpart::toggle_names);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { apply(); });

@@ -8,10 +8,12 @@
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -149,6 +151,7 @@ TEST_F(I2cpartTest, ApplyCopiesOneBankIntoTheDummyBank) {
 
 TEST_F(I2cpartTest, ApplyWithoutSourceCopiesBankOneAndAViewerColumnChoosesTheSource) {
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
+    w->show();
     target(5)->click();
     control("Command1")->click();
     EXPECT_EQ(mem_table[kColFreq][1][5], kBank1Row1);
@@ -158,6 +161,15 @@ TEST_F(I2cpartTest, ApplyWithoutSourceCopiesBankOneAndAViewerColumnChoosesTheSou
     target(6)->click();
     control("Command1")->click();
     EXPECT_EQ(mem_table[kColFreq][55][6], kBank3Row55);
+
+    // A click on a column's heading chooses too.
+    QHeaderView* headings = control<QTableWidget>("grid1")->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2));
+    EXPECT_TRUE(source(0)->isChecked());
+    target(7)->click();
+    control("Command1")->click();
+    EXPECT_EQ(mem_table[kColFreq][1][7], kBank1Row1);
 }
 
 TEST_F(I2cpartTest, OverrideQuestionGuardsABankWithData) {
