@@ -21,6 +21,9 @@ const QColor kRed(255, 0, 0);  // colour 12 of the 16-colour palette
 std::string without_leading_blanks(const std::string& text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
+
+// A tag as an option's caption: an "&" in it is shown, not taken as a mnemonic mark.
+QString caption(const std::string& text) { return from_cp1252(text).replace("&", "&&"); }
 }  // namespace
 
 bool i2cpart::run(QWidget* parent) {
@@ -113,7 +116,7 @@ bool i2cpart::form_load() {
 void i2cpart::show_target_captions() {
     for (int b = 0; b <= kDummyBank; ++b) {
         QRadioButton* option = option3d2_[b];
-        if (b < kDummyBank) option->setText(from_cp1252(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
+        if (b < kDummyBank) option->setText(caption(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
         QPalette p = option->palette();
         p.setColor(QPalette::WindowText, bank_has_data(b) == 1 ? kRed : QColor(Qt::black));
         option->setPalette(p);
@@ -146,7 +149,7 @@ void i2cpart::choose_target(int bank) {
 void i2cpart::toggle_names() {
     names_shown_ = !names_shown_;
     for (int b = 0; b < 10; ++b)
-        option3d1_[b]->setText(names_shown_ ? from_cp1252(std::to_string(b + 1) + ": " + banks_.names[b])
+        option3d1_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
                                             : "Bank " + QString::number(b + 1));
     ui->Command6->setText(names_shown_ ? "Default" : "Names");
 }

@@ -61,9 +61,11 @@ protected:
 TEST_F(I2cpartTest, TargetsCarryTheBankTagsAndBanksWithDataAreRed) {
     mem_table[kColFreq][100][3] = "0146.0000";
     mem_table[kColFreq][1][kDummyBank] = "0146.0000";
+    bank_tags[1] = " Fire & Rescue";
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
 
     EXPECT_EQ(target(0)->text(), "1: Tag 1");
+    EXPECT_EQ(target(1)->text(), "2: Fire && Rescue");  // shows the "&" itself
     EXPECT_EQ(target(9)->text(), "10: Tag 10");
     EXPECT_EQ(target(10)->text(), "Dummy");
     for (int b = 0; b <= kDummyBank; ++b)
