@@ -13,6 +13,7 @@
 #include "link/window_place.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
+#include "panel/states2.h"
 #include "ui_lcd2.h"
 
 #include <QCloseEvent>
@@ -78,6 +79,8 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     build_keys();
     build_poll_lamps();
     connect_font_page();
+    connect_keys();
+    states2_ = std::make_unique<states2>(*this);
 }
 
 lcd2::~lcd2() = default;
@@ -153,6 +156,7 @@ void lcd2::open() {
     }
     ui->Combo1->addItems({"1", "2", "5", "10", "60"});
     ui->Combo1->setCurrentIndex(2);
+    fill_search_grid();
     setFixedWidth(twips_to_px(this, kWidthTwips));
     setMaximumHeight(twips_to_px(this, kMaxHeightTwips));
     resize(width(), twips_to_px(this, kMaxHeightTwips));
@@ -169,6 +173,7 @@ void lcd2::open() {
     opened_ = true;
     show();
     lijnknip1->start();
+    start_key_timers();
     open_port();
     startup_queries();
     if (!is_open()) return;
@@ -255,6 +260,7 @@ void lcd2::query_unload() {
     comm1.close();
     comm1.set_threshold(0);
     for (QTimer* t : {Timer1, Timer2, Timer10, lijnknip1}) t->stop();
+    end_keys();
     write_display_settings();
     audio_quality = ui->Option1_1->isChecked() ? 1 : 0;
     record_trigger = ui->Option2_1->isChecked() ? 1 : 0;
@@ -288,6 +294,7 @@ void lcd2::unload() {
     unloading = true;
     vc_running = 0;
     if (setup_settings.vcm == 0) restore_main_window_state();
+    states2_->unload();
     start_main_stop_reset_timer();
 }
 

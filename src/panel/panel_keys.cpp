@@ -8,6 +8,8 @@
 namespace {
 
 const char* const kLampProperty = "lamp";
+const QColor kListLampOn(0, 255, 255);
+const QColor kListLampOff(0x80, 0x80, 0x80);
 
 void restyle(QLabel* picture, bool lit) {
     const char* top = lit ? "#ffe27a" : "#e4e4e4";
@@ -44,3 +46,13 @@ void set_key_lamp(QLabel* picture, bool on) {
 }
 
 bool key_lamp(const QLabel* picture) { return picture && picture->property(kLampProperty).toBool(); }
+
+void set_list_lamp(QLabel* lamp, bool on) {
+    const QColor& c = on ? kListLampOn : kListLampOff;
+    if (lamp->palette().color(QPalette::WindowText) == c) return;
+    QPalette p = lamp->palette();
+    p.setColor(QPalette::WindowText, c);
+    lamp->setPalette(p);
+}
+
+bool list_lamp_lit(const QLabel* lamp) { return lamp->palette().color(QPalette::WindowText) == kListLampOn; }

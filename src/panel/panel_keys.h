@@ -16,3 +16,8 @@ QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption
 
 void set_key_lamp(QLabel* picture, bool on);
 bool key_lamp(const QLabel* picture);
+
+// A lamp of the active lists (and of the trunk lists): its number in cyan
+// when on, in grey when off.
+void set_list_lamp(QLabel* lamp, bool on);
+bool list_lamp_lit(const QLabel* lamp);
