@@ -162,7 +162,7 @@ private:
     void build_trunk_lists();
     void connect_vfo();
     void tune_vfo();
-    void serve_keys();
+    bool serve_keys();  // true when a step was taken
     void end_keys();
     void start_key_timers();
     void auto_resume_tick();

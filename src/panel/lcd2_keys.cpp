@@ -153,11 +153,13 @@ void lcd2::run_keys(const std::vector<key_step>& steps) {
     serve_keys();
 }
 
-void lcd2::serve_keys() {
+bool lcd2::serve_keys() {
+    bool served = false;
     // A query awaiting its reply holds every key back.
     while (!keys_.empty() && !(polling_ && awaiting_reply)) {
         const std::optional<key_step> step = keys_.take_due(now_ms());
         if (!step) break;
+        served = true;
         switch (step->what) {
         case key_step::kind::send: comm1.send(step->command); break;
         case key_step::kind::stop_polling: stop_polling(); break;
@@ -168,6 +170,7 @@ void lcd2::serve_keys() {
         keyTimer->stop();
     else if (!keyTimer->isActive())
         keyTimer->start();
+    return served;
 }
 
 void lcd2::end_keys() {

@@ -108,6 +108,8 @@ void lcd2::restart_polling() {
 
 void lcd2::poll_step() {
     if (!polling_allowed() || awaiting_reply) return;
+    // Waiting keys take this tick; the query goes on the next.
+    if (serve_keys()) return;
     comm1.discard_input();
     poll_reply.clear();
     const poll_query q = next_query(poll_state, fast_cycle);
