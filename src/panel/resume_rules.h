@@ -18,6 +18,8 @@ struct auto_resume_input {
 struct auto_resume_result {
     int32_t stop_time = 0;
     bool press_resume = false;
+
+    bool operator==(const auto_resume_result&) const = default;
 };
 // One tick of the Auto Resume timer: the new stop_time and whether RESUME is
 // pressed now. Nothing happens in manual mode or in a menu.
