@@ -9,9 +9,12 @@
 
 class KeysTest : public PanelTest {
 protected:
-    // An open panel polling at 5 ms (a full cycle in well under 200 ms).
-    std::unique_ptr<lcd2> fast_panel() {
-        auto w = open_panel();
+    // An open panel polling at 5 ms (a full cycle in well under 200 ms);
+    // before_open may set it up first.
+    std::unique_ptr<lcd2> fast_panel(const std::function<void(lcd2&)>& before_open = {}) {
+        auto w = std::make_unique<lcd2>();
+        if (before_open) before_open(*w);
+        w->open();
         timer(*w, "Timer1")->setInterval(5);
         timer(*w, "Timer10")->setInterval(5);
         EXPECT_TRUE(polled_at_least(14));
