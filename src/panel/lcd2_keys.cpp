@@ -39,8 +39,9 @@ void set_caption_color(QLabel* caption, const char* color) {
     caption->setStyleSheet(QString("color: %1; background: transparent; font-weight: bold;").arg(color));
 }
 
-// A click: the left button pressed and let go on the key. A double click is
-// one click: its second press counts for nothing.
+// A click: the left button pressed and let go on the key (the two of a
+// double click are two clicks: the keys are pressed as fast as the user
+// clicks).
 struct click_tracker {
     bool down = false;
     // The event's part in a click: true when it completes one.
