@@ -158,6 +158,7 @@ void read_search_and_banks(ItemReader& file, ReadPosition& at) {
 void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
     file.read_item();
     for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = file.read_item();
+    fips_known = 1;
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         const std::string line = file.read_item();
         const std::string label = "H" + std::to_string(at.bank);

@@ -10,3 +10,9 @@ std::size_t instr(std::string_view text, std::string_view needle, std::size_t st
     const std::size_t p = text.find(needle, start - 1);
     return p == std::string_view::npos ? 0 : p + 1;
 }
+
+std::string trim_blanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}

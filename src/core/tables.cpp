@@ -18,6 +18,7 @@ std::string id_list_tags[11][11];
 int16_t scan_banks[10];
 int16_t search_banks[10];
 std::string fips_codes[16];
+int16_t fips_known;
 std::string search_ranges[10][10];
 std::string search_presets[6][201];
 std::string ctcss_table[81];
@@ -75,6 +76,7 @@ void reset_tables() {
     clear_all(scan_banks);
     clear_all(search_banks);
     clear_all(fips_codes);
+    fips_known = 0;
     clear_all(search_ranges);
     clear_all(search_presets);
     clear_all(ctcss_table);

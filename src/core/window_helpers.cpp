@@ -21,6 +21,9 @@ int32_t set_topmost(QWidget* window, int16_t flag) {
 void center_on_screen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen) return;
+    // A window not shown nor sized yet takes the size of its layout first,
+    // so that it is centred by the size it will have.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());

@@ -50,17 +50,16 @@ bool channel_is_empty(int channel) { return freq_link_digits(cell(kColFreq, chan
 std::string send_step_command(int step, int channel) {
     static const char* const steps[10] = {"ST 5K",  "ST 7.5K",  "ST 10K",   "ST 12.5K", "ST 25K",
                                           "ST 50K", "ST 100K", "ST AUTO", "ST 6.25K", "ST 20K"};
-    static const char* const delays[8] = {"DLF", "DLN +1", "DLN +2", "DLN +4", "DLN +-", "DLN -2", "DLN -5", "DLN -10"};
     static const char* const modes[4] = {"RM FM", "RM WFM", "RM AM", "RM NFM"};
     const std::string ch = channel_link_form(channel);
     switch (step) {
     case 0: return steps[code_of(kColStep, channel, 10)];
     case 1: return program_command(channel);
-    case 2: return on(kColLockout, channel) ? "LON" : "LOF";
-    case 3: return on(kColAtten, channel) ? "ATN" : "ATF";
-    case 4: return on(kColRecord, channel) ? "ARN" : "ARF";
-    case 5: return delays[code_of(kColDelay, channel, 8)];
-    case 6: return (on(kColBeep, channel) ? "BAN C " : "BAF C ") + ch;
+    case 2: return lockout_command(on(kColLockout, channel));
+    case 3: return atten_command(on(kColAtten, channel));
+    case 4: return record_command(on(kColRecord, channel));
+    case 5: return delay_command(code_of(kColDelay, channel, 8));
+    case 6: return beep_command(on(kColBeep, channel), channel);
     case 7: return "TA C " + ch + " " + tag_arg(cell(kColTag, channel));
     case 8: return modes[code_of(kColMode, channel, 4)];
     default: return tone_command(channel);

@@ -3,6 +3,8 @@
 #include "core/tables.h"
 #include "link/link_forms.h"
 
+#include <cstdio>
+
 std::string clean_text(std::string_view text) {
     std::string out;
     for (const char c : text) {
@@ -31,4 +33,30 @@ std::string priority_query(int bank_index) { return "PC " + bank_letter(bank_ind
 
 std::string priority_command(int bank_index, int channel) {
     return "PC " + bank_letter(bank_index) + (channel == 1000 ? channel_link_form(channel) : std::to_string(channel));
+}
+
+std::string priority_link_command(int bank_index, int channel) {
+    return "PC " + bank_letter(bank_index) + channel_link_form(channel);
+}
+
+std::string delay_command(int code) {
+    static const char* const delays[8] = {"DLF", "DLN +1", "DLN +2", "DLN +4", "DLN +-", "DLN -2", "DLN -5", "DLN -10"};
+    return code >= 0 && code < 8 ? delays[code] : "";
+}
+
+std::string lockout_command(bool on) { return on ? "LON" : "LOF"; }
+std::string atten_command(bool on) { return on ? "ATN" : "ATF"; }
+std::string record_command(bool on) { return on ? "ARN" : "ARF"; }
+
+std::string beep_command(bool on, int channel) { return (on ? "BAN C " : "BAF C ") + channel_link_form(channel); }
+
+std::string fips_query(int slot) {
+    char out[8];
+    std::snprintf(out, sizeof out, "FP %02d", slot);
+    return out;
+}
+
+std::string fips_command(int slot, std::string_view code) {
+    const std::string arg = clean_text(code);
+    return fips_query(slot) + " " + (arg.empty() ? "0" : arg);
 }

@@ -26,3 +26,20 @@ std::string priority_query(int bank_index);
 // "PC " + bank letter + channel number without leading zeros; channel 1000
 // as "000", the form the scanner itself reports it in.
 std::string priority_command(int bank_index, int channel);
+// "PC " + bank letter + channel in link form ("PC A007", "PC J000").
+std::string priority_link_command(int bank_index, int channel);
+
+// Settings of the channel on show. Delay by its code 0..7: "DLF", "DLN +1",
+// "DLN +2", "DLN +4", "DLN +-", "DLN -2", "DLN -5", "DLN -10" ("" for any
+// other code).
+std::string delay_command(int code);
+std::string lockout_command(bool on);  // "LON" / "LOF"
+std::string atten_command(bool on);    // "ATN" / "ATF"
+std::string record_command(bool on);   // "ARN" / "ARF"
+// "BAN C " / "BAF C " + channel in link form.
+std::string beep_command(bool on, int channel);
+
+// FIPS slot 1..15: "FP 01" asks for it; "FP 01 " + code sets it, an empty
+// code as "0" (which empties the slot).
+std::string fips_query(int slot);
+std::string fips_command(int slot, std::string_view code);

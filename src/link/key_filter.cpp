@@ -13,6 +13,9 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Escape belong to the window (the next control, Cancel): no
+        // box takes them as typing.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape) return false;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const char16_t typed = enter ? u'\r' : key->text().size() == 1 ? key->text()[0].unicode() : 0;
         return typed != 0 && !accept_(typed);

@@ -1,6 +1,7 @@
 #pragma once
 // A KeyPress handler for a text box: typed characters that accept() refuses
-// are dropped; keys that type no character (arrows, Delete) pass.
+// are dropped; keys that type no character (arrows, Delete), Tab and Escape
+// pass.
 #include <functional>
 
 class QWidget;

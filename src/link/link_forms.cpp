@@ -56,3 +56,5 @@ float baud_pause_secs(int32_t baud) {
 }
 
 int32_t whole_second_baud_pause(int32_t baud) { return to_int32(baud_pause_secs(baud)); }
+
+float delay1_secs() { return static_cast<float>(setup_settings.delay1) / 1000.0f; }

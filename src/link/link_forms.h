@@ -36,3 +36,7 @@ std::string settings_string(int32_t baud);
 float baud_pause_secs(int32_t baud);
 // The same rounded to whole seconds, halves to even: 0 up to 500 ms.
 int32_t whole_second_baud_pause(int32_t baud);
+
+// delay1 (milliseconds in setup.ini) in seconds: the pause of many exchanges
+// whatever the rate.
+float delay1_secs();

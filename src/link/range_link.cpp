@@ -8,16 +8,10 @@
 
 namespace {
 
-constexpr size_t kScreenLength = 180;
-constexpr const char* kSelectedMark = "][*****";
-
-std::optional<int> selected_option(std::string_view screen, const std::vector<std::pair<const char*, int>>& options) {
-    for (const auto& [text, code] : options) {
-        std::string option = text;
-        option.resize(16, ' ');
-        if (contains(screen, "[" + option + kSelectedMark)) return code;
-    }
-    return std::nullopt;
+// The code of the option marked on the screen: its place in options, from 1.
+std::optional<int> selected_option(std::string_view screen, const std::vector<std::string_view>& options) {
+    const auto i = marked_option(screen, options);
+    return i ? std::optional<int>(static_cast<int>(*i) + 1) : std::nullopt;
 }
 
 }  // namespace
@@ -43,26 +37,14 @@ std::vector<std::string> range_key_path(int range, int item) {
 
 std::string option_key(int v) { return "KEY02 " + std::to_string(v % 10); }
 
-std::string screen_of(std::string_view lcd_reply) {
-    const size_t p = instr(lcd_reply, "LCD1 [");
-    return p == 0 ? "" : mid(lcd_reply, p, kScreenLength);
-}
-
 std::optional<int> selected_mode(std::string_view screen) {
-    return selected_option(screen, {{"1:AM", 1}, {"2:FM", 2}, {"3:WFM", 3}, {"4:NFM", 4}, {"5:AUTO", 5}});
+    return selected_option(screen, {"1:AM", "2:FM", "3:WFM", "4:NFM", "5:AUTO"});
 }
 
 std::optional<int> selected_step(std::string_view screen) {
-    return selected_option(screen, {{"1:5KHz", 1},
-                                    {"2:6.25KHz", 2},
-                                    {"3:7.5KHz", 3},
-                                    {"4:10KHz", 4},
-                                    {"5:12.5KHz", 5},
-                                    {"6:20KHz", 6},
-                                    {"7:25KHz", 7},
-                                    {"8:50KHz", 8},
-                                    {"9:100KHz", 9},
-                                    {"0:AUTO", 10}});
+    return selected_option(screen,
+                           {"1:5KHz", "2:6.25KHz", "3:7.5KHz", "4:10KHz", "5:12.5KHz", "6:20KHz", "7:25KHz", "8:50KHz",
+                            "9:100KHz", "0:AUTO"});  // option 0 is code 10
 }
 
 std::optional<std::string> screen_tag(std::string_view screen) {

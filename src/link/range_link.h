@@ -1,6 +1,8 @@
 #pragma once
 // The ten search ranges on the link: limits and tags as direct commands, mode
 // and step through the scanner's search-range menu, read off its display.
+#include "link/menu_screen.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +31,6 @@ std::vector<std::string> range_key_path(int range, int item);
 // The key that chooses option v of a menu (10 is "0").
 std::string option_key(int v);
 
-// The screen as read: the 180 characters from "LCD1 ["; "" without it.
-std::string screen_of(std::string_view lcd_reply);
 // The option marked selected on a mode or step screen, as its code (mode
 // 1..5, step 1..10); nullopt when none of the known options is marked.
 std::optional<int> selected_mode(std::string_view screen);

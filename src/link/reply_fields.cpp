@@ -1,5 +1,7 @@
 #include "link/reply_fields.h"
 
+#include <algorithm>
+
 std::string field_after(std::string_view reply, std::string_view marker, size_t offset, size_t len) {
     const size_t p = instr(reply, marker);
     return p == 0 ? "" : mid(reply, p + offset, len);
@@ -13,3 +15,17 @@ std::string upto_cr(std::string_view text, size_t pos) {
 bool contains(std::string_view text, std::string_view needle) { return text.find(needle) != std::string_view::npos; }
 
 bool begins_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+int count_refused(std::string_view replies) {
+    int n = 0;
+    size_t start = 0;
+    while (start <= replies.size()) {
+        const size_t end = std::min(replies.find_first_of("\r\n", start), replies.size());
+        std::string_view line = replies.substr(start, end - start);
+        const size_t first = line.find_first_not_of(' ');
+        line = first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') - first + 1);
+        if (line == "NG" || line == "ERR") ++n;
+        start = end + 1;
+    }
+    return n;
+}

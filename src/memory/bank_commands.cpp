@@ -1,17 +1,12 @@
 #include "memory/bank_commands.h"
 
 #include "core/numeric.h"
+#include "core/string_pos.h"
 #include "core/tables.h"
 #include "memory/duplicate_search.h"
 
 namespace {
 constexpr int kLastRow = 100;
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void cut_tag(std::string& tag) {
     if (tag.size() > static_cast<std::size_t>(kTagMax)) tag.resize(kTagMax);
@@ -36,13 +31,13 @@ void remove_leading_spaces(int bank) {
     for (int row = 1; row <= kLastRow; ++row) {
         std::string& tag = mem_table[kColTag][row][bank];
         cut_tag(tag);
-        if (!tag.empty() && tag.size() < static_cast<std::size_t>(kTagMax)) tag = trimmed(tag);
+        if (!tag.empty() && tag.size() < static_cast<std::size_t>(kTagMax)) tag = trim_blanks(tag);
     }
 }
 
 std::string centred_tag(std::string tag) {
     cut_tag(tag);
-    tag = trimmed(tag);
+    tag = trim_blanks(tag);
     if (tag.empty() || tag.size() >= static_cast<std::size_t>(kTagMax)) return tag;
     const int blanks = to_int16((kTagMax - static_cast<double>(tag.size())) / 2);
     return std::string(static_cast<std::size_t>(blanks), ' ') + tag;

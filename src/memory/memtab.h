@@ -18,6 +18,7 @@
 //                                replace, active banks, default data, About
 //   memtab_output_commands.cpp   CSV export, printing, software setup
 //   memtab_web_service.cpp     the Internet menu
+//   memtab_link_dialogs.cpp    the dialogs that talk to the scanner themselves
 #include "memory/backup.h"
 #include "memory/bank_sort.h"
 #include "memory/bank_undo.h"
@@ -159,6 +160,12 @@ public:
     void set_direct_tune(bool on);
     // Opens the Virtual Control window, or brings an open one to the front.
     void virtual_control_command();
+    // The dialogs that talk to the scanner themselves; the table is marked
+    // modified when they changed what a memory file keeps.
+    void bank_tags_command();
+    void priority_channels_command();
+    void other_options_command();
+    void range_editor_command();
 
     // --- the editing dialogs, each with what the window does around it
     void copy_channels_command();

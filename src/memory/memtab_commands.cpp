@@ -7,6 +7,7 @@
 #include "import/csvweaver/csvimport.h"
 #include "import/advanced/csvfile.h"
 #include "import/advanced/info2.h"
+#include "memory/dialogs/easyprog.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "ui_memtab.h"
@@ -109,6 +110,11 @@ void memtab::connect_commands() {
     command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
     command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
+    command({u.other82}, [this] { other_options_command(); });
+    command({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
+    command({u.mnu_prioch}, [this] { priority_channels_command(); });
+    command({u.setdelay}, [this] { LinkDialog::run<easyprog>(this); });
+    command({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
 
     // Line and bank commands (Edit and Options menus)
     command({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });

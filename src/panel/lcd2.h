@@ -6,6 +6,7 @@
 //   lcd2.cpp           opening, closing, size, settings to and from the controls
 //   lcd2_poll.cpp      the poll engine and the reply dispatch
 //   lcd2_display.cpp   the drawn display and the "Font" page
+//   lcd2_audio.cpp     the audio pages and menu over the recorder
 //   lcd2_mode.cpp      key lamps, captions and the status line by the mode
 //   lcd2_keys.cpp      keys, direct commands and the key queue
 //   lcd2_resume.cpp    Auto Resume and the skip of encrypted traffic
@@ -26,6 +27,7 @@
 
 class QLabel;
 class QTimer;
+class audio_recorder;
 class lcd_cell;
 class states2;
 
@@ -155,6 +157,13 @@ private:
     void show_swatches();
     void apply_colors();
 
+    // lcd2_audio.cpp
+    void connect_audio();
+    void open_audio();
+    void close_audio();
+    void arm_recording(bool on);
+    void choose_audio_folder();
+
     // lcd2_mode.cpp, lcd2_keys.cpp, lcd2_resume.cpp, lcd2_extender.cpp
     QLabel* array_label(const char* array, int k) const;  // "Label1", 3: Label1_3
     void connect_keys();
@@ -182,6 +191,8 @@ private:
     QTimer* Timer4 = nullptr;     // Auto Resume, 100 ms
     QTimer* Timer12 = nullptr;    // ENC check while polling, 500 ms
     QTimer* keyTimer = nullptr;   // the key queue, 10 ms while a step waits
+    QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
+    audio_recorder* recorder_ = nullptr;
 
     std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
     std::vector<lcd_cell*> rlijn;                // the preview row on the "Font" page

@@ -1,0 +1,77 @@
+#include "link/dialog_link.h"
+
+#include "core/dialogs.h"
+#include "core/wait.h"
+#include "link/busy_pointer.h"
+#include "link/port_errors.h"
+#include "link/reply_fields.h"
+
+#include <QPointer>
+
+DialogLink::DialogLink(QObject* parent) : QObject(parent) {}
+
+void DialogLink::open() { comm1.open_configured(); }
+
+bool DialogLink::opening(std::initializer_list<const char*> commands, float seconds) {
+    if (!comm1.is_open()) return true;
+    if (!pause(seconds)) return false;
+    for (const char* command : commands) {
+        send(command);
+        if (!pause(seconds)) return false;
+    }
+    discard_input();
+    return true;
+}
+
+bool DialogLink::ready() {
+    if (comm1.is_open()) return true;
+    if (!reported_) {
+        reported_ = true;
+        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
+    }
+    return false;
+}
+
+void DialogLink::close() {
+    closed_ = true;
+    comm1.close();
+}
+
+void DialogLink::work(const std::function<void()>& job, bool hourglass) {
+    if (working_ || closed_) return;
+    working_ = true;
+    refused_ = 0;
+    if (hourglass) set_busy_pointer(true);
+    QPointer<DialogLink> self(this);
+    job();
+    if (hourglass) set_busy_pointer(false);
+    if (!self) return;
+    working_ = false;
+    if (closed_ || refused_ == 0) return;
+    msg_box("The scanner refused " + std::to_string(refused_) + " of the commands sent (reply NG or ERR).",
+            MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+int DialogLink::send(std::string_view command) { return comm1.send(command); }
+
+bool DialogLink::pause(float seconds) {
+    QPointer<DialogLink> self(this);
+    wait_secs(seconds);
+    return self && !self->closed_;
+}
+
+std::string DialogLink::input() {
+    std::string replies = comm1.input();
+    refused_ += count_refused(replies);
+    return replies;
+}
+
+void DialogLink::discard_input() {
+    input();
+    comm1.discard_input();
+}
+
+void LinkDialog::done(int result) {
+    comm1.close();
+    QDialog::done(result);
+}

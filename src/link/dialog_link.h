@@ -1,0 +1,85 @@
+#pragma once
+// The serial control of a dialog that talks to the scanner on its own (bank
+// tags, priority channels, Easy Program, general parameters, range editor).
+// The port is opened when the dialog loads and held until it closes.
+//
+// A dialog's work pauses between commands, and anything can happen in a
+// pause, the dialog closing or going away included: pause() then returns
+// false and the work stops at once, without touching the dialog again.
+#include "link/scanner_port.h"
+
+#include <QDialog>
+#include <QObject>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class DialogLink : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogLink(QObject* parent = nullptr);
+
+    // Opens the configured port; one that cannot be opened stays closed
+    // without a word until the dialog asks for it (ready()).
+    void open();
+    // The opening commands, each after a pause of seconds, then a last pause
+    // and pending input thrown away. Nothing when the port is closed. False
+    // when the dialog closed meanwhile.
+    bool opening(std::initializer_list<const char*> commands, float seconds);
+
+    // The port is open. When it is not, the first call says so, naming the
+    // port, its device and why; later calls stay silent.
+    bool ready();
+
+    // The dialog closes: the work under way ends at its next pause and the
+    // port is closed.
+    void close();
+    bool closed() const { return closed_; }
+
+    // Runs a piece of the dialog's work (a button's), with the hourglass when
+    // asked. A click that comes while other work pauses is dropped: two
+    // exchanges at once would take each other's replies. Refused commands
+    // ("NG" or "ERR" replies) met on the way are told in one message at the
+    // end, unless the dialog closed meanwhile.
+    void work(const std::function<void()>& job, bool hourglass = false);
+    bool working() const { return working_; }
+
+    // The command on the line (framed by the command builder); 0, or the
+    // port error number.
+    int send(std::string_view command);
+    // wait_secs; false when the dialog closed or went away meanwhile.
+    bool pause(float seconds);
+    // What has arrived since the last look (refusals counted).
+    std::string input();
+    void discard_input();
+
+private:
+    ScannerPort comm1;
+    bool reported_ = false;
+    bool closed_ = false;
+    bool working_ = false;
+    int refused_ = 0;
+};
+
+// A dialog that talks to the scanner through a DialogLink of its own, which
+// closes with the dialog whichever way the dialog closes.
+class LinkDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+    // What the main window does for such a dialog: load it (port, opening
+    // commands), then show it modally.
+    template <class Dialog>
+    static void run(QWidget* parent) {
+        Dialog dialog(parent);
+        dialog.load();
+        dialog.exec();
+    }
+
+protected:
+    void done(int result) override;
+
+    DialogLink comm1;
+};

@@ -1,0 +1,47 @@
+#include "link/general_params.h"
+
+#include "core/string_pos.h"
+#include "link/menu_screen.h"
+#include "link/range_link.h"
+
+#include <algorithm>
+
+const std::vector<GeneralItem>& general_items() {
+    static const std::vector<GeneralItem> items = {
+        {0, 1, {"High", "Medium", "Off"}, {" 1:HIGH", " 2:MEDIUM", " 3:OFF"}, true},
+        {1, 2, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {2, 3, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {3, 4, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {5, 7, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {6, 8, {"CSQ", "Tone SQ", "Search"}, {" 1:CSQ", " 2:TONE SQ", " 3:TONE SEARCH"}, true},
+        {11, 0, {"Enable", "Disable"}, {" 1:ENABLE", " 2:DISABLE"}, true},
+        {12, 6, {"MASTER", "SLAVE"}, {"MASTER", "SLAVE"}, false},
+    };
+    return items;
+}
+
+std::vector<std::string> general_read_keys(int menu, int menu_item) {
+    return {"MA001", "KEY11", option_key(menu), option_key(menu_item)};
+}
+
+std::vector<std::string> general_set_keys(int menu, int menu_item, int v) {
+    return {"KEY07", "KEY11", option_key(menu), option_key(menu_item), option_key(v)};
+}
+
+std::optional<int> chosen_entry(const GeneralItem& item, std::string_view screen) {
+    const auto i = marked_option(screen, item.options);
+    return i ? std::optional<int>(static_cast<int>(*i)) : std::nullopt;
+}
+
+std::optional<std::string> fips_of_reply(std::string_view reply) {
+    const size_t p = instr(reply, "FIPS");
+    if (p == 0) return std::nullopt;
+    const std::string code = mid(reply, p + 8, 6);
+    return code == "------" ? "--" : code;
+}
+
+std::string fips_box_text(std::string_view box) {
+    const bool digits = !box.empty() && std::all_of(box.begin(), box.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || box.size() >= 6) return std::string(box);
+    return std::string(6 - box.size(), '0') + std::string(box);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The rules of the Easy Program dialog, free of its widgets: the parameter
+// rows, their value lists and the commands that program one channel.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rows in the order their commands follow each channel's "MA": delay,
+// record (line out), beep alert, lockout, attenuator.
+inline constexpr int kEasyRows = 5;
+
+// A row's value list; a value is its list position.
+const std::vector<std::string_view>& easy_row_entries(int row);
+
+// A row as chosen: ticked or not, and its value (-1 when none is chosen).
+struct EasyRow {
+    bool ticked = false;
+    int value = -1;
+};
+
+// What programs one channel: "MA" + the channel in link form, then one entry
+// per ticked row, in row order: its command, or "" when the row has no value
+// (a pause with nothing sent).
+std::vector<std::string> easy_channel_commands(int channel, const std::array<EasyRow, kEasyRows>& rows);
+
+// Whether start and end (as the boxes give them) make a range to program:
+// 1 <= start <= end <= 1000.
+bool easy_range_ok(int start, int end);

@@ -1,0 +1,30 @@
+#pragma once
+// The Easy Program dialog "Easy Program:": delay, record, beep alert, lockout
+// and attenuator programmed straight into the scanner for a range of
+// channels. It neither reads nor writes the channel table. The dialog holds
+// the scanner port from its load until it closes; closing it (Cancel, Escape
+// or the window manager) also stops a run under way.
+#include "link/dialog_link.h"
+
+#include <memory>
+
+namespace Ui {
+class easyprog;
+}
+
+class easyprog : public LinkDialog {
+    Q_OBJECT
+public:
+    explicit easyprog(QWidget* parent = nullptr);
+    ~easyprog() override;
+
+    // The load: lists filled, bank 1 chosen, the port and its opening commands.
+    void load();
+
+private:
+    void choose_bank(int index);
+    void set_range(int start, int end);
+    void program();
+
+    std::unique_ptr<Ui::easyprog> ui;
+};

@@ -1,0 +1,156 @@
+// What the scanner dialogs build and read without their windows: commands,
+// refusals, menu screens, FIPS codes, search-range limits and presets.
+#include "core/tables.h"
+#include "link/channel_read.h"
+#include "link/commands.h"
+#include "link/general_params.h"
+#include "link/menu_screen.h"
+#include "link/range_edit.h"
+#include "link/range_link.h"
+#include "link/reply_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A menu screen as "LCD" returns it, the option on line 2 chosen.
+std::string screen_with(const std::string& chosen, const std::string& other = "") {
+    auto line = [](int n, const std::string& text, bool inverse) {
+        std::string t = text;
+        t.resize(16, ' ');
+        return "LCD" + std::to_string(n) + " [" + t + "][" + std::string(16, inverse ? '*' : ' ') + "]";
+    };
+    return line(1, "DIMMER", false) + line(2, chosen, true) + line(3, other, false) + line(4, "", false);
+}
+
+const GeneralItem& item_at(int menu_item) {
+    for (const GeneralItem& item : general_items())
+        if (item.menu_item == menu_item) return item;
+    throw std::out_of_range("no such item");
+}
+
+}  // namespace
+
+TEST(DialogCommands, ChannelSettingsPriorityAndFips) {
+    const char* delays[] = {"DLF", "DLN +1", "DLN +2", "DLN +4", "DLN +-", "DLN -2", "DLN -5", "DLN -10"};
+    for (int code = 0; code < 8; ++code) EXPECT_EQ(delay_command(code), delays[code]) << code;
+    EXPECT_EQ(delay_command(8), "");
+    EXPECT_EQ(delay_command(-1), "");
+    EXPECT_EQ(lockout_command(true) + atten_command(false) + record_command(true), "LONATFARN");
+    EXPECT_EQ(beep_command(true, 7), "BAN C 007");
+    EXPECT_EQ(beep_command(false, 1000), "BAF C 000");  // one form of channel 1000 everywhere
+
+    EXPECT_EQ(priority_link_command(0, 7), "PC A007");
+    EXPECT_EQ(priority_link_command(9, 1000), "PC J000");
+    EXPECT_EQ(priority_of_reply("PC J000\r", 9), std::optional<int16_t>(1000));
+    EXPECT_EQ(priority_of_reply("PC A000\r", 0), std::optional<int16_t>(0));  // no bank but J holds 1000
+
+    EXPECT_EQ(fips_query(1), "FP 01");
+    EXPECT_EQ(fips_query(10), "FP 10");
+    EXPECT_EQ(fips_command(1, "012345"), "FP 01 012345");
+    EXPECT_EQ(fips_command(15, ""), "FP 15 0");
+    EXPECT_EQ(fips_command(2, "--"), "FP 02 --");
+    EXPECT_EQ(fips_command(3, "12\r\nAC\""), "FP 03 12AC");  // a code read from a file adds no command
+}
+
+TEST(DialogReplies, RefusalsAreWholeLinesOfNgOrErr) {
+    const std::pair<const char*, int> cases[] = {
+        {"OK\r", 0},        {"ERR\r", 1},           {"NG\r", 1},   {" NG \r", 1},
+        {"ERR\rOK\rNG\r", 2}, {"TA C 005 FERRY\r", 0}, {"NGC\r", 0}, {"", 0},
+        {"ERR", 1},         {"OK\r\nERR\r\n", 1},
+    };
+    for (const auto& [replies, refused] : cases) EXPECT_EQ(count_refused(replies), refused) << replies;
+}
+
+TEST(MenuScreens, GeneralParametersOffTheDisplay) {
+    struct Case {
+        int item;
+        std::string screen;
+        std::optional<int> entry;
+    };
+    const Case cases[] = {
+        {1, screen_with(" 1:HIGH", " 2:MEDIUM"), 0},
+        {1, screen_with(" 2:MEDIUM", " 3:OFF"), 1},
+        {1, screen_with(" 3:OFF"), 2},                                     // padded to 16
+        {1, "LCD2 [ 3:OFF         ][****************]", 2},              // the 15-character form
+        {1, "LCD2 [ 2:MEDIUM       ][*****", 1},
+        {2, screen_with("1:ON", "2:OFF"), 0},
+        {3, screen_with("2:OFF"), 1},
+        {7, screen_with("2:OFF"), 1},
+        {8, screen_with(" 3:TONE SEARCH"), 2},
+        {8, screen_with(" 2:TONE SQ"), 1},
+        {0, screen_with(" 2:DISABLE"), 1},
+        {6, screen_with("MASTER"), 0},
+        {6, screen_with("SLAVE"), 1},
+        {1, screen_with("1:ON"), std::nullopt},                           // not an option of this item
+        {2, "LCD2 [1:ON            ][                ]", std::nullopt},  // nothing chosen
+        {2, "", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chosen_entry(item_at(c.item), c.screen), c.entry) << c.screen;
+    // The search-range screens read the same way.
+    EXPECT_EQ(selected_step(screen_with("0:AUTO")), 10);
+    EXPECT_EQ(selected_mode(screen_with("3:WFM")), 3);
+    EXPECT_EQ(screen_of("junk LCD1 [x"), "LCD1 [x");
+    EXPECT_EQ(screen_of("no screen"), "");
+}
+
+TEST(MenuScreens, KeyPathsOfTheGeneralParametersAndTheRangeEditor) {
+    EXPECT_EQ(general_read_keys(3, 8), (std::vector<std::string>{"MA001", "KEY11", "KEY02 3", "KEY02 8"}));
+    EXPECT_EQ(general_set_keys(3, 0, 2),
+              (std::vector<std::string>{"KEY07", "KEY11", "KEY02 3", "KEY02 0", "KEY02 2"}));
+    EXPECT_EQ(editor_key_path(9, 2), (std::vector<std::string>{"KEY01", "KEY09", "KEY09H", "KEY02 0", "KEY02 2"}));
+    EXPECT_EQ(editor_key_path(0, 4), (std::vector<std::string>{"KEY01", "KEY09", "KEY09H", "KEY02 1", "KEY02 4"}));
+}
+
+TEST(Fips, CodesInRepliesAndBoxes) {
+    EXPECT_EQ(fips_of_reply("FIPS 01 012345\r"), "012345");
+    EXPECT_EQ(fips_of_reply("xxFIPS 12 ------\r"), "--");
+    EXPECT_EQ(fips_of_reply("ERR\r"), std::nullopt);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"123", "000123"}, {"012345", "012345"}, {"--", "--"}, {"", ""}, {"1234567", "1234567"}, {"12a", "12a"}};
+    for (const auto& [box, sent] : boxes) EXPECT_EQ(fips_box_text(box), sent) << box;
+}
+
+TEST(RangeEditor, LimitsAreHeldInsideTheBands) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* stored_start;
+        const char* stored_end;
+    };
+    const Case cases[] = {
+        {"600", "700", "0512.00000", "0512.00000"},   {"1000", "1100", "0960.00000", "0960.00000"},
+        {"10", "30", "0025.00000", "0030.00000"},     {"", "", "0000.00000", "0000.00000"},
+        {"0", "145", "0000.00000", "0000.00000"},     {"145", "", "0000.00000", "0000.00000"},
+        {"145.525", "146", "0145.52500", "0146.00000"}, {"1400", "512.5", "1300.00000", "0512.50000"},
+        {"806", "960.5", "0806.00000", "0960.50000"}, {"-5", "1239.9", "0025.00000", "0960.00000"},
+        {"145.1234567", "150", "0145.12345", "0150.00000"},
+    };
+    for (const Case& c : cases) {
+        const auto [start, end] = validated_limits(c.start, c.end);
+        EXPECT_EQ(start, c.stored_start) << c.start << " " << c.end;
+        EXPECT_EQ(end, c.stored_end) << c.start << " " << c.end;
+    }
+}
+
+TEST(RangeEditor, PresetModesAndSteps) {
+    EXPECT_EQ(preset_mode_entry("AM"), 1);
+    EXPECT_EQ(preset_mode_entry("FM"), 2);
+    EXPECT_EQ(preset_mode_entry("WFM"), 3);
+    EXPECT_EQ(preset_mode_entry("NFM"), 4);
+    EXPECT_EQ(preset_mode_entry("Auto"), std::nullopt);
+    EXPECT_EQ(preset_step_entry("12.5"), 5);
+    EXPECT_EQ(preset_step_entry("6.25"), 2);
+    EXPECT_EQ(preset_step_entry("25"), 7);
+    EXPECT_EQ(preset_step_entry("100"), 9);
+    EXPECT_EQ(preset_step_entry("7"), std::nullopt);
+    EXPECT_EQ(preset_step_entry("0"), std::nullopt);
+    EXPECT_EQ(preset_step_entry("Auto"), std::nullopt);
+
+    search_presets[0][3] = "0118.0000";
+    search_presets[1][3] = "0136.9750";
+    search_presets[4][3] = "Air";
+    EXPECT_TRUE(is_preset(3));
+    EXPECT_FALSE(is_preset(4));
+    EXPECT_EQ(preset_entry(3), "0118.0000 - 0136.9750 - Air");
+}
