@@ -62,6 +62,10 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     Timer2 = make_timer(this, "Timer2", 1000);
     Timer10 = make_timer(this, "Timer10", 50);
     lijnknip1 = make_timer(this, "lijnknip1", 650);
+    Timer3 = make_timer(this, "Timer3", 50);
+    Timer4 = make_timer(this, "Timer4", 100);
+    Timer12 = make_timer(this, "Timer12", 500);
+    keyTimer = make_timer(this, "keyTimer", 10);
     connect(Timer1, &QTimer::timeout, this, &lcd2::poll_step);
     connect(Timer10, &QTimer::timeout, this, &lcd2::dispatch_reply);
     connect(Timer2, &QTimer::timeout, this, &lcd2::reply_watchdog);

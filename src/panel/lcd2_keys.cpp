@@ -57,18 +57,6 @@ struct click_tracker {
 }  // namespace
 
 void lcd2::connect_keys() {
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName("Timer3");
-    Timer3->setInterval(50);
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName("Timer4");
-    Timer4->setInterval(100);
-    Timer12 = new QTimer(this);
-    Timer12->setObjectName("Timer12");
-    Timer12->setInterval(500);
-    keyTimer = new QTimer(this);
-    keyTimer->setObjectName("keyTimer");
-    keyTimer->setInterval(10);
     connect(Timer3, &QTimer::timeout, this, &lcd2::enc_copy_tick);
     connect(Timer4, &QTimer::timeout, this, &lcd2::auto_resume_tick);
     connect(Timer12, &QTimer::timeout, this, [this] {

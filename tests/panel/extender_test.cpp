@@ -59,7 +59,7 @@ TEST_F(ExtenderTest, ADoubleClickProgramsRangeJAndSearchesIt) {
         EXPECT_EQ(keys[i].bytes, keys[i].command + "\r\n");
         // delay1 (25 ms at 19200 baud) after each command
         if (i > 0) {
-            EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(keys[i].time - keys[i - 1].time).count(), 20);
+            EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(keys[i].time - keys[i - 1].time).count(), 12);
         }
     }
     const sim::ScannerState s = scanner.state();

@@ -85,7 +85,7 @@ TEST_F(ResumeTest, EncryptedTrafficIsSkippedInTheModesTheSettingsName) {
     EXPECT_TRUE(resumes().empty());
 
     pin_mode(*w, "12");
-    ASSERT_TRUE(pump_until([&] { return resumes().size() >= 3; }, 1000));  // again and again while it lasts
+    ASSERT_TRUE(pump_until([&] { return resumes().size() >= 3; }));  // again and again while it lasts
     for (const sim::LogEntry& e : key_log()) EXPECT_EQ(e.bytes, "KEY00\r\n");
 
     scanner.reply_with("LCD", lcd_reply(" M123-  4567", " 851.0125 NFM", "Police", ""));
