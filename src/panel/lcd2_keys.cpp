@@ -6,7 +6,6 @@
 #include "core/dialogs.h"
 #include "core/text_codec.h"
 #include "link/key_filter.h"
-#include "link/window_place.h"
 #include "panel/key_commands.h"
 #include "panel/lcd2.h"
 #include "panel/mouse_hook.h"
@@ -33,10 +32,6 @@ constexpr int kResumeSeconds[] = {1, 2, 5, 10, 60};
 int64_t now_ms() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void set_caption_color(QLabel* caption, const char* color) {
-    caption->setStyleSheet(QString("color: %1; background: transparent; font-weight: bold;").arg(color));
 }
 
 // A click: the left button pressed and let go on the key (the two of a

@@ -32,7 +32,7 @@ QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption
     auto* label = new QLabel(caption, key);
     label->setObjectName(caption_name);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet("color: black; background: transparent; font-weight: bold;");
+    set_caption_color(label, "black");
     auto* layout = new QVBoxLayout(key);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
@@ -56,3 +56,7 @@ void set_list_lamp(QLabel* lamp, bool on) {
 }
 
 bool list_lamp_lit(const QLabel* lamp) { return lamp->palette().color(QPalette::WindowText) == kListLampOn; }
+
+void set_caption_color(QLabel* caption, const char* color) {
+    caption->setStyleSheet(QString("color: %1; background: transparent; font-weight: bold;").arg(color));
+}
