@@ -50,6 +50,23 @@ QString qt_filter(const std::string& filter) {
 }
 
 QWidget* dialog_parent() { return QApplication::activeWindow(); }
+
+// A message waits for the user: it shows the arrow, also while a window's work
+// holds the hourglass, which comes back once the message is answered.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        if (busy_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking() {
+        if (busy_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool busy_;
+};
 }  // namespace
 
 MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
@@ -82,6 +99,7 @@ MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, con
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
+    const ArrowWhileAsking arrow;
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
