@@ -107,6 +107,14 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
 scanlink::~scanlink() { unload(); }
 
 bool scanlink::run(QWidget* parent, Mode mode) {
+    // The load pauses with the main window still live: a second F5 or F6
+    // meanwhile would open a second window on the port the first one holds.
+    static bool running = false;
+    if (running) return false;
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
     scanlink window(parent);
     window.load();
     window.set_mode(mode);

@@ -121,6 +121,16 @@ TEST_F(MemtabScannerTest, ClosingTheReadWindowUnusedChangesNothing) {
     }
 }
 
+TEST_F(MemtabScannerTest, ASecondReadWhileTheFirstWindowLoadsOpensNothing) {
+    start();
+    // Fires in the load's first pause, before the window shows: a second F5.
+    QTimer::singleShot(0, w.get(), [this] { action("menread")->trigger(); });
+    close_scanlink_when([] { return list_read_ok == 1; });
+    action("menread")->trigger();
+    EXPECT_TRUE(dialog_script::messages().empty());  // no "port already in use"
+    EXPECT_EQ(list_read_ok, 1);
+}
+
 TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {
     start();
     w->set_file_name("Untitled");
