@@ -66,8 +66,8 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     connect(Timer2, &QTimer::timeout, this, &lcd2::reply_watchdog);
     connect(lijnknip1, &QTimer::timeout, this, &lcd2::blink_tick);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    // Built later with the hit log and the recorder.
-    for (QAction* a : {ui->mnuCopy, ui->mnuAudioOn, ui->mnuProperties}) a->setEnabled(false);
+    // Built later with the hit log.
+    ui->mnuCopy->setEnabled(false);
 
     for (const auto& [box, n] : option_boxes(*ui))
         connect(box, &QCheckBox::toggled, this, [n = n](bool on) { vfo_options[static_cast<size_t>(n)] = on ? 1 : 0; });
@@ -78,6 +78,7 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     build_keys();
     build_poll_lamps();
     connect_font_page();
+    connect_audio();
 }
 
 lcd2::~lcd2() = default;
@@ -173,6 +174,7 @@ void lcd2::open() {
     startup_queries();
     if (!is_open()) return;
     ui->Frame_record->show();
+    open_audio();
     start_polling();
 }
 
@@ -187,7 +189,7 @@ void lcd2::read_settings() {
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
     read_vfo_values(px_to_twips(this, screen.width()), px_to_twips(this, screen.height()));
     ui->Label18->setText(from_cp1252(log_filename));
-    ui->Label33->setText(from_cp1252(audio_path));
+    ui->Label33->setText(QString::fromStdString(audio_path));
     for (const auto& [box, n] : option_boxes(*ui)) {
         const bool ticked = vfo_options[static_cast<size_t>(n)] == 1;
         box->setChecked(ticked);
@@ -260,6 +262,7 @@ void lcd2::query_unload() {
     record_trigger = ui->Option2_1->isChecked() ? 1 : 0;
     post_busy_delay = static_cast<int16_t>(ui->HScroll1->value());
     save_audio_ini();
+    close_audio();
     savevfoini();
 }
 

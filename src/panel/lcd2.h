@@ -6,6 +6,7 @@
 //   lcd2.cpp           opening, closing, size, settings to and from the controls
 //   lcd2_poll.cpp      the poll engine and the reply dispatch
 //   lcd2_display.cpp   the drawn display and the "Font" page
+//   lcd2_audio.cpp     the audio pages and menu over the recorder
 #include "link/scanner_port.h"
 #include "panel/lcd_parse.h"
 #include "panel/panel_settings.h"
@@ -19,6 +20,7 @@
 
 class QLabel;
 class QTimer;
+class audio_recorder;
 class lcd_cell;
 
 namespace Ui {
@@ -119,6 +121,13 @@ private:
     void show_swatches();
     void apply_colors();
 
+    // lcd2_audio.cpp
+    void connect_audio();
+    void open_audio();
+    void close_audio();
+    void arm_recording(bool on);
+    void choose_audio_folder();
+
     std::unique_ptr<Ui::lcd2> ui;
     ScannerPort comm1;
 
@@ -126,6 +135,8 @@ private:
     QTimer* Timer2 = nullptr;     // reply watchdog, 1000 ms
     QTimer* Timer10 = nullptr;    // collector, 50 ms
     QTimer* lijnknip1 = nullptr;  // blink, 650 ms
+    QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
+    audio_recorder* recorder_ = nullptr;
 
     std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
     std::vector<lcd_cell*> rlijn;                // the preview row on the "Font" page

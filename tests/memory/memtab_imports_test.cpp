@@ -52,6 +52,7 @@ protected:
 
 TEST_F(MemtabImportsTest, JorvelFileReplacesTheMemory) {
     start("option4=1\r\noption9=1");
+    const std::string dummy_tab = tab(kDummyBank);
     type_channel(1, "146.52");
     dialog_script::answer_msg(MsgResult::No);  // "Save data?"
     const std::string path = fixture_path("jorvel_v105.mem");
@@ -65,6 +66,7 @@ TEST_F(MemtabImportsTest, JorvelFileReplacesTheMemory) {
     EXPECT_NE(w->windowTitle().toStdString().find(path), std::string::npos);
     EXPECT_EQ(tab(0), "1: Police");
     EXPECT_EQ(tab(1), "2: Fire, Rescue");
+    EXPECT_EQ(tab(kDummyBank), dummy_tab);  // as after a memory file of this program
     EXPECT_EQ(g().text_matrix(1, 1), "0145.2000");
     EXPECT_EQ(g().text_matrix(1, 2), "Fire, North");
     EXPECT_EQ(g().text_matrix(51, 1), "");

@@ -21,6 +21,9 @@ const QColor kRed(255, 0, 0);  // colour 12 of the 16-colour palette
 std::string without_leading_blanks(const std::string& text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
+
+// A tag as an option's caption: an "&" in it is shown, not taken as a mnemonic mark.
+QString caption(const std::string& text) { return from_cp1252(text).replace("&", "&&"); }
 }  // namespace
 
 bool i2cpart::run(QWidget* parent) {
@@ -58,10 +61,14 @@ i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2c
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setMinimumWidth(grid->verticalHeader()->sizeHint().width() + 10 * twips_to_px(this, kViewerColTwips) +
                           grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
-    connect(grid, &QTableWidget::cellClicked, this, [this](int, int col) {
+    // A click in a bank's column, or on its heading (which highlights the
+    // whole column), takes that bank as the source.
+    const auto column_clicked = [this](int col) {
         option3d1_[col]->setChecked(true);
         choose_source(col);
-    });
+    };
+    connect(grid, &QTableWidget::cellClicked, this, [column_clicked](int, int col) { column_clicked(col); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, column_clicked);
 
     connect(ui->Command6, &QPushButton::clicked, this, &i2cpart::toggle_names);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { apply(); });
@@ -74,6 +81,11 @@ i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2c
     QPalette red = ui->Label2->palette();
     red.setColor(QPalette::WindowText, kRed);
     ui->Label2->setPalette(red);
+    // The note comes and goes as targets are chosen; the buttons below it
+    // must not move under the pointer.
+    QSizePolicy keep_room = ui->Label2->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    ui->Label2->setSizePolicy(keep_room);
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // A fixed border: the window takes the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,7 +116,7 @@ bool i2cpart::form_load() {
 void i2cpart::show_target_captions() {
     for (int b = 0; b <= kDummyBank; ++b) {
         QRadioButton* option = option3d2_[b];
-        if (b < kDummyBank) option->setText(from_cp1252(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
+        if (b < kDummyBank) option->setText(caption(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
         QPalette p = option->palette();
         p.setColor(QPalette::WindowText, bank_has_data(b) == 1 ? kRed : QColor(Qt::black));
         option->setPalette(p);
@@ -137,7 +149,7 @@ void i2cpart::choose_target(int bank) {
 void i2cpart::toggle_names() {
     names_shown_ = !names_shown_;
     for (int b = 0; b < 10; ++b)
-        option3d1_[b]->setText(names_shown_ ? from_cp1252(std::to_string(b + 1) + ": " + banks_.names[b])
+        option3d1_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
                                             : "Bank " + QString::number(b + 1));
     ui->Command6->setText(names_shown_ ? "Default" : "Names");
 }

@@ -21,6 +21,8 @@ void enable(QTimer* t) {
 }  // namespace
 
 void rrForm1_conv::start_preview() {
+    // A sub-category still on its way belongs to the preview this one replaces.
+    if (request_kind_ == 5) request_kind_ = 0;
     ui->Command18->setEnabled(false);
     ui->ListView3->clear();
     ui->SSTab1->setCurrentWidget(ui->tabFrequencies);

@@ -7,10 +7,13 @@
 #include "import/memimport/i2cpart.h"
 #include "support/program_folder_fixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,9 +61,11 @@ protected:
 TEST_F(I2cpartTest, TargetsCarryTheBankTagsAndBanksWithDataAreRed) {
     mem_table[kColFreq][100][3] = "0146.0000";
     mem_table[kColFreq][1][kDummyBank] = "0146.0000";
+    bank_tags[1] = " Fire & Rescue";
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
 
     EXPECT_EQ(target(0)->text(), "1: Tag 1");
+    EXPECT_EQ(target(1)->text(), "2: Fire && Rescue");  // shows the "&" itself
     EXPECT_EQ(target(9)->text(), "10: Tag 10");
     EXPECT_EQ(target(10)->text(), "Dummy");
     for (int b = 0; b <= kDummyBank; ++b)
@@ -69,9 +74,14 @@ TEST_F(I2cpartTest, TargetsCarryTheBankTagsAndBanksWithDataAreRed) {
     EXPECT_FALSE(control<QLabel>("Label2")->isHidden());
     EXPECT_FALSE(control("Command1")->isEnabled());
 
-    // The note follows the target's colour.
+    // The note follows the target's colour; the window keeps its size.
+    w->show();
+    QApplication::processEvents();
+    const QSize size = w->size();
     target(0)->click();
+    QApplication::processEvents();
     EXPECT_TRUE(control<QLabel>("Label2")->isHidden());
+    EXPECT_EQ(w->size(), size);
     target(3)->click();
     EXPECT_FALSE(control<QLabel>("Label2")->isHidden());
 }
@@ -143,6 +153,7 @@ TEST_F(I2cpartTest, ApplyCopiesOneBankIntoTheDummyBank) {
 
 TEST_F(I2cpartTest, ApplyWithoutSourceCopiesBankOneAndAViewerColumnChoosesTheSource) {
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
+    w->show();
     target(5)->click();
     control("Command1")->click();
     EXPECT_EQ(mem_table[kColFreq][1][5], kBank1Row1);
@@ -152,6 +163,15 @@ TEST_F(I2cpartTest, ApplyWithoutSourceCopiesBankOneAndAViewerColumnChoosesTheSou
     target(6)->click();
     control("Command1")->click();
     EXPECT_EQ(mem_table[kColFreq][55][6], kBank3Row55);
+
+    // A click on a column's heading chooses too.
+    QHeaderView* headings = control<QTableWidget>("grid1")->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2));
+    EXPECT_TRUE(source(0)->isChecked());
+    target(7)->click();
+    control("Command1")->click();
+    EXPECT_EQ(mem_table[kColFreq][1][7], kBank1Row1);
 }
 
 TEST_F(I2cpartTest, OverrideQuestionGuardsABankWithData) {

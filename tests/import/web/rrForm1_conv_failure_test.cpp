@@ -69,6 +69,24 @@ TEST_F(WebServiceTest, AnswerWithoutItsEndMarkerEndsThePreview) {
     EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 4);
 }
 
+TEST_F(WebServiceTest, PreviewStartedAgainDropsTheAnswerItWasWaitingFor) {
+    browse_to_county();
+    server.serve(target("?scid=11"),
+                 http_answer{200, "<scid_result>\n<freq freq_out=\"154.1900\" desc=\"Fire\"/>\n</scid_result>\n", {}, 300});
+    auto* timer1 = child<QTimer>("Timer1");
+    child<QPushButton>("Command14")->click();
+    ASSERT_TRUE(wait_for([&] { return server.requests.back().target == target("?scid=11"); }));
+    // Started again while Dispatch is on its way; its steps wait until that answer is in.
+    timer1->setInterval(60000);
+    child<QPushButton>("Command14")->click();
+    QTest::qWait(500);
+    timer1->setInterval(5);
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    const auto* freqs = child<QTreeWidget>("ListView3");
+    EXPECT_EQ(freqs->findItems("154.1900", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(freqs->topLevelItemCount(), 3);
+}
+
 TEST_F(WebServiceTest, TooLargeAnswerIsNotTaken) {
     server.serve(target("?sl=1"), std::string(web_client::kMaxResponse + 10, 'a'));
     w = open_window();

@@ -1,0 +1,209 @@
+#include "panel/audio/audio_recorder.h"
+
+#include "core/dialogs.h"
+#include "core/numeric.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "panel/panel_settings.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+int16_t audio_disabled = 0;
+int32_t audio_rate = 6000;
+int16_t audio_channels = 1;
+int16_t audio_bits = 8;
+
+namespace {
+
+constexpr const char* kRecording = "Recording";
+
+std::string trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string without_leading_blanks(const std::string& s) {
+    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+}
+
+// Ends a start or an end however it returns.
+class progress_guard {
+public:
+    explicit progress_guard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~progress_guard() { flag_ = false; }
+    progress_guard(const progress_guard&) = delete;
+    progress_guard& operator=(const progress_guard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+record_out look_up_record_out(const std::string& channel_text) {
+    record_out r;
+    r.channel = int32_of(channel_text);
+    r.bank = (r.channel - 1) / 100 + 1;
+    r.row = r.channel - 100 * (r.bank - 1);
+    if (r.bank >= 1 && r.bank <= kMemBanks && r.row >= 0 && r.row < kMemRows)
+        r.flag = mem_table[kColRecord][r.row][r.bank - 1];
+    return r;
+}
+
+audio_recorder::audio_recorder(QObject* window) : QObject(window) {
+    setObjectName("recorder");
+    Timer9 = new QTimer(window);
+    Timer9->setObjectName("Timer9");
+    Timer9->setInterval(25);
+    Timer5 = new QTimer(window);
+    Timer5->setObjectName("Timer5");
+    Timer5->setInterval(100);
+    connect(Timer9, &QTimer::timeout, this, &audio_recorder::trigger_tick);
+    connect(Timer5, &QTimer::timeout, this, &audio_recorder::post_busy_tick);
+}
+
+void audio_recorder::open() {
+    audio_disabled = 0;
+    open_capture();
+    format_by_quality();
+    open_capture();
+    Timer9->start();
+}
+
+void audio_recorder::close() {
+    Timer9->stop();
+    Timer5->stop();
+    set_recording_mark("");
+    close_capture();
+}
+
+void audio_recorder::set_recording_mark(const std::string& mark) {
+    if (in_progress_ || mark == mark_) return;
+    mark_ = mark;
+    if (show_mark) show_mark(mark_);
+    if (mark_ == kRecording)
+        cmdRecord();
+    else if (mark_.empty())
+        cmdSave();
+}
+
+void audio_recorder::set_quality(int16_t quality) {
+    // A running recording is kept, in the format it was started in.
+    set_recording_mark("");
+    audio_quality = quality;
+    open_capture();
+    format_by_quality();
+    open_capture();
+}
+
+void audio_recorder::properties() {
+    set_recording_mark("");
+    open_capture();
+    format_by_quality();
+    if (post_busy_delay >= 100 && post_busy_delay <= 1000) Timer5->setInterval(post_busy_delay);
+}
+
+void audio_recorder::set_post_busy_delay(int ms) {
+    Timer5->setInterval(ms);
+    post_busy_delay = static_cast<int16_t>(ms);
+}
+
+void audio_recorder::trigger_tick() {
+    if (in_progress_ || audio_disabled == 1 || !view) return;
+    const recorder_view v = view();
+    if (!v.armed || !v.lcd) return;
+    bool take = v.busy;
+    if (v.use_record_out) {
+        const record_out r = look_up_record_out(v.lcd->channel_text);
+        if (show_record_out) show_record_out(r);
+        take = v.busy && r.flag == "1";
+    }
+    if (take) {
+        capture(*v.lcd);
+        Timer5->stop();
+    } else if (!Timer5->isActive()) {
+        // Started once when the lamp goes out, not again on every tick.
+        Timer5->start();
+    }
+}
+
+void audio_recorder::capture(const lcd_screen& lcd) {
+    set_recording_mark(kRecording);
+    values.rec_freq = lcd.freq_text;
+    values.rec_id = lcd.trunk_display ? without_leading_blanks(lcd.trunk_id_text) : "";
+    values.rec_channel_tag = trimmed(lcd.lcd_text[2]);
+    if (values.rec_channel_tag.find("Bank ") != std::string::npos ||
+        values.rec_channel_tag.find("List ") != std::string::npos)
+        values.rec_channel_tag.clear();
+    values.rec_bank_tag = trimmed(lcd.lcd_text[3]);
+}
+
+void audio_recorder::post_busy_tick() {
+    if (in_progress_ || !view || view().busy) return;
+    set_recording_mark("");
+    values.rec_freq.clear();
+    values.rec_channel_tag.clear();
+    values.rec_bank_tag.clear();
+    Timer5->stop();
+}
+
+void audio_recorder::cmdRecord() {
+    if (audio_disabled == 1) return;
+    {
+        progress_guard busy(in_progress_);
+        open_capture();
+        set_capture_format();
+        if (audio_disabled == 0) record_capture();
+        values.rec_start = clock();
+    }
+    // Nothing records: the mark does not say otherwise.
+    if (audio_disabled == 1) set_recording_mark("");
+}
+
+void audio_recorder::cmdSave() {
+    if (audio_disabled == 1) return;
+    progress_guard busy(in_progress_);
+    stop_capture();
+    values.rec_end = clock();
+    save_capture(recording_path(audio_path, recording_file_name(values, QLocale())));
+    open_capture();
+}
+
+void audio_recorder::open_capture() { capture_.open_new(); }
+
+void audio_recorder::set_capture_format() {
+    if (capture_.seek_to_start() != 0) msg_box("Starting recording failed!");
+    if (capture_.set_format({audio_rate, audio_channels, audio_bits}) != 0) {
+        audio_disabled = 1;
+        msg_box("No audio device, recording disabled");
+    }
+}
+
+void audio_recorder::record_capture() {
+    if (capture_.record() != 0) {
+        audio_disabled = 1;
+        msg_box("No Audio Recording Device Available..");
+    }
+}
+
+void audio_recorder::stop_capture() {
+    if (capture_.stop() != 0) msg_box("Stopping recording failed!");
+}
+
+// The folder must be there: the file is never put anywhere else.
+void audio_recorder::save_capture(const std::string& path) {
+    const bool folder_ok = !audio_path.empty() && QFileInfo(QString::fromStdString(audio_path)).isDir();
+    if (!folder_ok || capture_.save(path) != 0)
+        msg_box("Saving file failed, file name was: " + to_cp1252(QString::fromStdString(path)));
+}
+
+void audio_recorder::close_capture() { capture_.close(); }
+
+void audio_recorder::format_by_quality() {
+    const pcm_format f = format_of_quality(audio_quality);
+    audio_rate = f.rate;
+    audio_channels = f.channels;
+    audio_bits = f.bits;
+}
