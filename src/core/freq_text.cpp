@@ -1,5 +1,9 @@
 #include "core/freq_text.h"
 
+#include "core/numeric.h"
+
+#include <cmath>
+
 namespace {
 void strip_leading_blanks_and_zeros(std::string& text) {
     const auto first = text.find_first_not_of(" 0");
@@ -25,4 +29,13 @@ std::string freq_decimals(std::string& text, int decimals) {
     const int missing = decimals - (static_cast<int>(text.size()) - p);
     if (missing > 0) text.append(static_cast<std::size_t>(missing), '0');
     return text;
+}
+
+std::string limited_freq(const std::string& freq) {
+    const double whole = std::trunc(val(freq));
+    if (whole < 25) return "25";
+    if (whole > 1300) return "1300";
+    if (whole > 512 && whole < 806) return "512";
+    if (whole > 960 && whole < 1240) return "960";
+    return freq;
 }

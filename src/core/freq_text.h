@@ -15,3 +15,8 @@ std::string freq_fixed(std::string& text, int last, int point);
 std::string freq_decimals(std::string& text, int decimals);
 
 inline std::string freq_fixed_of(std::string text) { return freq_fixed(text, 8, 5); }
+
+// The text held inside the scanner's range, tested on the whole MHz part:
+// below 25 "25", above 1300 "1300", above 512 and below 806 "512", above 960
+// and below 1240 "960"; any other text comes back unchanged.
+std::string limited_freq(const std::string& freq);

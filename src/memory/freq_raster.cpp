@@ -1,7 +1,6 @@
 #include "memory/freq_raster.h"
 
 #include "core/freq_text.h"
-#include "core/numeric.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,15 +10,6 @@ long long whole_units_of(double f) { return static_cast<long long>(std::floor(f 
 long long shifted_units_of(double f) { return std::llrint(f * 10000.0 - 50); }
 
 bool in_vhf_window(double f) { return f > 150.81 && f < 154.6275; }
-
-std::string limited_freq(const std::string& freq) {
-    const double whole = std::trunc(val(freq));
-    if (whole < 25) return "25";
-    if (whole > 1300) return "1300";
-    if (whole > 512 && whole < 806) return "512";
-    if (whole > 960 && whole < 1240) return "960";
-    return freq;
-}
 
 bool has_625_mark(const std::string& freq) {
     const std::string fixed = freq_fixed_of(freq);

@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic on entered frequencies shared by the table check and the
-// frequency entry: 100 Hz units, the scanner's limits, the VHF window of the
-// 7.5 kHz raster and the 6.25 kHz mark.
+// frequency entry: 100 Hz units, the VHF window of the 7.5 kHz raster and the
+// 6.25 kHz mark (the scanner's limits are in core/freq_text.h).
 #include <string>
 
 // f × 10000 in whole 100 Hz units, halves to the even neighbour.
@@ -14,11 +14,6 @@ long long shifted_units_of(double f);
 
 // 150.81 < f < 154.6275, both bounds excluded.
 bool in_vhf_window(double f);
-
-// The text held inside the scanner's range, tested on the whole MHz part:
-// below 25 "25", above 1300 "1300", above 512 and below 806 "512", above 960
-// and below 1240 "960"; any other text comes back unchanged.
-std::string limited_freq(const std::string& freq);
 
 // The fixed form's third and fourth decimals are 62, 87, 12 or 37: a 6.25 kHz
 // raster point between two 12.5 kHz points.

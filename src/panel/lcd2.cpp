@@ -13,6 +13,7 @@
 #include "link/window_place.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
+#include "panel/states2.h"
 #include "ui_lcd2.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,10 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     Timer2 = make_timer(this, "Timer2", 1000);
     Timer10 = make_timer(this, "Timer10", 50);
     lijnknip1 = make_timer(this, "lijnknip1", 650);
+    Timer3 = make_timer(this, "Timer3", 50);
+    Timer4 = make_timer(this, "Timer4", 100);
+    Timer12 = make_timer(this, "Timer12", 500);
+    keyTimer = make_timer(this, "keyTimer", 10);
     connect(Timer1, &QTimer::timeout, this, &lcd2::poll_step);
     connect(Timer10, &QTimer::timeout, this, &lcd2::dispatch_reply);
     connect(Timer2, &QTimer::timeout, this, &lcd2::reply_watchdog);
@@ -79,6 +84,8 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     build_poll_lamps();
     connect_font_page();
     connect_audio();
+    connect_keys();
+    states2_ = std::make_unique<states2>(*this);
 }
 
 lcd2::~lcd2() = default;
@@ -154,6 +161,7 @@ void lcd2::open() {
     }
     ui->Combo1->addItems({"1", "2", "5", "10", "60"});
     ui->Combo1->setCurrentIndex(2);
+    fill_search_grid();
     setFixedWidth(twips_to_px(this, kWidthTwips));
     setMaximumHeight(twips_to_px(this, kMaxHeightTwips));
     resize(width(), twips_to_px(this, kMaxHeightTwips));
@@ -170,6 +178,7 @@ void lcd2::open() {
     opened_ = true;
     show();
     lijnknip1->start();
+    start_key_timers();
     open_port();
     startup_queries();
     if (!is_open()) return;
@@ -257,6 +266,7 @@ void lcd2::query_unload() {
     comm1.close();
     comm1.set_threshold(0);
     for (QTimer* t : {Timer1, Timer2, Timer10, lijnknip1}) t->stop();
+    end_keys();
     write_display_settings();
     audio_quality = ui->Option1_1->isChecked() ? 1 : 0;
     record_trigger = ui->Option2_1->isChecked() ? 1 : 0;
@@ -291,6 +301,7 @@ void lcd2::unload() {
     unloading = true;
     vc_running = 0;
     if (setup_settings.vcm == 0) restore_main_window_state();
+    states2_->unload();
     start_main_stop_reset_timer();
 }
 

@@ -7,13 +7,20 @@
 //   lcd2_poll.cpp      the poll engine and the reply dispatch
 //   lcd2_display.cpp   the drawn display and the "Font" page
 //   lcd2_audio.cpp     the audio pages and menu over the recorder
+//   lcd2_mode.cpp      key lamps, captions and the status line by the mode
+//   lcd2_keys.cpp      keys, direct commands and the key queue
+//   lcd2_resume.cpp    Auto Resume and the skip of encrypted traffic
+//   lcd2_extender.cpp  the search-range extender
+//   lcd2_status.cpp    the compact status window while minimised
 #include "link/scanner_port.h"
+#include "panel/key_queue.h"
 #include "panel/lcd_parse.h"
 #include "panel/panel_settings.h"
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +29,7 @@ class QLabel;
 class QTimer;
 class audio_recorder;
 class lcd_cell;
+class states2;
 
 namespace Ui {
 class lcd2;
@@ -79,9 +87,37 @@ public:
     int32_t text_back_color = 0;
     int32_t display_back_color = 0;
     bool unloading = false;
+    // Mode and keys.
+    int16_t mode_class = 0;      // 0 manual, 1 scan, 2 trunk or other, 3 search
+    int32_t stop_time = 0;       // seconds of the day since the scanner stands on one channel; 0 scanning
+    int16_t resume_after = 5;    // Auto Resume, seconds
+    std::function<double()> time_of_day;  // seconds since midnight (tests set a clock of their own)
+
+    // Lamps, captions, key layout and status line by mode_code
+    // (lcd2_mode.cpp); show_mode_keys runs show_mode_text first.
+    void show_mode_keys();
+    void show_mode_text();
+
+    // The keys (lcd2_keys.cpp): function keys 0..11, second row, digits 0..11.
+    void press_key(int k);
+    void press_key2(int k);
+    void press_digit(int k);
+    // A command (ended by CR LF) to the scanner between poll queries: at once
+    // when no query awaits its reply and no sequence waits, else queued.
+    void send_key(const std::string& command);
+    // A timed sequence, queued behind what waits.
+    void run_keys(const std::vector<key_step>& steps);
+
+    // The search-range extender (lcd2_extender.cpp).
+    void fill_search_grid();
+    void program_search_range(int row);
+
+    // The compact status window (lcd2_status.cpp).
+    states2& status_window() const { return *states2_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // lcd2.cpp
@@ -128,6 +164,22 @@ private:
     void arm_recording(bool on);
     void choose_audio_folder();
 
+    // lcd2_mode.cpp, lcd2_keys.cpp, lcd2_resume.cpp, lcd2_extender.cpp
+    QLabel* array_label(const char* array, int k) const;  // "Label1", 3: Label1_3
+    void connect_keys();
+    void connect_list_lamps();
+    void build_trunk_lists();
+    void connect_vfo();
+    void tune_vfo();
+    bool serve_keys();  // true when a step was taken
+    void end_keys();
+    void start_key_timers();
+    void auto_resume_tick();
+    void enc_copy_tick();
+    void enc_check();
+    double now_of_day() const;
+    void toggle_list_lamp(int i);
+
     std::unique_ptr<Ui::lcd2> ui;
     ScannerPort comm1;
 
@@ -135,6 +187,10 @@ private:
     QTimer* Timer2 = nullptr;     // reply watchdog, 1000 ms
     QTimer* Timer10 = nullptr;    // collector, 50 ms
     QTimer* lijnknip1 = nullptr;  // blink, 650 ms
+    QTimer* Timer3 = nullptr;     // display line 2's "ENC" text, 50 ms
+    QTimer* Timer4 = nullptr;     // Auto Resume, 100 ms
+    QTimer* Timer12 = nullptr;    // ENC check while polling, 500 ms
+    QTimer* keyTimer = nullptr;   // the key queue, 10 ms while a step waits
     QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
     audio_recorder* recorder_ = nullptr;
 
@@ -152,6 +208,11 @@ private:
     QRect placed_px_;
 
     bool polling_ = false;  // polling runs: replies are taken, not dropped
+
+    key_queue keys_;
+    std::string enc_text_;
+    QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's
+    std::unique_ptr<states2> states2_;
     bool opened_ = false;
     bool closed_ = false;
 };

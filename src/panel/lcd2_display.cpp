@@ -11,6 +11,7 @@
 #include "panel/lcd_cell.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
+#include "panel/states2.h"
 #include "ui_lcd2.h"
 
 #include <QApplication>
@@ -179,6 +180,7 @@ void lcd2::parse_lcd() {
     set_key_lamp(function_key(kMuteKey), lcd.mute_lamp);
     set_key_lamp(function_key(kLockOutKey), lcd.lockout_lamp);
     for (int n = 0; n < 4; ++n) draw_line(n);
+    states2_->set_lines(lcd.lcd_text);
 }
 
 void lcd2::draw_line(int n) {

@@ -9,6 +9,7 @@
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
 #include "panel/poll_cycle.h"
+#include "panel/states2.h"
 #include "ui_lcd2.h"
 
 #include <QHBoxLayout>
@@ -20,18 +21,8 @@ namespace {
 
 constexpr int16_t kReconnects = 20;  // reconnects in a row before polling gives up
 constexpr float kReconnectPause = 0.3f;
-const QColor kLampOn(0, 255, 255);
-const QColor kLampOff(0x80, 0x80, 0x80);
 constexpr int kAttKey = 9;
 constexpr int kLockOutKey = 10;
-
-void set_list_lamp(QLabel* lamp, bool on) {
-    const QColor& c = on ? kLampOn : kLampOff;
-    if (lamp->palette().color(QPalette::WindowText) == c) return;
-    QPalette p = lamp->palette();
-    p.setColor(QPalette::WindowText, c);
-    lamp->setPalette(p);
-}
 
 }  // namespace
 
@@ -64,8 +55,8 @@ void lcd2::build_poll_lamps() {
             lamp->setAutoFillBackground(true);
             QPalette p = lamp->palette();
             p.setColor(QPalette::Window, Qt::black);
-            p.setColor(QPalette::WindowText, kLampOff);
             lamp->setPalette(p);
+            set_list_lamp(lamp, false);
             row->addWidget(lamp);
             list_lamps_[static_cast<size_t>(10 * f + k)] = lamp;
         }
@@ -92,7 +83,7 @@ void lcd2::start_polling() {
     polling_ = true;
     poll_state = kAwaitTB;
     fast_cycle = false;
-    for (QTimer* t : {Timer1, Timer2, Timer10}) t->start();
+    for (QTimer* t : {Timer1, Timer2, Timer10, Timer12}) t->start();
 }
 
 void lcd2::stop_polling() {
@@ -117,6 +108,8 @@ void lcd2::restart_polling() {
 
 void lcd2::poll_step() {
     if (!polling_allowed() || awaiting_reply) return;
+    // Waiting keys take this tick; the query goes on the next.
+    if (serve_keys()) return;
     comm1.discard_input();
     poll_reply.clear();
     const poll_query q = next_query(poll_state, fast_cycle);
@@ -169,6 +162,7 @@ void lcd2::handle_reply(const std::string& line) {
             ui->Label25->clear();
             set_key_lamp(function_key(kLockOutKey), false);
             set_key_lamp(function_key(kAttKey), false);
+            stop_time = 0;
         }
         break;
     case kAwaitST: step_text = step_of(line); break;
@@ -179,7 +173,10 @@ void lcd2::handle_reply(const std::string& line) {
     case kAwaitSQ:
     case kAwaitSQ2:
     case kAwaitSQ3: set_busy(squelch_busy(line, lcd.trunk_display, lcd.id_shown, mode_code)); break;
-    case kAwaitMD: mode_code = mode_of(line); break;
+    case kAwaitMD:
+        mode_code = mode_of(line);
+        show_mode_keys();
+        break;
     case kAwaitRM: modulation = modulation_of(line, modulation); break;
     case kAwaitAT:
         if (const std::optional<bool> on = attenuator_of(line)) set_key_lamp(function_key(kAttKey), *on);
@@ -211,6 +208,7 @@ void lcd2::set_busy(bool on) {
     busy = on;
     ui->Picture11->setVisible(on);
     ui->Label4_3->setVisible(on);
+    states2_->set_lamp(on);
 }
 
 void lcd2::show_meter(int level) {

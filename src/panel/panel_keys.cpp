@@ -8,6 +8,8 @@
 namespace {
 
 const char* const kLampProperty = "lamp";
+const QColor kListLampOn(0, 255, 255);
+const QColor kListLampOff(0x80, 0x80, 0x80);
 
 void restyle(QLabel* picture, bool lit) {
     const char* top = lit ? "#ffe27a" : "#e4e4e4";
@@ -30,7 +32,7 @@ QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption
     auto* label = new QLabel(caption, key);
     label->setObjectName(caption_name);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet("color: black; background: transparent; font-weight: bold;");
+    set_caption_color(label, "black");
     auto* layout = new QVBoxLayout(key);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
@@ -44,3 +46,17 @@ void set_key_lamp(QLabel* picture, bool on) {
 }
 
 bool key_lamp(const QLabel* picture) { return picture && picture->property(kLampProperty).toBool(); }
+
+void set_list_lamp(QLabel* lamp, bool on) {
+    const QColor& c = on ? kListLampOn : kListLampOff;
+    if (lamp->palette().color(QPalette::WindowText) == c) return;
+    QPalette p = lamp->palette();
+    p.setColor(QPalette::WindowText, c);
+    lamp->setPalette(p);
+}
+
+bool list_lamp_lit(const QLabel* lamp) { return lamp->palette().color(QPalette::WindowText) == kListLampOn; }
+
+void set_caption_color(QLabel* caption, const char* color) {
+    caption->setStyleSheet(QString("color: %1; background: transparent; font-weight: bold;").arg(color));
+}

@@ -195,4 +195,78 @@ TEST(SimScanner, SystemOptionMenuShowsTheChosenOption) {
     EXPECT_NE(sim::answer(s, "LCD").find("[ 2:MEDIUM       ][*****"), std::string::npos);
 }
 
+// The receiver's keys outside the menus, as the panel presses them.
+TEST(SimScanner, FrontPanelKeysChangeTheMode) {
+    sim::ScannerState s;
+    const auto mode_after = [&](const char* key) {
+        EXPECT_EQ(sim::answer(s, key), "OK") << key;
+        return sim::answer(s, "MD");
+    };
+    EXPECT_EQ(mode_after("KEY10"), "MD04");  // AIR/STEP: service search
+    EXPECT_EQ(mode_after("KEY07"), "MD05");  // on hold
+    EXPECT_EQ(mode_after("KEY00"), "MD04");  // RESUME
+    EXPECT_EQ(mode_after("KEY01"), "MD00");
+    EXPECT_EQ(mode_after("KEY13"), "MD12");  // TRUNK: ID scan of the bank's system
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 1), "M ID:------     ");
+    EXPECT_EQ(mode_after("KEY07"), "MD13");
+    EXPECT_EQ(mode_after("KEY09"), "MD10");  // ID search
+    EXPECT_EQ(mode_after("KEY13"), "MD00");  // out of trunking
+    s.trunk_system = 'L';
+    EXPECT_EQ(mode_after("KEY09"), "MD02");
+    EXPECT_EQ(mode_after("KEY13"), "MD18");
+    EXPECT_EQ(mode_after("KEY01"), "MD20");
+    // MANUAL from trunking: TRUNK, SCAN, HOLD.
+    for (const char* key : {"KEY13", "KEY01"}) sim::answer(s, key);
+    EXPECT_EQ(mode_after("KEY07"), "MD01");
+
+    // RESUME on a busy channel moves on; HOLD (UP) and DOWN step the channel.
+    s.squelch_open = true;
+    s.mode = 0;
+    sim::answer(s, "KEY00");
+    EXPECT_FALSE(s.squelch_open);
+    s.mode = 1;
+    s.channel = 1000;
+    sim::answer(s, "KEY07");
+    EXPECT_EQ(s.channel, 1);
+    sim::answer(s, "KEY08");
+    EXPECT_EQ(s.channel, 1000);
+}
+
+TEST(SimScanner, KeypadEntryMuteAndVolume) {
+    sim::ScannerState s;
+    s.channels[205].freq = "01455250";
+    for (const char* key : {"KEY02 2", "KEY02 0", "KEY02 5"}) sim::answer(s, key);
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 4), "205             ");
+    sim::answer(s, "KEY04");  // E
+    EXPECT_EQ(s.channel, 205);
+    for (const char* key : {"KEY02 1", "KEY02 4", "KEY02 6", "KEY03", "KEY02 5", "KEY04"}) sim::answer(s, key);
+    EXPECT_EQ(s.tuned, "01465000");
+    for (const char* key : {"KEY02 9", "KEY03", "KEY03", "KEY04"}) sim::answer(s, key);  // CLR: "." twice
+    EXPECT_EQ(s.tuned, "01465000");
+    EXPECT_EQ(s.entry, "");
+
+    sim::answer(s, "KEY12H");
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 4), "MUTE ON         ");
+    sim::answer(s, "KEY12H");
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 4), "                ");
+    for (int i = 0; i < 10; ++i) sim::answer(s, "KEY15");
+    EXPECT_EQ(s.volume, 15);
+    sim::answer(s, "KEY16");
+    EXPECT_EQ(s.volume, 14);
+    expect_dialogue(s, {{"KEY05H", "OK"}, {"KEY06H", "OK"}, {"KEY12", "OK"}, {"KEY17", "ERR"}, {"KEY07X", "ERR"}});
+}
+
+TEST(SimScanner, WhileSearchingModulationAndStepSpeakOfTheRangeSearched) {
+    sim::ScannerState s;
+    s.search_banks = "J";
+    s.mode = 2;
+    expect_dialogue(s, {{"RM AM", "OK"}, {"ST 25K", "OK"}, {"RM", "RM AM"}, {"ST", "ST 25K"}, {"ST 3K", "ERR"},
+                        {"RM XM", "ERR"}});
+    EXPECT_EQ(s.ranges[9].mode, 1);
+    EXPECT_EQ(s.ranges[9].step, 7);
+    EXPECT_EQ(s.channels[1].mode, "FM");  // the channel keeps its own
+    s.mode = 1;
+    expect_dialogue(s, {{"RM", "RM FM"}, {"ST", "ST 5K"}});
+}
+
 }  // namespace

@@ -86,6 +86,14 @@ Screen receiver_screen(const ScannerState& st) {
         s.text = {"SCAN", "    SCANNING", "Bank  1234567890", ""};
         s.attr[2] = fit("");
         s.attr[2][6 + bank] = '#';  // the bank being scanned blinks
+    } else if (st.mode >= 10 && st.mode <= 21) {
+        // A trunk system with no talk group on air: dashes in place of the ID.
+        const int kind = (st.mode - 10) % 4;  // ID search, its hold, ID scan, its hold
+        const char system = "MEL"[(st.mode - 10) / 4];
+        s.text = {std::string(1, system) + " ID:------", kind < 2 ? "ID SEARCH" : "ID SCAN",
+                  std::string("Bank ") + st.trunk_bank, kind % 2 == 1 ? "HOLD" : ""};
+    } else if (st.mode == 4 || st.mode == 5) {
+        s.text = {"SRVC", "", "SERVICE SEARCH", st.mode == 5 ? "HOLD" : ""};
     } else if (st.mode == 2 || st.mode == 3) {
         const int range = st.search_banks.empty() ? 0 : st.search_banks[0] - 'A';
         s.text = {"SRCH", shown_freq(st.ranges[range].lower), "Range " + std::to_string(range + 1),
@@ -97,6 +105,8 @@ Screen receiver_screen(const ScannerState& st) {
         s.text = {fit("MAN").substr(0, 10) + number + (ch.lockout ? "Lo" : ""), shown_freq(freq) + " " + ch.mode,
                   ch.tag, ""};
     }
+    if (st.muted) s.text[3] += s.text[3].empty() ? "MUTE ON" : " MUTE ON";
+    if (!st.entry.empty()) s.text[3] = st.entry;
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The scanner's command set: one reply per command.
 #include "scanner.h"
 
+#include "front_panel.h"
 #include "menus.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void leave_menu(ScannerState& s, int mode) {
 
 void press_digit(ScannerState& s, int d) {
     switch (s.menu) {
-    case Menu::None: break;
+    case Menu::None: keypad_digit(s, d); break;
     case Menu::Top:
         if (d == 3) s.menu = Menu::System;
         break;
@@ -140,15 +141,7 @@ std::string key(ScannerState& s, string_view rest) {
         if (code == 7 || code == 9) leave_menu(s, 1);
         return kOk;
     }
-    switch (code) {
-    case 0: if (s.mode == 3) s.mode = 2; break;           // RESUME
-    case 1: s.mode = 0; break;                            // SCAN
-    case 6: s.channels[s.channel].lockout = !s.channels[s.channel].lockout; break;
-    case 7: s.mode = s.mode == 0 ? 1 : s.mode == 2 ? 3 : s.mode == 3 ? 2 : s.mode; break;  // HOLD
-    case 9: s.mode = 2; break;                            // SEARCH
-    case 11: s.menu = Menu::Top; break;                   // MENU
-    default: break;
-    }
+    receiver_key(s, code, held);
     return kOk;
 }
 
@@ -374,6 +367,8 @@ std::string answer(ScannerState& s, const std::string& command) {
     if (starts(c, "IS")) return bank_list(s.scan_lists, c);
     if (starts(c, "FP")) return fips(s, c);
     if (starts(c, "DL")) return delay(ch, c);
+    if (starts(c, "ST") || starts(c, "RM"))
+        if (const auto setting = search_setting(s, c)) return *setting;
     if (starts(c, "ST")) return step(ch, c);
     if (starts(c, "RM")) return modulation(ch, c);
     if (starts(c, "CS")) return tone(ch, c);

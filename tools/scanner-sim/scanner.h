@@ -66,12 +66,20 @@ struct ScannerState {
     std::array<int, 10> system_options{};
 
     // Receiver.
-    int mode = 1;          // mode code: 0 scan, 1 manual, 2 search, 3 search hold
+    // Mode code: 0 scan, 1 manual, 2 search, 3 search hold, 4 service search,
+    // 5 its hold; 10..21 trunk ID search, its hold, ID scan and its hold, four
+    // each for Motorola (10), EDACS (14) and LTR (18).
+    int mode = 1;
     int channel = 1;       // channel on show
     std::string tuned;     // eight digits set by "RF"; shown instead of the channel
     bool squelch_open = false;
     int signal = 0;        // 0..255
     char trunk_bank = 'A';
+    char trunk_system = 'M';  // where TRUNK leads: 'M' Motorola, 'E' EDACS, 'L' LTR
+    bool muted = false;       // MUTE (TRANSFER held): line 4 "MUTE ON"
+    bool priority_on = false; // PRI
+    int volume = 8;           // V UP / V DOWN, 0..15
+    std::string entry;        // digits and points typed on the keypad, shown on line 4
 
     Menu menu = Menu::None;
     int menu_item = 0;     // digit of the system item or of the range's item

@@ -1,0 +1,25 @@
+#pragma once
+// The scanner's front panel outside its menus: the keys that change the
+// receiver's mode, the keypad entry, and the modulation and step commands
+// that a search applies to the range it searches.
+#include "scanner.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// Key code (00..16) pressed, or held, outside a menu.
+void receiver_key(ScannerState& s, int code, bool held);
+// Digit d typed on the keypad outside a menu.
+void keypad_digit(ScannerState& s, int d);
+
+// "RM", "ST" and their settings while searching (modes 2 and 3) speak of the
+// range searched; nullopt in every other mode (the channel on show answers).
+std::optional<std::string> search_setting(ScannerState& s, std::string_view command);
+
+// The first trunk mode of the system TRUNK leads to: 10, 14 or 18.
+int trunk_base(const ScannerState& s);
+
+}  // namespace sim
