@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -67,6 +68,18 @@ public:
 private:
     bool busy_;
 };
+
+// A box at least as wide as its title, as the system's own boxes are: a short
+// message must not cut off the program's name in the title bar. The title bar
+// also holds the window menu and three buttons, and its font is often bold.
+void fit_title(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 120;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
 }  // namespace
 
 MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
@@ -100,6 +113,7 @@ MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, con
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
     const ArrowWhileAsking arrow;
+    fit_title(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;

@@ -79,6 +79,8 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
     });
     start();
     w->set_file_name("/tmp/mine.mem");
+    auto* tabs = w->findChild<QTabBar*>("tabbed1");
+    tabs->setTabText(10, "D: Dummy");  // as the bank-tag dialog leaves it
     read_one_channel();
     action("menread")->trigger();
 
@@ -87,9 +89,9 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
     EXPECT_EQ(table_modified, 1);
     EXPECT_EQ(bank_tags[0], "Scan 1");
     EXPECT_EQ(bank_tags[4], "_");  // the read/send window's form of an empty name
-    const auto* tabs = w->findChild<QTabBar*>("tabbed1");
     EXPECT_EQ(tabs->tabText(0), "1: Scan 1");
     EXPECT_EQ(tabs->tabText(4), "5: _");
+    EXPECT_EQ(tabs->tabText(10), "D: Dummy");  // the read renews the ten bank tabs only
     EXPECT_EQ(action("bk0_9")->text(), "Scan 10");
 }
 
