@@ -73,6 +73,7 @@ public:
     // Tab captions and View-menu items from bank_tags; the Dummy tab reads
     // dummy_prefix + its tag.
     void show_bank_tags(const std::string& dummy_prefix = "");
+    void set_tab_caption(int tab, const std::string& caption);
     void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
