@@ -118,12 +118,13 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
 TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     fill_cells(5);
     auto w = open_window(scanlink::Mode::Send);
-    child<QTimer>(*w, "Timer1")->setInterval(50);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     // Answers the presence check, the two KEY07 and the PM; the step is lost.
     scanner.silence_after(5);
     // The scanner comes back as the watchdog reconnects (inside its pauses).
+    // The watchdog keeps its own second: a shorter one would also fire on a
+    // reply that a loaded machine merely delays.
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [&] {
         const auto c = scanner.commands();
