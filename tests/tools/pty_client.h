@@ -49,6 +49,22 @@ public:
         }
     }
 
+    // Reads until at least count bytes came, at most ms.
+    std::string read_bytes(size_t count, int ms = 1000) {
+        std::string out;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (out.size() < count) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buf[512];
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n > 0) out.append(buf, static_cast<size_t>(n));
+        }
+        return out;
+    }
+
     // Reads until the text ends in CR, at most ms.
     std::string read_reply(int ms = 1000) {
         std::string out;
