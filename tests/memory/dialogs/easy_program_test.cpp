@@ -86,6 +86,7 @@ TEST_F(EasyProgramDialog, StartProgramsEveryChannelOfTheRange) {
     start_button(*d)->click();
     const std::vector<std::string> expected = {"MA999", "DLN +-", "ARN", "LON", "ATF",
                                                "MA000", "DLN +-", "ARN", "LON", "ATF"};
+    EXPECT_TRUE(scanner.wait_for_commands(expected.size(), 2000));
     EXPECT_EQ(scanner.commands(), expected);
     const auto state = scanner.state();
     EXPECT_EQ(state.channels[1000].delay, 4);
@@ -100,6 +101,7 @@ TEST_F(EasyProgramDialog, WithNoRowTickedEachChannelIsStillSelected) {
     auto d = open_dialog();
     range(*d, "5", "7");
     start_button(*d)->click();
+    EXPECT_TRUE(scanner.wait_for_commands(3, 2000));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA005", "MA006", "MA007"}));
 }
 
@@ -130,12 +132,18 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     setup_settings.delay1 = 100;
     auto d = open_dialog();
     range(*d, "1", "100");
-    QTimer::singleShot(250, d.get(), [&] { d->reject(); });
+    // Closed in the middle of the run, once the scanner has had two channels.
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, d.get(), [&] {
+        if (scanner.commands().size() >= 2) d->reject();
+    });
+    close.start(5);
     start_button(*d)->click();
+    close.stop();
     pump_for(300);
     const size_t sent = scanner.commands().size();
     EXPECT_GE(sent, 2u);
-    EXPECT_LE(sent, 4u);
+    EXPECT_LE(sent, 4u);  // not yet logged when it closed: one or two more at most
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(stop_waiting, 0);  // other windows' pauses keep their time
 
@@ -143,6 +151,7 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     d = open_dialog();
     range(*d, "1", "2");
     start_button(*d)->click();
+    EXPECT_TRUE(scanner.wait_for_commands(2, 2000));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "MA002"}));
 }
 
