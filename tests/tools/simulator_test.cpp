@@ -29,9 +29,7 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
     port.write("KEY01\r");  // the LF of CR LF late, in a write of its own
     std::this_thread::sleep_for(30ms);
     port.write("\n");
-    ASSERT_TRUE(scanner.wait_for_commands(5, 1000));
     const std::string all = "MA001\r\nLCD\rSI\r\nVR\r\nKEY01\r\n";
-    for (int tries = 0; tries < 200 && scanner.received().size() < all.size(); ++tries) std::this_thread::sleep_for(10ms);
 
     const auto log = scanner.log();
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "LCD", "SI", "VR", "KEY01"}));
@@ -41,6 +39,22 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
 
     scanner.clear_log();
     EXPECT_TRUE(scanner.commands().empty());
+}
+
+// A window returns right after its last write; the test reads the log at once.
+TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
+    sim::Simulator scanner;
+    PtyClient port(scanner.slave_path());
+    std::string sent;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string command = "KEY" + std::to_string(i) + "\r\n";
+        port.write(command);
+        sent += command;
+        EXPECT_EQ(scanner.commands().size(), static_cast<size_t>(i));
+    }
+    EXPECT_EQ(scanner.received(), sent);  // no settle mark among them
+    port.write("PM005 01455250\r\n");
+    EXPECT_EQ(scanner.state().channels[5].freq, "01455250");
 }
 
 TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
@@ -75,7 +89,6 @@ TEST(Simulator, FallsSilentAfterNCommands) {
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     EXPECT_EQ(port.ask("VR"), "VR 1.00\r");
     port.write("SI\r\n");
-    ASSERT_TRUE(scanner.wait_for_commands(3, 2000));
     EXPECT_EQ(port.read_for(200), "");
     const auto log = scanner.log();
     ASSERT_EQ(log.size(), 3u);
@@ -120,14 +133,13 @@ TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
     PtyClient port(scanner.slave_path(), B19200);
     EXPECT_EQ(scanner.line_baud(), 19200);
     port.write("SI\r\n");
-    ASSERT_TRUE(scanner.wait_for_commands(1, 2000));  // taken at 19200 before the rate changes
+    scanner.settle();  // taken in at 19200, before the rate changes
     EXPECT_EQ(port.read_for(200), "");
     port.set_speed(B9600);
     EXPECT_EQ(scanner.line_baud(), 9600);
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     port.set_speed(B4800);
     port.write("SI\r\n");
-    ASSERT_TRUE(scanner.wait_for_commands(3, 2000));
     EXPECT_EQ(port.read_for(200), "");
 
     const auto log = scanner.log();

@@ -86,7 +86,6 @@ TEST_F(EasyProgramDialog, StartProgramsEveryChannelOfTheRange) {
     start_button(*d)->click();
     const std::vector<std::string> expected = {"MA999", "DLN +-", "ARN", "LON", "ATF",
                                                "MA000", "DLN +-", "ARN", "LON", "ATF"};
-    EXPECT_TRUE(scanner.wait_for_commands(expected.size(), 2000));
     EXPECT_EQ(scanner.commands(), expected);
     const auto state = scanner.state();
     EXPECT_EQ(state.channels[1000].delay, 4);
@@ -101,7 +100,6 @@ TEST_F(EasyProgramDialog, WithNoRowTickedEachChannelIsStillSelected) {
     auto d = open_dialog();
     range(*d, "5", "7");
     start_button(*d)->click();
-    EXPECT_TRUE(scanner.wait_for_commands(3, 2000));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA005", "MA006", "MA007"}));
 }
 
@@ -151,7 +149,6 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     d = open_dialog();
     range(*d, "1", "2");
     start_button(*d)->click();
-    EXPECT_TRUE(scanner.wait_for_commands(2, 2000));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "MA002"}));
 }
 
