@@ -218,11 +218,12 @@ TEST_F(GeneralParameters, ClosingDuringAReadEndsIt) {
     auto w = open_window();
     QTimer close;
     QObject::connect(&close, &QTimer::timeout, w.get(), [&] {
-        if (scanner.commands().size() >= 2) click(*w, "Command3");
+        if (scanner.commands().size() < 2) return;
+        close.stop();
+        click(*w, "Command3");
     });
     close.start(5);
     click(*w, "Command1");
-    close.stop();
     pump_for(300);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "KEY11"}));

@@ -216,7 +216,14 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
 
 TEST_F(DeleteBankTest, StopEndsTheDelete) {
     auto w = ready(0);
-    QTimer::singleShot(1500, [&] { QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton); });
+    // STOP once two channels are erased (after the presence check's two "SI").
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        if (scanner.commands().size() < 4) return;
+        stop.stop();
+        QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton);
+    });
+    stop.start(5);
     click(*w, "Command3");
     pump_for(300);
     const auto sent = after_check();

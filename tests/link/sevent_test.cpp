@@ -256,11 +256,18 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
     EXPECT_TRUE(scanner.commands().empty());
 }
 
-// The presence check pauses 0.3 s twice: Ok 0.4 s into a send closes the
-// editor inside the second pause.
+// The presence check pauses 0.3 s twice: Ok in the second pause closes the
+// editor there.
 TEST_F(RangeEditorTest, OkDuringASendEndsIt) {
     auto e = open_editor();
-    QTimer::singleShot(400, e.get(), [&] { click(*e, "Command1"); });
+    // Ok in the pause after the presence check's second "SI".
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, e.get(), [&] {
+        if (scanner.commands().size() < 2) return;
+        ok.stop();
+        click(*e, "Command1");
+    });
+    ok.start(5);
     click(*e, "Command5");
     pump_for(300);
     EXPECT_FALSE(e->isVisible());

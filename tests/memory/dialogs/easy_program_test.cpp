@@ -133,11 +133,12 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     // Closed in the middle of the run, once the scanner has had two channels.
     QTimer close;
     QObject::connect(&close, &QTimer::timeout, d.get(), [&] {
-        if (scanner.commands().size() >= 2) d->reject();
+        if (scanner.commands().size() < 2) return;
+        close.stop();
+        d->reject();
     });
     close.start(5);
     start_button(*d)->click();
-    close.stop();
     pump_for(300);
     const size_t sent = scanner.commands().size();
     EXPECT_GE(sent, 2u);
