@@ -121,7 +121,8 @@ void comsetup::store() {
     // The choice holds for this run either way; the user hears it is not kept.
     const std::string path = program_file(kComIni);
     if (!write_text_lines(path, lines))
-        msg_box(to_cp1252(QString::fromStdString(path + " could not be written: " + last_write_error())));
+        msg_box(to_cp1252(QString::fromStdString(path + " could not be written: " + last_write_error())),
+                MsgButtons::Ok, MsgIcon::Critical);
     accept();
 }
 
