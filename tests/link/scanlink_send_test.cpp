@@ -5,6 +5,8 @@
 
 #include <QProgressBar>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -138,6 +140,22 @@ TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     EXPECT_EQ(after_check(), expected);
 }
 
+// A loaded machine holds the program up while a reply comes in: when it goes
+// on, the reply and the watchdog's time are both due, and the reply wins.
+TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
+    fill_cells(5);
+    auto w = open_window(scanlink::Mode::Send);
+    child<QTimer>(*w, "Timer1")->setInterval(50);
+    choose(*w, ChannelRange, -1, "5", "5");
+    tick(*w, true, false);
+    // After the presence check's two "SI", the two "KEY07" and the "PM".
+    once_scanner_has(5, [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+    send_and_close(*w);
+    auto expected = kChannel5Chain;
+    expected.insert(expected.begin(), {"KEY07", "KEY07"});
+    EXPECT_EQ(after_check(), expected);
+}
+
 TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
     last_read_single_bank = 1;
@@ -217,13 +235,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
 TEST_F(DeleteBankTest, StopEndsTheDelete) {
     auto w = ready(0);
     // STOP once two channels are erased (after the presence check's two "SI").
-    QTimer stop;
-    QObject::connect(&stop, &QTimer::timeout, [&] {
-        if (scanner.commands().size() < 4) return;
-        stop.stop();
-        QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton);
-    });
-    stop.start(5);
+    once_scanner_has(4, [&] { QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton); });
     click(*w, "Command3");
     pump_for(300);
     const auto sent = after_check();
