@@ -216,13 +216,7 @@ TEST_F(GeneralParameters, ARefusedSettingIsToldAtTheEnd) {
 // read's second command ends it.
 TEST_F(GeneralParameters, ClosingDuringAReadEndsIt) {
     auto w = open_window();
-    QTimer close;
-    QObject::connect(&close, &QTimer::timeout, w.get(), [&] {
-        if (scanner.commands().size() < 2) return;
-        close.stop();
-        click(*w, "Command3");
-    });
-    close.start(5);
+    once_scanner_has(2, [&] { click(*w, "Command3"); });
     click(*w, "Command1");
     pump_for(300);
     EXPECT_FALSE(w->isVisible());

@@ -260,14 +260,7 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
 // editor there.
 TEST_F(RangeEditorTest, OkDuringASendEndsIt) {
     auto e = open_editor();
-    // Ok in the pause after the presence check's second "SI".
-    QTimer ok;
-    QObject::connect(&ok, &QTimer::timeout, e.get(), [&] {
-        if (scanner.commands().size() < 2) return;
-        ok.stop();
-        click(*e, "Command1");
-    });
-    ok.start(5);
+    once_scanner_has(2, [&] { click(*e, "Command1"); });
     click(*e, "Command5");
     pump_for(300);
     EXPECT_FALSE(e->isVisible());

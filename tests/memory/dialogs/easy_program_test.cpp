@@ -131,13 +131,7 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     auto d = open_dialog();
     range(*d, "1", "100");
     // Closed in the middle of the run, once the scanner has had two channels.
-    QTimer close;
-    QObject::connect(&close, &QTimer::timeout, d.get(), [&] {
-        if (scanner.commands().size() < 2) return;
-        close.stop();
-        d->reject();
-    });
-    close.start(5);
+    once_scanner_has(2, [&] { d->reject(); });
     start_button(*d)->click();
     pump_for(300);
     const size_t sent = scanner.commands().size();
