@@ -3,7 +3,8 @@
 //   opening a full memory file: at most 10 ms beyond reading the file itself
 //   a bank switch, Select All + Copy + Paste of 100 lines, sorting a full
 //   bank: under 20 ms each
-//   saving a full memory file, flushed to disk: under 2 ms
+//   saving a full memory file, flushed to disk: under 2 ms (the fsync alone
+//   and the save on a memory file system show the disk's and the program's parts)
 // Each figure is the median (and the slowest) of a number of runs. Run it on
 // the desktop it is meant for (QT_QPA_PLATFORM=xcb under X); it defaults to
 // offscreen.
@@ -16,6 +17,9 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 #include "memory/memtab.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +71,25 @@ Timing time_of(int runs, const std::function<void(int run)>& work) {
         ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     QApplication::processEvents();
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+// The disk's part of a save: bytes the size of a memory file written to a
+// new file unsynced, then only the fsync timed.
+Timing fsync_alone(int runs, const std::string& folder, const std::string& bytes) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const std::string path = folder + "/fsync-" + std::to_string(i);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return {0, 0};
+        QElapsedTimer clock;
+        clock.start();
+        ::fsync(fd);
+        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back()};
 }
@@ -129,6 +152,8 @@ int main(int argc, char** argv) {
            "under 20 ms");
 
     report("save a full memory file", time_of(runs, [&](int) { save_memfile(path); }), "under 2 ms, flush included");
+    report("  of it the fsync alone", fsync_alone(runs, folder.path().toStdString(), read_file_bytes(path).value_or("")),
+           "(the disk's part)");
     // The same without waiting for a disk that others keep busy.
     if (QDir("/dev/shm").exists()) {
         QTemporaryDir in_memory("/dev/shm/grid_bench-XXXXXX");

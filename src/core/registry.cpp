@@ -86,7 +86,8 @@ std::string reg_read_value(RegRoot root, const std::string& key_path, const std:
 
 bool reg_write_value(RegRoot root, const std::string& key_path, const std::string& name, const std::string& value) {
     const std::string path = reg_key_file(root, key_path);
-    if (!QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath())) return false;
+    // A folder that cannot be made fails the save below, which says why.
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     IniFile ini = IniFile::load(path);
     const std::string text = trim(value);
     int32_t n = 0;

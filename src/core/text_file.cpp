@@ -81,6 +81,7 @@ bool write_file_bytes(const std::string& path, const std::string& bytes) {
     }
     if (::fsync(f.handle()) != 0) {
         write_error() = qt_error_string(errno).toStdString();
+        write_error_number() = QFileDevice::WriteError;
         f.cancelWriting();
         return false;
     }

@@ -118,7 +118,11 @@ void comsetup::store() {
     if (usb) set_delays(200, 200, 400);
     com_settings.usbc = usb ? 1 : 0;
     lines.push_back(usb ? "usbc=1" : "usbc=0");
-    write_text_lines(program_file(kComIni), lines);
+    // The choice holds for this run either way; the user hears it is not kept.
+    const std::string path = program_file(kComIni);
+    if (!write_text_lines(path, lines))
+        msg_box(to_cp1252(QString::fromStdString(path + " could not be written: " + last_write_error())),
+                MsgButtons::Ok, MsgIcon::Critical);
     accept();
 }
 

@@ -334,6 +334,12 @@ void scanlink::ask_channel(int16_t channel) {
 // No reply within a second: reconnect and ask for the channel again; give up
 // after ten tries.
 void scanlink::watchdog() {
+    // A reply that came while the program was held up (a loaded machine) is
+    // due at the same time as the watchdog: it is no silence.
+    if (comm1.threshold() == 1 && comm1.has_input()) {
+        on_received();
+        return;
+    }
     set_busy_pointer(false);
     Timer1->stop();
     reply_mode = 15;

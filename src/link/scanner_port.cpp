@@ -128,6 +128,13 @@ bool ScannerPort::wait_for_input(int ms) {
     return came;
 }
 
+bool ScannerPort::has_input() {
+    if (!serial_.isOpen()) return false;
+    serial_.waitForReadyRead(0);
+    serial_.clearError();
+    return serial_.bytesAvailable() > 0;
+}
+
 void ScannerPort::set_threshold(int threshold) {
     threshold_ = threshold;
     if (threshold_ == 1 && serial_.isOpen() && serial_.bytesAvailable() > 0) queue_received();

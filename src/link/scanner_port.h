@@ -49,6 +49,8 @@ public:
     // Waits up to ms for more input without running the event loop; true when
     // some came.
     bool wait_for_input(int ms);
+    // Input has come that nobody has taken yet.
+    bool has_input();
 
     void set_threshold(int threshold);
     int threshold() const { return threshold_; }

@@ -1,8 +1,11 @@
 #include "core/ini_file.h"
 #include "core/registry.h"
+#include "core/text_file.h"
 #include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using IniTest = ProgramFolderTest;
 
@@ -44,6 +47,19 @@ TEST_F(IniTest, RegistryKeepsTextAndNumbers) {
     EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kSettingsKey, "missing"), "");
     EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, "Software\\Other", "name"), "");
     EXPECT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
+}
+
+// The exit names each file it could not write with its reason: a key whose
+// folder cannot be made says why, not what an earlier write said.
+TEST_F(IniTest, ARegistryKeyWhoseFolderCannotBeMadeSaysWhy) {
+    const std::string key_file = reg_key_file(RegRoot::LocalMachine, kSettingsKey);
+    const std::string tree = join_path(std::getenv("XDG_CONFIG_HOME"), "tolvenpro");
+    write_file_bytes(join_path(file("elsewhere"), "x"), "");  // leaves an earlier reason behind
+    std::filesystem::remove_all(tree);
+    std::filesystem::create_directories(std::getenv("XDG_CONFIG_HOME"));
+    ASSERT_TRUE(write_file_bytes(tree, "a file where the folder should be"));
+    EXPECT_FALSE(reg_write_value(RegRoot::LocalMachine, kSettingsKey, "name", "x"));
+    EXPECT_EQ(last_write_error(), "Not a directory") << key_file;
 }
 
 TEST_F(IniTest, RegdataDropsTrailingX) {

@@ -212,10 +212,11 @@ TEST_F(GeneralParameters, ARefusedSettingIsToldAtTheEnd) {
               std::vector<std::string>{"The scanner refused 1 of the commands sent (reply NG or ERR)."});
 }
 
-// Each step of a screen read pauses 0.1 s: closing 0.25 s into a read ends it.
+// Each step of a screen read pauses 0.1 s: closing in the pause after the
+// read's second command ends it.
 TEST_F(GeneralParameters, ClosingDuringAReadEndsIt) {
     auto w = open_window();
-    QTimer::singleShot(250, w.get(), [&] { click(*w, "Command3"); });
+    once_scanner_has(2, [&] { click(*w, "Command3"); });
     click(*w, "Command1");
     pump_for(300);
     EXPECT_FALSE(w->isVisible());

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,19 @@ TEST_F(ComsetupTest, OkStoresInMemoryAndWritesCom250Ini) {
     EXPECT_EQ(setup_settings.delay1, 200);
     EXPECT_EQ(setup_settings.delay2, 200);
     EXPECT_EQ(setup_settings.delay3, 400);
+}
+
+// The choice is in force for this run, but the user hears that it is not kept.
+TEST_F(ComsetupTest, OkSaysSoWhenCom250IniCannotBeWritten) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file("com250.ini"))));
+    comsetup d;
+    child<QRadioButton>(d, "option3d1_4")->click();
+    child<QPushButton>(d, "Command1")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(com_settings.port, 5);
+    ASSERT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages()[0], file("com250.ini") + " could not be written: " + last_write_error());
+    EXPECT_FALSE(last_write_error().empty());
 }
 
 TEST_F(ComsetupTest, OtherPortIsKeptWithin1To19) {

@@ -5,6 +5,8 @@
 
 #include <QProgressBar>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -118,12 +120,13 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
 TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     fill_cells(5);
     auto w = open_window(scanlink::Mode::Send);
-    child<QTimer>(*w, "Timer1")->setInterval(50);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     // Answers the presence check, the two KEY07 and the PM; the step is lost.
     scanner.silence_after(5);
     // The scanner comes back as the watchdog reconnects (inside its pauses).
+    // The watchdog keeps its own second: a shorter one would also fire on a
+    // reply that a loaded machine merely delays.
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [&] {
         const auto c = scanner.commands();
@@ -134,6 +137,22 @@ TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     ASSERT_TRUE(closes(*w, 5000));
     auto expected = std::vector<std::string>{"KEY07", "KEY07", "PM005T00300625", "ST 50K", "", ""};
     expected.insert(expected.end(), kChannel5Chain.begin(), kChannel5Chain.end());
+    EXPECT_EQ(after_check(), expected);
+}
+
+// A loaded machine holds the program up while a reply comes in: when it goes
+// on, the reply and the watchdog's time are both due, and the reply wins.
+TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
+    fill_cells(5);
+    auto w = open_window(scanlink::Mode::Send);
+    child<QTimer>(*w, "Timer1")->setInterval(50);
+    choose(*w, ChannelRange, -1, "5", "5");
+    tick(*w, true, false);
+    // After the presence check's two "SI", the two "KEY07" and the "PM".
+    once_scanner_has(5, [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+    send_and_close(*w);
+    auto expected = kChannel5Chain;
+    expected.insert(expected.begin(), {"KEY07", "KEY07"});
     EXPECT_EQ(after_check(), expected);
 }
 
@@ -215,7 +234,8 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
 
 TEST_F(DeleteBankTest, StopEndsTheDelete) {
     auto w = ready(0);
-    QTimer::singleShot(1500, [&] { QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton); });
+    // STOP once two channels are erased (after the presence check's two "SI").
+    once_scanner_has(4, [&] { QTest::mouseClick(child<QPushButton>(*w, "command3d1"), Qt::LeftButton); });
     click(*w, "Command3");
     pump_for(300);
     const auto sent = after_check();

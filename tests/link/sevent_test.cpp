@@ -274,11 +274,11 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
     EXPECT_TRUE(scanner.commands().empty());
 }
 
-// The presence check pauses 0.3 s twice: Ok 0.4 s into a send closes the
-// editor inside the second pause.
+// The presence check pauses 0.3 s twice: Ok in the second pause closes the
+// editor there.
 TEST_F(RangeEditorTest, OkDuringASendEndsIt) {
     auto e = open_editor();
-    QTimer::singleShot(400, e.get(), [&] { click(*e, "Command1"); });
+    once_scanner_has(2, [&] { click(*e, "Command1"); });
     click(*e, "Command5");
     pump_for(300);
     EXPECT_FALSE(e->isVisible());

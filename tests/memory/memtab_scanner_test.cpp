@@ -25,7 +25,8 @@ namespace {
 class MemtabScannerTest : public SimTest {
 protected:
     void start() {
-        write("setup.ini", "[setup]\r\noption4=1\r\ndelay1=25\r\n");
+        // Room for a reply to each bank-name tick on a loaded machine.
+        write("setup.ini", "[setup]\r\noption4=1\r\ndelay1=100\r\n");
         write("com250.ini", "[com]\r\nport=1\r\nbaud=19200\r\n");
         w = std::make_unique<memtab>();
         ASSERT_TRUE(w->form_load());

@@ -23,6 +23,16 @@ void SimTest::connect_port(int port, const sim::Simulator& s) const {
     ASSERT_TRUE(set_com_device_path(port, s.slave_path()));
 }
 
+void SimTest::once_scanner_has(size_t count, std::function<void()> act) {
+    watch_ = std::make_unique<QTimer>();
+    QObject::connect(watch_.get(), &QTimer::timeout, [this, count, act = std::move(act)] {
+        if (scanner.commands().size() < count) return;
+        watch_->stop();
+        act();
+    });
+    watch_->start(5);
+}
+
 bool SimTest::pump_until(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();

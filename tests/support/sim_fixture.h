@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 class SimTest : public ProgramFolderTest {
 protected:
@@ -14,6 +16,11 @@ protected:
 
     // Points COM port at the simulator.
     void connect_port(int port, const sim::Simulator& scanner) const;
+
+    // Runs act once, from the event loop, as soon as the scanner has logged
+    // count commands: inside the pause that follows a window's count-th
+    // command, however late a loaded machine gets there.
+    void once_scanner_has(size_t count, std::function<void()> act);
 
     // Runs the event loop until done() holds or ms pass; done()'s last value.
     static bool pump_until(const std::function<bool()>& done, int ms = 3000);
@@ -30,4 +37,7 @@ protected:
     static QString text_of(const QObject& window, const char* name);
 
     sim::Simulator scanner;
+
+private:
+    std::unique_ptr<QTimer> watch_;
 };

@@ -36,24 +36,32 @@ public:
 
     // Everything that arrives within ms.
     std::string read_for(int ms) {
-        std::string out;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return out;
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            char buf[512];
-            const ssize_t n = ::read(fd_, buf, sizeof buf);
-            if (n > 0) out.append(buf, static_cast<size_t>(n));
-        }
+        return read_until(ms, [](const std::string&) { return false; });
+    }
+
+    // Reads until at least count bytes came, at most ms.
+    std::string read_bytes(size_t count, int ms = 1000) {
+        return read_until(ms, [count](const std::string& out) { return out.size() >= count; });
     }
 
     // Reads until the text ends in CR, at most ms.
     std::string read_reply(int ms = 1000) {
+        return read_until(ms, [](const std::string& out) { return !out.empty() && out.back() == '\r'; });
+    }
+
+    // One command with CR LF and its reply.
+    std::string ask(const std::string& command) {
+        write(command + "\r\n");
+        return read_reply();
+    }
+
+private:
+    // Reads until done(what came) holds, at most ms.
+    template <typename Done>
+    std::string read_until(int ms, Done done) {
         std::string out;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (out.empty() || out.back() != '\r') {
+        while (!done(out)) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd p{fd_, POLLIN, 0};
@@ -65,12 +73,5 @@ public:
         return out;
     }
 
-    // One command with CR LF and its reply.
-    std::string ask(const std::string& command) {
-        write(command + "\r\n");
-        return read_reply();
-    }
-
-private:
     int fd_ = -1;
 };

@@ -24,21 +24,37 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
     port.write("LCD\r");
     EXPECT_NE(port.read_reply().find("LCD4 ["), std::string::npos);
     port.write("SI\r\nVR\r\n");  // two commands in one write
-    EXPECT_EQ(port.read_for(200), "SI UBC785XLT\rVR 1.00\r");
+    const std::string both = "SI UBC785XLT\rVR 1.00\r";
+    EXPECT_EQ(port.read_bytes(both.size()), both);
     port.write("KEY01\r");  // the LF of CR LF late, in a write of its own
     std::this_thread::sleep_for(30ms);
     port.write("\n");
-    ASSERT_TRUE(scanner.wait_for_commands(5, 1000));
-    std::this_thread::sleep_for(30ms);
+    const std::string all = "MA001\r\nLCD\rSI\r\nVR\r\nKEY01\r\n";
 
     const auto log = scanner.log();
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "LCD", "SI", "VR", "KEY01"}));
     EXPECT_EQ(bytes_of(log), (std::vector<std::string>{"MA001\r\n", "LCD\r", "SI\r\n", "VR\r\n", "KEY01\r\n"}));
-    EXPECT_EQ(scanner.received(), "MA001\r\nLCD\rSI\r\nVR\r\nKEY01\r\n");
+    EXPECT_EQ(scanner.received(), all);
     for (size_t i = 1; i < log.size(); ++i) EXPECT_LE(log[i - 1].time, log[i].time);
 
     scanner.clear_log();
     EXPECT_TRUE(scanner.commands().empty());
+}
+
+// A window returns right after its last write; the test reads the log at once.
+TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
+    sim::Simulator scanner;
+    PtyClient port(scanner.slave_path());
+    std::string sent;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string command = "KEY" + std::to_string(i) + "\r\n";
+        port.write(command);
+        sent += command;
+        EXPECT_EQ(scanner.commands().size(), static_cast<size_t>(i));
+    }
+    EXPECT_EQ(scanner.received(), sent);  // no settle mark among them
+    port.write("PM005 01455250\r\n");
+    EXPECT_EQ(scanner.state().channels[5].freq, "01455250");
 }
 
 TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
@@ -87,12 +103,15 @@ TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
     PtyClient port(scanner.slave_path());
     scanner.drop_cr(true);
     port.write("SI\r\n");
-    EXPECT_EQ(port.read_for(200), "SI UBC785XLT");
+    // Whatever came with the reply's last byte: a CR would be in it.
+    EXPECT_EQ(port.read_bytes(12), "SI UBC785XLT");
+    EXPECT_EQ(port.read_for(50), "");
 
     scanner.drop_cr(false);
     scanner.split_replies(150);
     port.write("SI\r\n");
-    EXPECT_EQ(port.read_for(60), "SI UBC");
+    // The first write alone is there as soon as anything is.
+    EXPECT_EQ(port.read_bytes(1), "SI UBC");
     EXPECT_EQ(port.read_reply(), "785XLT\r");
 }
 
@@ -114,6 +133,7 @@ TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
     PtyClient port(scanner.slave_path(), B19200);
     EXPECT_EQ(scanner.line_baud(), 19200);
     port.write("SI\r\n");
+    scanner.settle();  // taken in at 19200, before the rate changes
     EXPECT_EQ(port.read_for(200), "");
     port.set_speed(B9600);
     EXPECT_EQ(scanner.line_baud(), 9600);

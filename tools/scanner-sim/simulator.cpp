@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,6 +79,9 @@ Simulator::~Simulator() {
 }
 
 void Simulator::run() {
+    // A scanner answers in its own time, whatever else the computer is doing:
+    // ahead of the machine's other work where the system allows it.
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
     char buf[4096];
     for (;;) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
@@ -92,8 +96,13 @@ void Simulator::run() {
     }
 }
 
-void Simulator::take(const char* data, size_t size) {
+void Simulator::take(const char* raw, size_t raw_size) {
     const auto came = std::chrono::steady_clock::now();
+    // Settle marks are the simulator's own, not the program's.
+    std::string bytes(raw, raw_size);
+    const auto marks = static_cast<unsigned long long>(std::erase(bytes, '\0'));
+    const char* data = bytes.data();
+    const size_t size = bytes.size();
     const bool whole = std::string_view(data, size).find('\r') != std::string_view::npos;
     const int baud = !whole ? 0 : steady_line() ? line_baud() : settled_baud();
     std::vector<std::string> replies;
@@ -131,6 +140,7 @@ void Simulator::take(const char* data, size_t size) {
         gap_ms = split_gap_ms_;
         pieces = split_pieces_;
         pace = pace_;
+        settles_seen_ += marks;
         changed_.notify_all();
     }
     for (size_t i = 0; i < replies.size(); ++i) {
@@ -178,6 +188,7 @@ void Simulator::send(std::string reply, int gap_ms, int pieces) {
 }
 
 ScannerState Simulator::state() const {
+    settle();
     std::lock_guard lock(mutex_);
     return state_;
 }
@@ -238,12 +249,24 @@ void Simulator::clear_faults() {
     only_baud_ = 0;
 }
 
+void Simulator::settle(int timeout_ms) const {
+    std::unique_lock lock(mutex_);
+    const unsigned long long asked = ++settles_asked_;
+    lock.unlock();
+    const char mark = '\0';
+    if (::write(slave_, &mark, 1) != 1) return;
+    lock.lock();
+    changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return settles_seen_ >= asked; });
+}
+
 std::vector<LogEntry> Simulator::log() const {
+    settle();
     std::lock_guard lock(mutex_);
     return log_;
 }
 
 std::vector<std::string> Simulator::commands() const {
+    settle();
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (const LogEntry& e : log_) out.push_back(e.command);
@@ -251,11 +274,13 @@ std::vector<std::string> Simulator::commands() const {
 }
 
 std::string Simulator::received() const {
+    settle();
     std::lock_guard lock(mutex_);
     return received_;
 }
 
 void Simulator::clear_log() {
+    settle();
     std::lock_guard lock(mutex_);
     log_.clear();
     received_.clear();

@@ -63,11 +63,18 @@ public:
     // millisecond a command). Off by default.
     void trust_line_rate(bool on);
 
-    // What came in, in order.
+    // What came in, in order: every byte a program wrote before the call,
+    // however loaded the machine (see settle).
     std::vector<LogEntry> log() const;
     std::vector<std::string> commands() const;
     std::string received() const;  // every byte
     void clear_log();
+    // Waits (at most timeout_ms) until every byte a program wrote to the line
+    // before this call has been taken in: a NUL, which no scanner command
+    // holds, is written behind them from the simulator's own end of the line
+    // and awaited. The log, the received bytes, the memory and clear_log
+    // settle first, so a test sees all that a window sent before it returned.
+    void settle(int timeout_ms = 2000) const;
     // Blocks until at least count commands have come in; false on time-out.
     bool wait_for_commands(size_t count, int timeout_ms) const;
 
@@ -96,6 +103,8 @@ private:
     std::vector<LogEntry> log_;
     std::string received_;
     std::string pending_;  // bytes of the command coming in
+    mutable unsigned long long settles_asked_ = 0;
+    unsigned long long settles_seen_ = 0;
 
     int silent_after_ = -1;
     bool drop_cr_ = false;

@@ -94,9 +94,8 @@ TEST_F(AboutTest, OkShrinksTheWindowUntilItCloses) {
     d.show();
     const QSize full = d.size();
     child<QPushButton>(d, "Command1")->click();
-    QTest::qWait(150);
-    EXPECT_LT(d.height(), full.height());
-    EXPECT_LT(d.width(), full.width());
+    // A step every 0.1 s; the new size comes back from the window system as an event.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() < full.height() && d.width() < full.width(); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 3000));
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }

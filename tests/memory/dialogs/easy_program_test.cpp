@@ -130,7 +130,9 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     setup_settings.delay1 = 100;
     auto d = open_dialog();
     range(*d, "1", "100");
-    QTimer::singleShot(250, d.get(), [&] {
+    // Stopped by Cancel in the middle of the run, once the scanner has had two
+    // channels.
+    once_scanner_has(2, [&] {
         QPushButton* cancel = child<QPushButton>(*d, "Command1");
         EXPECT_TRUE(cancel->isEnabled());  // the run's stop
         cancel->click();
@@ -139,7 +141,7 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     pump_for(300);
     const size_t sent = scanner.commands().size();
     EXPECT_GE(sent, 2u);
-    EXPECT_LE(sent, 4u);
+    EXPECT_LE(sent, 4u);  // not yet logged when it closed: one or two more at most
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(stop_waiting, 0);  // other windows' pauses keep their time
 
