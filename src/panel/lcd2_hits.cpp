@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -102,9 +103,15 @@ void lcd2::log_hit(const std::string& line) {
 }
 
 void lcd2::show_history() {
+    QTableWidget* grid = ui->loggrid;
     for (int r = 0; r < kHistoryRows; ++r)
-        for (int c = 0; c < kShownHistoryCols; ++c)
-            ui->loggrid->item(r, c)->setText(from_cp1252(history.cell(r + 1, c)));
+        for (int c = 0; c < kShownHistoryCols; ++c) grid->item(r, c)->setText(from_cp1252(history.cell(r + 1, c)));
+    // A column is never narrower than its own width, and wide enough to show
+    // its values whole.
+    for (int c = 0; c < kShownHistoryCols; ++c) {
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, std::max(grid->columnWidth(c), twips_to_px(this, kColumnTwips[c])));
+    }
 }
 
 void lcd2::clear_history() {

@@ -6,7 +6,7 @@ bool hit_log_file::open(const std::string& path, std::string& error) {
     close();
     const QString name = QString::fromStdString(path);
     if (!QDir::isAbsolutePath(name)) {
-        error = "not a full path";
+        error = "The name is not a full path: choose the log file with \"....\".";
         return false;
     }
     file_.setFileName(name);

@@ -11,9 +11,9 @@ inline constexpr const char* kHitLogFirstLine = "TOLVEN,Zarvo, Vandrelund";
 class hit_log_file {
 public:
     // path is a file-system path. False, with the reason in error, when the
-    // file cannot be opened; a name that is not a full path (such as a name
-    // stored by the Windows program) is refused, as it would land in
-    // whatever folder the program was started from.
+    // file cannot be opened; a name that is not a full path (such as the
+    // Windows default "c:\log.csv") is refused, as it would land in whatever
+    // folder the program was started from.
     bool open(const std::string& path, std::string& error);
     bool is_open() const { return file_.isOpen(); }
     // The line and CR LF; nothing while the file is not open.

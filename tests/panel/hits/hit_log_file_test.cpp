@@ -35,7 +35,7 @@ TEST_F(HitLogFile, ALogThatCannotBeOpenedSaysWhy) {
     hit_log_file log;
     std::string error;
     EXPECT_FALSE(log.open("c:\\log.csv", error));  // the Windows default: no full path
-    EXPECT_EQ(error, "not a full path");
+    EXPECT_EQ(error, "The name is not a full path: choose the log file with \"....\".");
     EXPECT_FALSE(log.open(file("missing/hits.csv"), error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(log.open(folder.path().toStdString(), error));  // a folder
