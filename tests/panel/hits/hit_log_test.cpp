@@ -271,4 +271,13 @@ TEST_F(HitLogTest, CopyShowsTheSelectedCellsAndPutsThemOnTheClipboard) {
     const std::string copied = "SCAN \t 4:Utilities        \r\nSCAN \t 3:Fire Dept        ";
     ASSERT_EQ(dialog_script::messages(), (std::vector<std::string>{copied}));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), copied);
+
+    // Ctrl+C in the grid is the menu's Copy, not the grid's own copy of a cell.
+    grid(*w)->clearSelection();
+    grid(*w)->setCurrentCell(1, 2);
+    w->activateWindow();
+    grid(*w)->setFocus();
+    QTest::keyClick(grid(*w), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(dialog_script::messages().size(), 2u);
+    EXPECT_EQ(dialog_script::messages()[1], " 0205:Fire North       ");
 }
