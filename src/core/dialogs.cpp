@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -50,6 +51,35 @@ QString qt_filter(const std::string& filter) {
 }
 
 QWidget* dialog_parent() { return QApplication::activeWindow(); }
+
+// A message waits for the user: it shows the arrow, also while a window's work
+// holds the hourglass, which comes back once the message is answered.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        if (busy_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking() {
+        if (busy_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool busy_;
+};
+
+// A box at least as wide as its title, as the system's own boxes are: a short
+// message must not cut off the program's name in the title bar. The title bar
+// also holds the window menu and three buttons, and its font is often bold.
+void fit_title(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 120;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
 }  // namespace
 
 MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
@@ -82,6 +112,8 @@ MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, con
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
+    const ArrowWhileAsking arrow;
+    fit_title(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;

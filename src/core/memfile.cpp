@@ -11,7 +11,9 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -155,10 +157,19 @@ void read_search_and_banks(ItemReader& file, ReadPosition& at) {
     read_active_banks(file, at);
 }
 
+// A file saved before any code was known holds empty slots only; sending
+// those to the scanner would wipe the codes it has.
+bool holds_fips_code() {
+    return std::any_of(std::begin(fips_codes), std::end(fips_codes), [](const std::string& code) {
+        const std::string text = trim_blanks(code);
+        return !text.empty() && text != "0";
+    });
+}
+
 void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
     file.read_item();
     for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = file.read_item();
-    fips_known = 1;
+    fips_known = holds_fips_code() ? 1 : 0;
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         const std::string line = file.read_item();
         const std::string label = "H" + std::to_string(at.bank);

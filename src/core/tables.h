@@ -47,8 +47,9 @@ extern std::string id_list_tags[11][11];          // [list][bank]
 extern int16_t scan_banks[10];
 extern int16_t search_banks[10];
 extern std::string fips_codes[16];
-// 1 once fips_codes hold the codes of a memory file (V1.01 or later): only
-// then, or after reading them from the scanner, may they be sent to it.
+// 1 once fips_codes hold the codes of a memory file (V1.01 or later) that
+// holds at least one: only then, or after reading them from the scanner, may
+// they be sent to it.
 extern int16_t fips_known;
 extern std::string search_ranges[10][10];         // [field][range]
 extern std::string search_presets[6][201];        // [field][row]

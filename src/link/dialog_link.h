@@ -70,9 +70,18 @@ public:
     using QDialog::QDialog;
 
     // What the main window does for such a dialog: load it (port, opening
-    // commands), then show it modally.
+    // commands), then show it modally. The load pauses before the dialog
+    // shows, with the main window still live: a second entry meanwhile (a
+    // double click on a toolbar button) opens nothing, or its dialog would
+    // come up first and the first one after it, with the boxes it had filled
+    // before and without the port.
     template <class Dialog>
     static void run(QWidget* parent) {
+        if (running_) return;
+        running_ = true;
+        struct Done {
+            ~Done() { running_ = false; }
+        } done;
         Dialog dialog(parent);
         dialog.load();
         dialog.exec();
@@ -82,4 +91,7 @@ protected:
     void done(int result) override;
 
     DialogLink comm1;
+
+private:
+    static inline bool running_ = false;
 };

@@ -107,6 +107,14 @@ scanlink::scanlink(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::s
 scanlink::~scanlink() { unload(); }
 
 bool scanlink::run(QWidget* parent, Mode mode) {
+    // The load pauses with the main window still live: a second F5 or F6
+    // meanwhile would open a second window on the port the first one holds.
+    static bool running = false;
+    if (running) return false;
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
     scanlink window(parent);
     window.load();
     window.set_mode(mode);
@@ -186,7 +194,7 @@ void scanlink::activate() {
     } else {
         for (int i = 0; i < 10; ++i) entries[i] = send_bank_entry(i, bank_has_data(i) == 1, bank_tags[i]);
         fill_bank_list(entries);
-        ui->Frame3D6->setEnabled(true);
+        options_ready();
     }
 }
 
@@ -241,7 +249,7 @@ void scanlink::name_tick() {
         ui->Text3->setText("Names Read Ok");
         list_read_ok = 1;
         Timer6->stop();
-        ui->Frame3D6->setEnabled(true);
+        options_ready();
         show_bank_names();
     } else {
         comm1.send(bank_tag_query(static_cast<char>('A' + name_ticks - 1)));
@@ -266,7 +274,7 @@ void scanlink::names_silent() {
     Timer10->stop();
     set_busy_pointer(false);
     ui->Text3->clear();
-    ui->Frame3D6->setEnabled(true);
+    options_ready();
 }
 
 // Input arrived: collect the reply up to its CR, then dispatch it.
@@ -378,10 +386,17 @@ void scanlink::stop_transfer() {
     for (QTimer* t : {Timer1, Timer3, Timer6, Timer10}) t->stop();
     for (QTimer* t : timer2) t->stop();
     for (QTimer* t : Timer4) t->stop();
-    ui->Frame3D6->setEnabled(true);
+    options_ready();
     ui->Command3->setEnabled(true);
     comm1.close();
     comm1.open_configured();
+}
+
+// The options take the focus when they come back, so the keyboard starts
+// where the user's next choice is, not on the status line or STOP.
+void scanlink::options_ready() {
+    ui->Frame3D6->setEnabled(true);
+    if (!ui->Frame3D6->isAncestorOf(focusWidget())) ui->Option3D2_0->setFocus();
 }
 
 void scanlink::lock_options() {

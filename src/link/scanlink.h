@@ -47,6 +47,7 @@ public:
 
     // The options, "&Delete Bank" disabled while a transfer runs.
     void lock_options();
+    void options_ready();  // the Options frame enabled and focused
     // The presence check: "SI" twice; 1 when a UBC785XLT answered. A port
     // error is shown once.
     int16_t check_scanner();

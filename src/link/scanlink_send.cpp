@@ -184,6 +184,6 @@ void scanlink::delete_bank() {
     ui->Text3->clear();
     ui->Text4->setText("0");
     set_busy_pointer(false);
-    ui->Frame3D6->setEnabled(true);
+    options_ready();
     ui->Command3->setEnabled(true);
 }

@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,24 @@ void filter_limit_keys(QLineEdit* box, char16_t last_control) {
 
 std::string cut_tag(const std::string& tag) { return tag.substr(0, kTagMax); }
 
+// Validation writes ten characters into a limit box ("0145.52500"): the box is
+// never narrower than they are, however much room long preset names or a
+// small screen leave it.
+void fit_limit_text(QLineEdit* box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    constexpr int kInnerMargin = 2;  // the line edit's own, on each side
+    const QMargins margins = box->textMargins();
+    const QFontMetrics fm = box->fontMetrics();
+    const QSize text(fm.horizontalAdvance(QStringLiteral("0000.00000")) + 2 * kInnerMargin + margins.left() +
+                         margins.right() + 1,
+                     fm.height());
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box).width();
+    box->setMinimumWidth(width);
+    box->setMaximumWidth(std::max(box->maximumWidth(), width));
+}
+
 }  // namespace
 
 sevent::sevent(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::sevent>()) {
@@ -56,6 +77,8 @@ sevent::sevent(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::se
                findChild<QComboBox*>("Combo2_" + n), findChild<QComboBox*>("Combo3_" + n)};
         filter_limit_keys(row.start, 9);
         filter_limit_keys(row.end, 10);
+        fit_limit_text(row.start);
+        fit_limit_text(row.end);
         filter_keys(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
         for (QLineEdit* box : {row.start, row.end, row.tag})
             connect(box, &QLineEdit::textChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });

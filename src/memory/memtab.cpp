@@ -9,6 +9,7 @@
 #include "ui_memtab.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -26,6 +27,22 @@ QTimer* one_shot(QObject* owner, const char* name, int ms) {
 void enable(QTimer* t) {
     if (!t->isActive()) t->start();
 }
+
+// The help-text panel: a text longer than the room left for it ends in "..."
+// instead of being cut off, and shows whole as the panel's tooltip.
+class help_panel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect room = contentsRect();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 }  // namespace
 
 memtab::memtab(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::memtab>()) {
@@ -103,7 +120,7 @@ void memtab::build_status_bar() {
     // Panel 1 (help text) takes the room the others leave.
     const int widths[6] = {0, 0, 110, 140, 60, 60};
     for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(bar);
+        auto* label = i == 0 ? new help_panel(bar) : new QLabel(bar);
         label->setObjectName(QString("StatusBar1_%1").arg(i + 1));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
@@ -130,7 +147,10 @@ void memtab::build_status_bar() {
     prstatus->hide();
 }
 
-void memtab::set_label4(const std::string& caption) { panels_[0]->setText(from_cp1252(caption)); }
+void memtab::set_label4(const std::string& caption) {
+    panels_[0]->setText(from_cp1252(caption));
+    panels_[0]->setToolTip(panels_[0]->text());
+}
 void memtab::set_label9(const std::string& caption) { panels_[2]->setText(from_cp1252(caption)); }
 
 std::string memtab::status_text(int panel) const {

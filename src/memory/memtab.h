@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ public:
     // Tab captions and View-menu items from bank_tags; the Dummy tab reads
     // dummy_prefix + its tag.
     void show_bank_tags(const std::string& dummy_prefix = "");
+    void set_tab_caption(int tab, const std::string& caption);
     void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
@@ -199,9 +201,8 @@ private:
     void register_hooks();
     void connect_commands();
     void connect_dialog_commands();
-    // Runs handler from action; actions left without a handler stay disabled.
-    void bind(QAction* action, std::function<void()> handler);
-    void disable_unbound_actions();
+    // Each of actions runs handler.
+    void bind(std::initializer_list<QAction*> actions, const std::function<void()>& handler);
     void build_popup_menu();
     void set_toolbar_icons();
     void show_keyboard_shortcuts();
@@ -269,7 +270,6 @@ private:
     bank_undo undo_;
     std::array<int, 14> kind_widths_{};  // twips, per column kind
     std::array<std::string, 12> grid_headings_{};
-    std::vector<QAction*> bound_;
     bool closing_ = false;
     int16_t typing_started = 0;  // 0: the next character typed in a frequency cell replaces it
     int16_t combo_preselect = 0;

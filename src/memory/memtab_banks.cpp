@@ -32,12 +32,17 @@ void memtab::show_bank_tags(const std::string& dummy_prefix) {
     for (int b = 0; b <= kDummyBank; ++b) {
         const std::string caption =
             b < kDummyBank ? std::to_string(b + 1) + ": " + bank_tags[b] : dummy_prefix + bank_tags[b];
-        ui->tabbed1->setTabText(b, from_cp1252(caption));
+        set_tab_caption(b, caption);
         std::string item = bank_tags[b];
         item.erase(0, std::min(item.find_first_not_of(' '), item.size()));
         // A menu caption takes "&" as its mnemonic mark.
         items[static_cast<std::size_t>(b)]->setText(from_cp1252(item).replace("&", "&&"));
     }
+}
+
+// A tab caption, like a menu caption, takes "&" as its mnemonic mark.
+void memtab::set_tab_caption(int tab, const std::string& caption) {
+    ui->tabbed1->setTabText(tab, from_cp1252(caption).replace("&", "&&"));
 }
 
 void memtab::show_bank_tags_but_dummy_tab() {

@@ -1,6 +1,4 @@
-// Which menu item, popup item and toolbar button runs which command. An entry
-// is enabled by binding it to its command here; entries whose commands are not
-// built stay disabled.
+// Which menu item, popup item and toolbar button runs which command.
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
@@ -14,12 +12,10 @@
 
 #include <QDesktopServices>
 #include <QMenu>
-#include <QMenuBar>
 #include <QUrl>
 
-void memtab::bind(QAction* action, std::function<void()> handler) {
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    bound_.push_back(action);
+void memtab::bind(std::initializer_list<QAction*> actions, const std::function<void()>& handler) {
+    for (QAction* a : actions) connect(a, &QAction::triggered, this, [handler] { handler(); });
 }
 
 void memtab::build_popup_menu() {
@@ -60,121 +56,103 @@ void memtab::build_popup_menu() {
 
 void memtab::connect_commands() {
     auto popup = [this](const char* name) { return tabpop->findChild<QAction*>(name); };
-    auto command = [this](std::initializer_list<QAction*> actions, const std::function<void()>& handler) {
-        for (QAction* a : actions) bind(a, handler);
-    };
     auto& u = *ui;
 
     // File
-    command({u.menunew}, [this] { new_command(); });
-    command({u.tabopen, u.Toolbar1_3}, [this] { open_command(); });
-    command({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
-    command({u.tabsaveas}, [this] { save_as_command(); });
-    command({u.imp_csvnew}, [] { csvimport::show_window(); });
-    command({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
-    command({u.imp_ic2}, [this] { import_banks_command(); });
-    command({u.open_780file}, [this] { open_jorvel_command(); });
-    command({u.imp_csv, u.Toolbar2_3}, [this] { csvfile(this).exec(); });
-    command({u.catch_, u.Toolbar2_4}, [this] { info2::show_window(this); });
+    bind({u.menunew}, [this] { new_command(); });
+    bind({u.tabopen, u.Toolbar1_3}, [this] { open_command(); });
+    bind({u.savenu, u.Toolbar1_4}, [this] { save_command(); });
+    bind({u.tabsaveas}, [this] { save_as_command(); });
+    bind({u.imp_csvnew}, [] { csvimport::show_window(); });
+    bind({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
+    bind({u.imp_ic2}, [this] { import_banks_command(); });
+    bind({u.open_780file}, [this] { open_jorvel_command(); });
+    bind({u.imp_csv, u.Toolbar2_3}, [this] { csvfile(this).exec(); });
+    bind({u.catch_, u.Toolbar2_4}, [this] { info2::show_window(this); });
 
     // Edit
-    command({u.tabundo, u.Toolbar1_6}, [this] { undo(); });
-    command({u.tab_cut, u.Toolbar1_8, popup("popcut")}, [this] { cut_cells(); });
-    command({u.tab_copy, u.Toolbar1_9, popup("popcopy")}, [this] { copy_cells(); });
-    command({u.tab_paste, u.Toolbar1_10, popup("tabpaste")}, [this] { paste_cells(); });
-    command({u.tab_delete, u.Toolbar1_19, u.Toolbar2_12, popup("pop_delete")}, [this] { delete_cells(); });
-    command({u.cut_line, u.Toolbar2_8, popup("popcline")}, [this] { cut_lines(); });
-    command({u.copy_line, u.Toolbar2_9, popup("popcopyline")}, [this] { copy_lines(); });
-    command({u.paste_line, u.Toolbar2_10, popup("poppasteline")}, [this] { paste_lines(); });
-    command({u.tabselect}, [this] { select_all_cells(); });
-    command({u.paste_freq, popup("psste_freq4")}, [this] { paste_frequencies(); });
+    bind({u.tabundo, u.Toolbar1_6}, [this] { undo(); });
+    bind({u.tab_cut, u.Toolbar1_8, popup("popcut")}, [this] { cut_cells(); });
+    bind({u.tab_copy, u.Toolbar1_9, popup("popcopy")}, [this] { copy_cells(); });
+    bind({u.tab_paste, u.Toolbar1_10, popup("tabpaste")}, [this] { paste_cells(); });
+    bind({u.tab_delete, u.Toolbar1_19, u.Toolbar2_12, popup("pop_delete")}, [this] { delete_cells(); });
+    bind({u.cut_line, u.Toolbar2_8, popup("popcline")}, [this] { cut_lines(); });
+    bind({u.copy_line, u.Toolbar2_9, popup("popcopyline")}, [this] { copy_lines(); });
+    bind({u.paste_line, u.Toolbar2_10, popup("poppasteline")}, [this] { paste_lines(); });
+    bind({u.tabselect}, [this] { select_all_cells(); });
+    bind({u.paste_freq, popup("psste_freq4")}, [this] { paste_frequencies(); });
 
     // View
     const auto banks = view_items();
     for (int b = 0; b <= kDummyBank; ++b)
-        command({banks[static_cast<std::size_t>(b)]}, [this, b] { view_bank_clicked(b); });
-    command({u.mnu_toolb}, [this] {
+        bind({banks[static_cast<std::size_t>(b)]}, [this, b] { view_bank_clicked(b); });
+    bind({u.mnu_toolb}, [this] {
         // The check mark has already flipped.
         if (ui->mnu_toolb->isChecked())
             show_toolbar();
         else
             hide_toolbar();
     });
+    bind({u.restable}, [] {});  // an entry without a command
 
     // Scanner
-    command({u.menread, u.Toolbar1_27}, [this] { read_data_command(); });
-    command({u.memsend, u.Toolbar1_28}, [this] { send_data_command(); });
-    command({u.comset}, [this] { serial_setup_command(); });
-    command({u.vc, u.Toolbar2_24}, [this] { virtual_control_command(); });
+    bind({u.menread, u.Toolbar1_27}, [this] { read_data_command(); });
+    bind({u.memsend, u.Toolbar1_28}, [this] { send_data_command(); });
+    bind({u.comset}, [this] { serial_setup_command(); });
+    bind({u.vc, u.Toolbar2_24}, [this] { virtual_control_command(); });
     // The check mark has already flipped on the item that was clicked.
-    command({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
-    command({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
+    bind({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
+    bind({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
     connect(&grid(), &memgrid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
-    command({u.other82}, [this] { other_options_command(); });
-    command({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
-    command({u.mnu_prioch}, [this] { priority_channels_command(); });
-    command({u.setdelay}, [this] { LinkDialog::run<easyprog>(this); });
-    command({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
+    bind({u.other82}, [this] { other_options_command(); });
+    bind({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
+    bind({u.mnu_prioch}, [this] { priority_channels_command(); });
+    bind({u.setdelay}, [this] { LinkDialog::run<easyprog>(this); });
+    bind({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
 
     // Line and bank commands (Edit and Options menus)
-    command({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });
-    command({u.memtab_inslin, u.Toolbar1_16, popup("popinster")}, [this] { insert_empty_line(); });
-    command({u.memtab_shiftup, u.Toolbar1_18, popup("popshift")}, [this] { remove_selected_lines(); });
-    command({u.memtab_delline, u.Toolbar1_15, popup("popdel")}, [this] { clear_selected_lines(); });
-    command({u.edit_shiftup, u.Toolbar2_29, popup("pop_shiftup")}, [this] { shift_channel_up(); });
-    command({u.edit_shiftdown, u.Toolbar2_30, popup("pop_shiftdown")}, [this] { shift_channel_down(); });
-    command({u.menu_fd, u.Toolbar1_21, popup("popfill")}, [this] { fill_down(); });
-    command({u.menu_fs, u.Toolbar1_22}, [this] { fill_series(); });
-    command({u.emptystatus}, [this] { show_bank_empty_status(); });
-    command({u.menucreate}, [this] { clear_current_bank(); });
-    command({u.remove_pass}, [this] { clear_lockout_channels(); });
-    command({u.remove_dupli, u.Toolbar2_18}, [this] { remove_duplicate_channels(); });
-    command({u.rem_space}, [this] { remove_leading_spaces(); });
-    command({u.center_tags, u.Toolbar2_13}, [this] { center_memory_tags(); });
-    command({u.sort_allb, u.Toolbar2_15}, [this] { sort_bank(SortOrder::Ascending); });
-    command({u.sort_rangedown, u.Toolbar2_16}, [this] { sort_bank(SortOrder::Descending); });
-    command({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(DuplicateScope::CurrentBank); });
-    command({u.fd_allbanks}, [this] { find_duplicates(DuplicateScope::AllBanks); });
-    command({u.find_duplisub}, [this] { find_duplicates(DuplicateScope::WithSubtone); });
+    bind({u.memtab_remlines, u.Toolbar1_17}, [this] { remove_empty_lines(); });
+    bind({u.memtab_inslin, u.Toolbar1_16, popup("popinster")}, [this] { insert_empty_line(); });
+    bind({u.memtab_shiftup, u.Toolbar1_18, popup("popshift")}, [this] { remove_selected_lines(); });
+    bind({u.memtab_delline, u.Toolbar1_15, popup("popdel")}, [this] { clear_selected_lines(); });
+    bind({u.edit_shiftup, u.Toolbar2_29, popup("pop_shiftup")}, [this] { shift_channel_up(); });
+    bind({u.edit_shiftdown, u.Toolbar2_30, popup("pop_shiftdown")}, [this] { shift_channel_down(); });
+    bind({u.menu_fd, u.Toolbar1_21, popup("popfill")}, [this] { fill_down(); });
+    bind({u.menu_fs, u.Toolbar1_22}, [this] { fill_series(); });
+    bind({u.emptystatus}, [this] { show_bank_empty_status(); });
+    bind({u.menucreate}, [this] { clear_current_bank(); });
+    bind({u.remove_pass}, [this] { clear_lockout_channels(); });
+    bind({u.remove_dupli, u.Toolbar2_18}, [this] { remove_duplicate_channels(); });
+    bind({u.rem_space}, [this] { remove_leading_spaces(); });
+    bind({u.center_tags, u.Toolbar2_13}, [this] { center_memory_tags(); });
+    bind({u.sort_allb, u.Toolbar2_15}, [this] { sort_bank(SortOrder::Ascending); });
+    bind({u.sort_rangedown, u.Toolbar2_16}, [this] { sort_bank(SortOrder::Descending); });
+    bind({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(DuplicateScope::CurrentBank); });
+    bind({u.fd_allbanks}, [this] { find_duplicates(DuplicateScope::AllBanks); });
+    bind({u.find_duplisub}, [this] { find_duplicates(DuplicateScope::WithSubtone); });
 
     // Options
-    command({u.checktab, u.Toolbar1_23, u.Toolbar2_22}, [this] { check_data_in_table(); });
-    command({u.runband1}, [this] { check_bandplan_current_bank(); });
-    command({u.runband2}, [this] { check_bandplan_all_banks(); });
+    bind({u.checktab, u.Toolbar1_23, u.Toolbar2_22}, [this] { check_data_in_table(); });
+    bind({u.runband1}, [this] { check_bandplan_current_bank(); });
+    bind({u.runband2}, [this] { check_bandplan_all_banks(); });
 
     // Export, printing, software setup
-    command({u.expcsv}, [this] { export_csv_command(); });
-    command({u.menuprint, u.Toolbar2_1}, [this] { print_command(); });
-    command({u.soft_options, u.Toolbar2_27}, [this] { software_options_command(); });
+    bind({u.expcsv}, [this] { export_csv_command(); });
+    bind({u.menuprint, u.Toolbar2_1}, [this] { print_command(); });
+    bind({u.soft_options, u.Toolbar2_27}, [this] { software_options_command(); });
 
     // Internet
-    command({u.mnu_conv1}, [this] { web_service_command(); });
+    bind({u.mnu_conv1}, [this] { web_service_command(); });
 
     // Help
-    command({u.open_manaul}, [] {
+    bind({u.open_manaul}, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(program_file("Manual/TOLVEN.pdf"))));
     });
-    command({u.shortkey}, [this] { show_keyboard_shortcuts(); });
-    command({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
+    bind({u.shortkey}, [this] { show_keyboard_shortcuts(); });
+    bind({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
 
     connect_dialog_commands();
-    disable_unbound_actions();
     ui->tabundo->setEnabled(false);  // nothing to undo yet
-}
-
-void memtab::disable_unbound_actions() {
-    auto unbound = [this](QAction* a) {
-        return !a->isSeparator() && !a->menu() && std::find(bound_.begin(), bound_.end(), a) == bound_.end();
-    };
-    for (QAction* a : findChildren<QAction*>())
-        if (unbound(a)) a->setEnabled(false);
-    // A submenu with nothing to run is disabled as a whole.
-    for (QMenu* m : findChildren<QMenu*>()) {
-        if (m == tabpop || qobject_cast<QMenuBar*>(m->parentWidget())) continue;
-        const auto acts = m->actions();
-        m->menuAction()->setEnabled(
-            std::any_of(acts.begin(), acts.end(), [](QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
-    }
 }
 
 void memtab::show_keyboard_shortcuts() {

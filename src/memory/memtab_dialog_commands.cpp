@@ -36,18 +36,15 @@ std::vector<int16_t> active_bank_lists() {
 }  // namespace
 
 void memtab::connect_dialog_commands() {
-    auto command = [this](std::initializer_list<QAction*> actions, const std::function<void()>& handler) {
-        for (QAction* a : actions) bind(a, handler);
-    };
     auto& u = *ui;
-    command({u.copy_channhels, u.Toolbar1_12}, [this] { copy_channels_command(); });
-    command({u.swapbanks, u.Toolbar1_13}, [this] { copy_banks_command(); });
-    command({u.tabeasy, u.Toolbar2_19, tabpop->findChild<QAction*>("easypopup")}, [this] { easy_fill_command(); });
-    command({u.menufind, u.Toolbar2_21}, [this] { find_command(); });
-    command({u.menu_repl}, [this] { replace_command(); });
-    command({u.set_search}, [this] { active_banks_command(); });
-    command({u.setdef}, [this] { default_data_command(); });
-    command({u.hpabout}, [this] { about_command(); });
+    bind({u.copy_channhels, u.Toolbar1_12}, [this] { copy_channels_command(); });
+    bind({u.swapbanks, u.Toolbar1_13}, [this] { copy_banks_command(); });
+    bind({u.tabeasy, u.Toolbar2_19, tabpop->findChild<QAction*>("easypopup")}, [this] { easy_fill_command(); });
+    bind({u.menufind, u.Toolbar2_21}, [this] { find_command(); });
+    bind({u.menu_repl}, [this] { replace_command(); });
+    bind({u.set_search}, [this] { active_banks_command(); });
+    bind({u.setdef}, [this] { default_data_command(); });
+    bind({u.hpabout}, [this] { about_command(); });
 }
 
 // The mark comes whatever the dialog did.

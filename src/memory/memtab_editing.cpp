@@ -278,7 +278,7 @@ void memtab::choose_editor() {
     memgrid& g = grid();
     if (load_guard == 1 || g.col() != g.col_sel() || g.col() == 0) return;
     const int kind = grid_datacol();
-    if (std::find(bound_.begin(), bound_.end(), ui->menu_fs) != bound_.end()) ui->menu_fs->setEnabled(kind == 2);
+    ui->menu_fs->setEnabled(kind == 2);
     const bool single_row = g.row() == g.row_sel();
     switch (kind) {
     case 1:

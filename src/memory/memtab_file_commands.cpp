@@ -72,7 +72,7 @@ void memtab::new_command() {
         bank_tags[11] = "Search";
         show_bank_tags();
         // After New the tabs carry the tags alone, without their numbers.
-        for (int b = 0; b < 10; ++b) ui->tabbed1->setTabText(b, from_cp1252(bank_tags[b]));
+        for (int b = 0; b < 10; ++b) set_tab_caption(b, bank_tags[b]);
     }
     show_empty_status();
     for (int b = 0; b <= 9; ++b) {

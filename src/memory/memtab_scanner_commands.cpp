@@ -45,7 +45,7 @@ void memtab::read_data_command() {
     set_file_name("Untitled");
     if (setup_settings.synctagsr == 1 && list_read_ok == 1) {
         for (int b = 0; b <= 9; ++b) bank_tags[b] = scanner_bank_tags[b].empty() ? " " : scanner_bank_tags[b];
-        show_bank_tags();
+        show_bank_tags_but_dummy_tab();
     }
     table_modified = 1;
     redraw_bank();

@@ -265,6 +265,22 @@ TEST_F(MemfileTest, ItemsSplitAcrossLinesReadTheSame) {
     EXPECT_EQ(id_table[1][12][3], "Dispatch, main");
 }
 
+// Codes only a file holds may go to the scanner: a file saved while none were
+// known must not make its empty slots (sent as "0") wipe the scanner's codes.
+TEST_F(MemfileTest, FipsCodesCountAsKnownOnlyWhenTheFileHoldsOne) {
+    ASSERT_TRUE(save_memfile(file("none.mem")));
+    fips_codes[4] = "001003";
+    ASSERT_TRUE(save_memfile(file("one.mem")));
+
+    const std::pair<const char*, int16_t> cases[] = {{"one.mem", 1}, {"none.mem", 0}};
+    for (const auto& [name, known] : cases) {
+        reset_tables();
+        fips_known = 1 - known;
+        ASSERT_EQ(read_file(file(name)), MemfileRead::Ok);
+        EXPECT_EQ(fips_known, known) << name;
+    }
+}
+
 TEST_F(MemfileTest, V100LeavesFipsAndPriorityChannels) {
     fips_codes[0] = "999999";
     priority_channels[4] = 450;

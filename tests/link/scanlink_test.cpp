@@ -112,6 +112,7 @@ TEST_F(ScanlinkTest, ReadsTheBankNamesOnActivation) {
     EXPECT_EQ(list->itemText(9), "10 / 901 - 1000 / Last");
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(*w, "Option3D2_0"));  // the first choice, not the status line
 }
 
 TEST_F(ScanlinkTest, BankNamesWithoutTheLastBankRestartOnceThenFail) {
@@ -293,6 +294,7 @@ TEST_F(ScanlinkTest, SendModeListsTheBanksAndIsReadyAtOnce) {
     EXPECT_EQ(list->itemText(2), "3  -  EMPTY / 201 - 300 / Bank: 3");
     EXPECT_FALSE(child<QCheckBox>(*w, "Check3D5")->isVisible());
     EXPECT_EQ(w->windowTitle(), "Send Data");
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(*w, "Option3D2_0"));
     pump_for(100);
     EXPECT_EQ(scanner.commands(), kLoadCommands);
 }

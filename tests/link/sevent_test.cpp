@@ -70,6 +70,24 @@ TEST_F(RangeEditorTest, LoadShowsTheRangesAndThePresets) {
     EXPECT_EQ(stop_waiting, 0);
 }
 
+// Validation writes ten characters into each limit box; the boxes show them
+// whole, also beside preset lists of long names and on a small screen.
+TEST_F(RangeEditorTest, LimitBoxesShowTheirTenCharactersWhole) {
+    write("SEARCH.TXT", "Preset search ranges\r\nstart,end,mode,step,name\r\n\r\n"
+                        "162.4,162.55,FM,12.5,NOAA Weather Radio channels along the whole coast\r\n");
+    auto e = open_editor();
+    box(*e, 3, 0)->setText("Weather");
+    click(*e, "Apply");
+    for (int range = 0; range < 10; ++range)
+        for (int column : {1, 2}) {
+            const QLineEdit* limit = box(*e, column, range);
+            ASSERT_EQ(limit->text().size(), 10);
+            // the text, the box's inner margins and its frame
+            EXPECT_GE(limit->width(), limit->fontMetrics().horizontalAdvance(limit->text()) + 6)
+                << column << " " << range;
+        }
+}
+
 TEST_F(RangeEditorTest, ApplyOkAndCancel) {
     auto e = open_editor();
     box(*e, 1, 0)->setText("600");

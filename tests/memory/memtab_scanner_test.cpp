@@ -79,6 +79,8 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
     });
     start();
     w->set_file_name("/tmp/mine.mem");
+    auto* tabs = w->findChild<QTabBar*>("tabbed1");
+    tabs->setTabText(10, "D: Dummy");  // as the bank-tag dialog leaves it
     read_one_channel();
     action("menread")->trigger();
 
@@ -87,9 +89,9 @@ TEST_F(MemtabScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitle
     EXPECT_EQ(table_modified, 1);
     EXPECT_EQ(bank_tags[0], "Scan 1");
     EXPECT_EQ(bank_tags[4], "_");  // the read/send window's form of an empty name
-    const auto* tabs = w->findChild<QTabBar*>("tabbed1");
     EXPECT_EQ(tabs->tabText(0), "1: Scan 1");
     EXPECT_EQ(tabs->tabText(4), "5: _");
+    EXPECT_EQ(tabs->tabText(10), "D: Dummy");  // the read renews the ten bank tabs only
     EXPECT_EQ(action("bk0_9")->text(), "Scan 10");
 }
 
@@ -119,6 +121,16 @@ TEST_F(MemtabScannerTest, ClosingTheReadWindowUnusedChangesNothing) {
         EXPECT_EQ(bank_tags[0], "Bank: 1");
         EXPECT_EQ(w->findChild<QTabBar*>("tabbed1")->tabText(0), "1: Bank: 1");
     }
+}
+
+TEST_F(MemtabScannerTest, ASecondReadWhileTheFirstWindowLoadsOpensNothing) {
+    start();
+    // Fires in the load's first pause, before the window shows: a second F5.
+    QTimer::singleShot(0, w.get(), [this] { action("menread")->trigger(); });
+    close_scanlink_when([] { return list_read_ok == 1; });
+    action("menread")->trigger();
+    EXPECT_TRUE(dialog_script::messages().empty());  // no "port already in use"
+    EXPECT_EQ(list_read_ok, 1);
 }
 
 TEST_F(MemtabScannerTest, UnsavedDataBeforeARead) {

@@ -107,6 +107,15 @@ TEST_F(MemtabTest, BankSwitchStoresTheBankItLeavesAndShowsTheNewOne) {
     EXPECT_EQ(g().text_matrix(4, 2), "Tag 4");
 }
 
+TEST_F(MemtabTest, AnAmpersandInABankTagIsShownNotTakenAsAMnemonic) {
+    start();
+    bank_tags[0] = "Fire & Rescue";
+    w->show_bank_tags();
+    // "&&" is how a caption shows one "&".
+    EXPECT_EQ(w->findChild<QTabBar*>("tabbed1")->tabText(0), "1: Fire && Rescue");
+    EXPECT_EQ(action("bk0_0")->text(), "Fire && Rescue");
+}
+
 TEST_F(MemtabTest, EveryChangeThroughTheClipboardCommandsMarksTheTable) {
     start("option4=1\r\nexpert=1");
     fill_bank_row(1, "146.52");

@@ -43,6 +43,7 @@ TEST_F(ExtenderTest, TheGridShowsThePresets) {
 TEST_F(ExtenderTest, ADoubleClickProgramsRangeJAndSearchesIt) {
     auto w = fast_panel();
     scanner.clear_log();
+    const auto clicked = std::chrono::steady_clock::now();
     double_click_row(*w, 1);
     ASSERT_TRUE(heard_keys(9));
     ASSERT_TRUE(pump_until([&] { return !scanner.commands().empty() && is_query(scanner.commands().back()); }));
@@ -55,13 +56,12 @@ TEST_F(ExtenderTest, ADoubleClickProgramsRangeJAndSearchesIt) {
     EXPECT_EQ(std::vector<std::string>(first, first + 9), expected);
     EXPECT_EQ(*(first + 9), "LCD");  // then polling starts again
     const std::vector<sim::LogEntry> keys = key_log();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(keys[i].bytes, keys[i].command + "\r\n");
-        // delay1 (25 ms at 19200 baud) after each command
-        if (i > 0) {
-            EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(keys[i].time - keys[i - 1].time).count(), 12);
-        }
-    }
+    for (const auto& key : keys) EXPECT_EQ(key.bytes, key.command + "\r\n");
+    // delay1 (25 ms at 19200 baud) after each command. The simulator may read
+    // two commands at once on a loaded machine, so only the whole span is
+    // certain: the last one cannot have come before eight pauses had passed.
+    ASSERT_EQ(keys.size(), 9u);
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(keys.back().time - clicked).count(), 8 * 25 - 5);
     const sim::ScannerState s = scanner.state();
     EXPECT_EQ(s.ranges[9].lower, "01180000");
     EXPECT_EQ(s.ranges[9].upper, "01370000");

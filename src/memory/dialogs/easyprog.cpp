@@ -57,8 +57,9 @@ void easyprog::program() {
     const int start = int16_of(to_cp1252(ui->Text1_0->text()));
     const int end = int16_of(to_cp1252(ui->Text1_1->text()));
     if (!easy_range_ok(start, end) || !comm1.ready()) return;
+    // Cancel stays live: a run over many channels takes minutes, and closing
+    // the dialog is its only stop.
     ui->Command5->setEnabled(false);
-    ui->Command1->setEnabled(false);
     for (int channel = start; channel <= end; ++channel) {
         ui->Label2->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
@@ -75,5 +76,4 @@ void easyprog::program() {
         }
     }
     ui->Command5->setEnabled(true);
-    ui->Command1->setEnabled(true);
 }

@@ -130,7 +130,11 @@ TEST_F(EasyProgramDialog, ClosingStopsTheRunAndTheNextDialogRunsAgain) {
     setup_settings.delay1 = 100;
     auto d = open_dialog();
     range(*d, "1", "100");
-    QTimer::singleShot(250, d.get(), [&] { d->reject(); });
+    QTimer::singleShot(250, d.get(), [&] {
+        QPushButton* cancel = child<QPushButton>(*d, "Command1");
+        EXPECT_TRUE(cancel->isEnabled());  // the run's stop
+        cancel->click();
+    });
     start_button(*d)->click();
     pump_for(300);
     const size_t sent = scanner.commands().size();

@@ -64,6 +64,26 @@ TEST_F(DialogOpeners, EachEntryOpensItsWindow) {
     EXPECT_TRUE(dialog_script::messages().empty());
 }
 
+// The dialog loads (and pauses) before it shows: the entry clicked again
+// meanwhile opens no second dialog in front of the first.
+TEST_F(DialogOpeners, AnEntryClickedAgainWhileItsDialogLoadsOpensNoSecond) {
+    start();
+    std::vector<std::string> opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal->metaObject()->className());
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    poll.start(20);
+    QTimer::singleShot(40, [&] { action("Toolbar2_26")->trigger(); });
+    action("Toolbar2_26")->trigger();
+    poll.stop();
+    EXPECT_EQ(opened, std::vector<std::string>{"banknamen"});
+    EXPECT_EQ(open_with("tbtags"), "banknamen");  // and the next entry opens as before
+}
+
 TEST_F(DialogOpeners, OtherOptionsAndRangeEditorRefuseWhileThePanelRuns) {
     start();
     vc_running = 1;
