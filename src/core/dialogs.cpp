@@ -146,7 +146,8 @@ std::string file_dialog(const FileDialogRequest& r) {
     const QString path =
         r.kind == FileDialogRequest::Open
             ? QFileDialog::getOpenFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter))
-            : QFileDialog::getSaveFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter));
+            : QFileDialog::getSaveFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter), nullptr,
+                                           r.confirm_overwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     return path.toStdString();
 }
 

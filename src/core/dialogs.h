@@ -26,6 +26,7 @@ struct FileDialogRequest {
     std::string filter;  // "Memory files (*.mem)|*.mem|All files (*.*)|*.*"
     std::string folder;
     std::string file_name;
+    bool confirm_overwrite = true;  // Save: ask before an existing file is chosen
 };
 // Full path of the chosen file, "" when cancelled.
 std::string file_dialog(const FileDialogRequest& request);

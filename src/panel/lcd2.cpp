@@ -71,8 +71,6 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     connect(Timer2, &QTimer::timeout, this, &lcd2::reply_watchdog);
     connect(lijnknip1, &QTimer::timeout, this, &lcd2::blink_tick);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    // Built later with the hit log.
-    ui->mnuCopy->setEnabled(false);
 
     for (const auto& [box, n] : option_boxes(*ui))
         connect(box, &QCheckBox::toggled, this, [n = n](bool on) { vfo_options[static_cast<size_t>(n)] = on ? 1 : 0; });
@@ -85,6 +83,7 @@ lcd2::lcd2(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::lcd2>
     connect_font_page();
     connect_audio();
     connect_keys();
+    connect_hits();
     states2_ = std::make_unique<states2>(*this);
 }
 
@@ -172,6 +171,7 @@ void lcd2::open() {
     ui->Label5->setFont(small);
     ui->Label22->setFont(small);
     setup_display();
+    setup_log_grid();
     fast_cycle = false;
     place_window();
 
@@ -197,7 +197,7 @@ void lcd2::read_settings() {
 
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
     read_vfo_values(px_to_twips(this, screen.width()), px_to_twips(this, screen.height()));
-    ui->Label18->setText(from_cp1252(log_filename));
+    ui->Label18->setText(QString::fromStdString(log_filename));
     ui->Label33->setText(QString::fromStdString(audio_path));
     for (const auto& [box, n] : option_boxes(*ui)) {
         const bool ticked = vfo_options[static_cast<size_t>(n)] == 1;
@@ -265,7 +265,7 @@ void lcd2::query_unload() {
     polling_ = false;
     comm1.close();
     comm1.set_threshold(0);
-    for (QTimer* t : {Timer1, Timer2, Timer10, lijnknip1}) t->stop();
+    for (QTimer* t : {Timer1, Timer2, Timer10, lijnknip1, Timer8}) t->stop();
     end_keys();
     write_display_settings();
     audio_quality = ui->Option1_1->isChecked() ? 1 : 0;
@@ -274,6 +274,7 @@ void lcd2::query_unload() {
     save_audio_ini();
     close_audio();
     savevfoini();
+    close_log();
 }
 
 void lcd2::write_display_settings() {

@@ -11,12 +11,17 @@
 //   lcd2_keys.cpp      keys, direct commands and the key queue
 //   lcd2_resume.cpp    Auto Resume and the skip of encrypted traffic
 //   lcd2_extender.cpp  the search-range extender
+//   lcd2_hits.cpp      hit detection, the hit log and the history
 //   lcd2_status.cpp    the compact status window while minimised
 #include "link/scanner_port.h"
+#include "panel/hits/hit_detector.h"
+#include "panel/hits/hit_history.h"
+#include "panel/hits/hit_log_file.h"
 #include "panel/key_queue.h"
 #include "panel/lcd_parse.h"
 #include "panel/panel_settings.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -92,6 +97,10 @@ public:
     int32_t stop_time = 0;       // seconds of the day since the scanner stands on one channel; 0 scanning
     int16_t resume_after = 5;    // Auto Resume, seconds
     std::function<double()> time_of_day;  // seconds since midnight (tests set a clock of their own)
+    // Hit log.
+    hit_state hits;
+    hit_history history;
+    std::function<QDateTime()> hit_clock;  // when a hit is logged (tests set a clock of their own)
 
     // Lamps, captions, key layout and status line by mode_code
     // (lcd2_mode.cpp); show_mode_keys runs show_mode_text first.
@@ -111,6 +120,14 @@ public:
     // The search-range extender (lcd2_extender.cpp).
     void fill_search_grid();
     void program_search_range(int row);
+
+    // Hit detection and the hit log (lcd2_hits.cpp): the Timer8 tick, a
+    // line into the history, the log file and the grid; the grid redrawn from
+    // the history; the history and the "Only Log new" marks emptied.
+    void detect_hits();
+    void log_hit(const std::string& line);
+    void show_history();
+    void clear_history();
 
     // The compact status window (lcd2_status.cpp).
     states2& status_window() const { return *states2_; }
@@ -164,6 +181,15 @@ private:
     void arm_recording(bool on);
     void choose_audio_folder();
 
+    // lcd2_hits.cpp
+    void connect_hits();
+    void setup_log_grid();
+    void log_to_disk(bool on);
+    void choose_log_file();
+    void save_history();
+    void copy_history();
+    void close_log();
+
     // lcd2_mode.cpp, lcd2_keys.cpp, lcd2_resume.cpp, lcd2_extender.cpp
     QLabel* array_label(const char* array, int k) const;  // "Label1", 3: Label1_3
     void connect_keys();
@@ -192,6 +218,7 @@ private:
     QTimer* Timer12 = nullptr;    // ENC check while polling, 500 ms
     QTimer* keyTimer = nullptr;   // the key queue, 10 ms while a step waits
     QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
+    QTimer* Timer8 = nullptr;     // hit detection, 500 ms
     audio_recorder* recorder_ = nullptr;
 
     std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
@@ -209,6 +236,7 @@ private:
 
     bool polling_ = false;  // polling runs: replies are taken, not dropped
 
+    hit_log_file log_file_;
     key_queue keys_;
     std::string enc_text_;
     QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's

@@ -157,6 +157,7 @@ void lcd2::handle_reply(const std::string& line) {
         if (fast_cycle) {
             // Scanning: nothing stands on a channel.
             set_busy(false);
+            hits.scanning_seen();
             lcd.trunk_id_text.clear();
             lcd.id_slot_text.clear();
             ui->Label25->clear();

@@ -44,10 +44,7 @@ TEST_F(PanelTest, OpeningSendsTheStartupCommandsThenPollsTheFullCycleWithCrAlone
 }
 
 TEST_F(PanelTest, ScanningTakesTheFastCycleAndManualTheFullOne) {
-    scanner.edit([](sim::ScannerState& s) {
-        s.mode = 0;
-        s.squelch_open = true;
-    });
+    scanner.edit([](sim::ScannerState& s) { s.mode = 0; });
     auto w = open_panel();
     ASSERT_TRUE(polled_at_least(7));
     std::vector<std::string> fast = polled();
@@ -57,7 +54,10 @@ TEST_F(PanelTest, ScanningTakesTheFastCycleAndManualTheFullOne) {
     EXPECT_FALSE(w->busy);
     EXPECT_EQ(w->lcd.lcd_text[1], "SCANNING");
 
-    scanner.edit([](sim::ScannerState& s) { s.mode = 1; });
+    scanner.edit([](sim::ScannerState& s) {
+        s.mode = 1;
+        s.squelch_open = true;
+    });
     scanner.clear_log();
     ASSERT_TRUE(pump_until([&] { return scanner.commands().size() >= 16; }));
     auto after = scanner.commands();

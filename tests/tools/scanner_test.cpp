@@ -150,6 +150,68 @@ TEST(SimScanner, ManualDisplayShowsChannelFrequencyTagAndLockout) {
     EXPECT_EQ(lcd_line(lcd, 3), "Fire North      ");
 }
 
+std::string lcd_attributes(const std::string& lcd, int n) {
+    const size_t p = lcd.find("LCD" + std::to_string(n) + " [");
+    return p == std::string::npos ? "<none>" : lcd.substr(p + 24, 16);
+}
+
+TEST(SimScanner, ScanStopsOnABusyChannelWithItsSubtoneAndBankTag) {
+    sim::ScannerState s;
+    s.channels[205] = {.freq = "01455250", .tag = "Fire North", .mode = "NFM"};
+    s.bank_tags[2] = "Fire Dept";
+    s.channel = 205;
+    s.mode = 0;
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 2), "    SCANNING    ");
+    s.squelch_open = true;
+    std::string lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 1), "SCAN      0205  ");
+    EXPECT_EQ(lcd_line(lcd, 2), " 145.5250 NFM   ");
+    EXPECT_EQ(lcd_line(lcd, 3), "Fire North      ");
+    EXPECT_EQ(lcd_line(lcd, 4), "Fire Dept       ");
+
+    s.ctcss = "67.0";
+    lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 3), "CTCSS   67.0    ");
+    EXPECT_EQ(lcd_attributes(lcd, 3), "##### ####      ");
+    s.ctcss.clear();
+    s.dcs = "023";
+    lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 3), "DCS     023     ");
+    EXPECT_EQ(lcd_attributes(lcd, 3), "###   ###       ");
+
+    sim::answer(s, "KEY00");  // RESUME: scanning again, the subtone gone with the signal
+    lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 2), "    SCANNING    ");
+}
+
+TEST(SimScanner, TrunkingShowsTheTalkGroupOnAirAndSearchTheFrequencyFound) {
+    sim::ScannerState s;
+    s.mode = 10;  // Motorola ID search
+    s.trunk_bank = 'C';
+    s.talk_group = "4567";
+    s.talk_freq = "08510125";
+    s.talk_list = 10;
+    std::string lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 1), "M ID:  4567     ");
+    EXPECT_EQ(lcd_line(lcd, 2), " 851.0125 FM    ");
+    EXPECT_EQ(lcd_line(lcd, 3), "Bank C          ");
+    s.mode = 20;  // LTR ID scan: bank and list first
+    s.talk_mode = "P25";
+    lcd = sim::answer(s, "LCD");
+    EXPECT_EQ(lcd_line(lcd, 1), " L3-0     4567  ");  // LTR IDs take eight places
+    EXPECT_EQ(lcd_line(lcd, 2), " 851.0125 P25   ");
+    sim::answer(s, "KEY00");
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 1), "L ID:------     ");
+
+    s.mode = 2;
+    s.ranges[0].lower = "01440000";
+    s.found = "01465200";
+    s.squelch_open = true;
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 2), " 146.5200       ");
+    sim::answer(s, "KEY00");
+    EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 2), " 144.0000       ");
+}
+
 // The key walk of a search range's menu, read off the display as the link does.
 std::string range_screen(sim::ScannerState& s, int range, int item) {
     for (const std::string& key :

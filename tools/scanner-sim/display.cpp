@@ -78,32 +78,72 @@ Screen menu_screen(const ScannerState& st) {
     return s;
 }
 
-Screen receiver_screen(const ScannerState& st) {
+std::string right_aligned(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// A digit for 1..10 as the keypad has them: 10 is "0".
+char digit_of(int n) { return static_cast<char>('0' + n % 10); }
+
+// A memory channel on show: stepped to by hand, or stopped on while scanning.
+// Line 3 shows a subtone detected on it in place of its tag (blinking), line
+// 4 the bank's tag.
+Screen channel_screen(const ScannerState& st) {
     Screen s;
     const Channel& ch = st.channels[st.channel];
+    char number[8];
+    std::snprintf(number, sizeof number, "%04d", st.channel);
+    const std::string freq = st.tuned.empty() ? ch.freq : st.tuned;
+    s.text = {fit(st.mode == 0 ? "SCAN" : "MAN").substr(0, 10) + number + (ch.lockout ? "Lo" : ""),
+              shown_freq(freq) + " " + ch.mode, ch.tag, st.bank_tags[(st.channel - 1) / 100]};
+    if (st.squelch_open && !st.ctcss.empty()) {
+        s.text[2] = "CTCSS   " + st.ctcss;
+        s.attr[2] = "##### " + std::string(st.ctcss.size(), '#');
+    } else if (st.squelch_open && !st.dcs.empty()) {
+        s.text[2] = "DCS     " + st.dcs;
+        s.attr[2] = "###   ###";
+    }
+    return s;
+}
+
+// The trunk modes: the ID on air, or dashes while no talk group is; in the ID
+// scan modes the bank and list that hold it come first.
+Screen trunk_screen(const ScannerState& st) {
+    Screen s;
+    const int kind = (st.mode - 10) % 4;  // ID search, its hold, ID scan, its hold
+    const char system = "MEL"[(st.mode - 10) / 4];
+    const size_t width = system == 'L' ? 8 : 6;
+    const std::string bank = std::string("Bank ") + st.trunk_bank;
+    const std::string hold = kind % 2 == 1 ? "HOLD" : "";
+    if (st.talk_group.empty()) {
+        s.text = {std::string(1, system) + " ID:------", kind < 2 ? "ID SEARCH" : "ID SCAN", bank, hold};
+        return s;
+    }
+    const std::string id = right_aligned(st.talk_group, width);
+    const std::string head = kind < 2 ? std::string(1, system) + " ID:"
+                                      : std::string(" ") + system + digit_of(st.trunk_bank - 'A' + 1) + "-" +
+                                            digit_of(st.talk_list) + " ";
+    s.text = {head + id, shown_freq(st.talk_freq) + " " + st.talk_mode, bank, hold};
+    return s;
+}
+
+Screen receiver_screen(const ScannerState& st) {
+    Screen s;
     const int bank = (st.channel - 1) / 100;
-    if (st.mode == 0) {
+    if (st.mode == 0 && !st.squelch_open) {
         s.text = {"SCAN", "    SCANNING", "Bank  1234567890", ""};
         s.attr[2] = fit("");
         s.attr[2][6 + bank] = '#';  // the bank being scanned blinks
     } else if (st.mode >= 10 && st.mode <= 21) {
-        // A trunk system with no talk group on air: dashes in place of the ID.
-        const int kind = (st.mode - 10) % 4;  // ID search, its hold, ID scan, its hold
-        const char system = "MEL"[(st.mode - 10) / 4];
-        s.text = {std::string(1, system) + " ID:------", kind < 2 ? "ID SEARCH" : "ID SCAN",
-                  std::string("Bank ") + st.trunk_bank, kind % 2 == 1 ? "HOLD" : ""};
+        s = trunk_screen(st);
     } else if (st.mode == 4 || st.mode == 5) {
         s.text = {"SRVC", "", "SERVICE SEARCH", st.mode == 5 ? "HOLD" : ""};
     } else if (st.mode == 2 || st.mode == 3) {
         const int range = st.search_banks.empty() ? 0 : st.search_banks[0] - 'A';
-        s.text = {"SRCH", shown_freq(st.ranges[range].lower), "Range " + std::to_string(range + 1),
-                  st.mode == 3 ? "HOLD" : ""};
+        const std::string freq = st.found.empty() ? st.ranges[range].lower : st.found;
+        s.text = {"SRCH", shown_freq(freq), "Range " + std::to_string(range + 1), st.mode == 3 ? "HOLD" : ""};
     } else {
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", st.channel);
-        const std::string freq = st.tuned.empty() ? ch.freq : st.tuned;
-        s.text = {fit("MAN").substr(0, 10) + number + (ch.lockout ? "Lo" : ""), shown_freq(freq) + " " + ch.mode,
-                  ch.tag, ""};
+        s = channel_screen(st);
     }
     if (st.muted) s.text[3] += s.text[3].empty() ? "MUTE ON" : " MUTE ON";
     if (!st.entry.empty()) s.text[3] = st.entry;

@@ -72,11 +72,14 @@ int trunk_base(const ScannerState& s) { return s.trunk_system == 'E' ? 14 : s.tr
 void receiver_key(ScannerState& s, int code, bool held) {
     const bool trunk = trunk_mode(s.mode);
     switch (code) {
-    case 0:  // RESUME: off hold, or on from a busy channel
-        if (on_hold(s.mode))
+    case 0:  // RESUME: off hold, or on from a busy channel, a found frequency or a talk group
+        if (on_hold(s.mode)) {
             --s.mode;
-        else
+        } else {
             s.squelch_open = false;
+            s.found.clear();
+            s.talk_group.clear();
+        }
         break;
     case 1: s.mode = trunk ? trunk_base(s) + 2 : kScan; break;  // SCAN
     case 3:                                                     // ".", twice clears the entry

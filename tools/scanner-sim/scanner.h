@@ -80,6 +80,15 @@ struct ScannerState {
     bool priority_on = false; // PRI
     int volume = 8;           // V UP / V DOWN, 0..15
     std::string entry;        // digits and points typed on the keypad, shown on line 4
+    // What the receiver stopped on while the squelch is open (RESUME moves on
+    // and clears the first two).
+    std::string found;        // search (2, 3): the frequency found, eight digits, shown for the range's lower limit
+    std::string talk_group;   // trunking (10..21): the ID on air as the display shows it ("4567"); "" none
+    std::string talk_freq;    // its voice channel, eight digits
+    std::string talk_mode = "FM";  // the word after the frequency: "FM", "P25", "ENC"
+    int talk_list = 1;        // the ID list (1..10) that holds it, shown in the ID scan modes
+    std::string ctcss;        // a CTCSS tone detected on the channel on show ("114.8"), line 3 shows it
+    std::string dcs;          // a DCS code detected ("023"), when no CTCSS tone is
 
     Menu menu = Menu::None;
     int menu_item = 0;     // digit of the system item or of the range's item
