@@ -1,17 +1,14 @@
 #include "link/commands.h"
 
+#include "core/control_chars.h"
 #include "core/tables.h"
 #include "link/link_forms.h"
 
 #include <cstdio>
 
 std::string clean_text(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '"') continue;
-        out += c;
-    }
+    std::string out = without_control_chars(text);
+    std::erase(out, '"');
     return out;
 }
 
