@@ -32,9 +32,15 @@ bool print_job::page(const PrintPage& page) {
     first_page_ = false;
 
     const QFontMetricsF metrics(font_, &printer_);
-    const double column = metrics.averageCharWidth();
     const double left = px(page.left_twips);
     const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
+    // Stand-ins for Arial can be wider than it: the columns then close up
+    // rather than run off the page.
+    const double column = tab_column_width(page, metrics.averageCharWidth(),
+                                           printer_.pageRect(QPrinter::DevicePixel).width() - left,
+                                           [&](const std::string& text) {
+                                               return metrics.horizontalAdvance(from_cp1252(text));
+                                           });
     auto draw = [&](double x, double y, const std::string& text) {
         painter_.drawText(QPointF(x, y + metrics.ascent()), from_cp1252(text));
     };

@@ -1,7 +1,8 @@
 #pragma once
 // Draws laid-out pages on a printer through QPainter: one job from start()
 // to finish(), in the font "Arial" 8.25, positions in twips from the
-// printable area's corner, tab columns the font's average character width.
+// printable area's corner, tab columns the font's average character width
+// or narrower, so that each line ends inside the printable area.
 #include "memory/print_layout.h"
 
 #include <QFont>

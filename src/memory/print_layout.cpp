@@ -4,6 +4,8 @@
 #include "core/numeric.h"
 #include "core/tables.h"
 
+#include <algorithm>
+
 namespace {
 
 // The printout's own labels where they differ from the grid's.
@@ -104,4 +106,13 @@ PrintPage search_page(const PrintContext& context) {
     }
     p.footer = context.notice;
     return p;
+}
+
+double tab_column_width(const PrintPage& page, double average_char_width, double width,
+                        const std::function<double(const std::string&)>& text_width) {
+    double column = average_char_width;
+    for (const PrintLine& line : page.lines)
+        for (const PrintCell& cell : line.cells)
+            if (cell.tab > 1) column = std::min(column, (width - text_width(cell.text)) / (cell.tab - 1));
+    return column;
 }

@@ -3,6 +3,7 @@
 // each line holds texts placed at tab columns (character columns of the
 // font, counted from 1), drawn from the page origin down, and each page ends
 // in a footer line near its bottom.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,3 +40,10 @@ inline constexpr int kFooterRiseTwips = 3000; // the footer's height above the p
 std::vector<PrintPage> bank_pages(int bank, int first_page, int total_pages, const PrintContext& context);
 // The page of the ten search ranges.
 PrintPage search_page(const PrintContext& context);
+
+// The width of a tab column on page: the font's average character width,
+// narrowed where the page's widest line would otherwise end past the
+// printable width. width is measured from the page origin, in the units of
+// average_char_width and text_width.
+double tab_column_width(const PrintPage& page, double average_char_width, double width,
+                        const std::function<double(const std::string&)>& text_width);

@@ -99,3 +99,21 @@ TEST_F(PrintLayoutTest, SearchPageListsTheTenRanges) {
     EXPECT_EQ(shown(page.lines[15]), "1:10: |6:0406.00000|22:0420.00000|38:|48:Auto|60:");
     EXPECT_EQ(page.footer, "Notice");
 }
+
+TEST(TabColumnWidth, KeepsTheAverageWidthUnlessTheWidestLineWouldRunPastTheEdge) {
+    PrintPage page;
+    page.lines = {{{{1, "a file name far wider than any page"}}},  // at the origin whatever the columns
+                  {{{1, "1: "}, {6, "ab"}, {11, "abcd"}}},
+                  {}};
+    const auto characters = [](const std::string& text) { return static_cast<double>(text.size()); };
+    const struct {
+        double average, width, column;
+    } cases[] = {
+        {3.0, 50.0, 3.0},  // ends at 34: fits
+        {4.6, 50.0, 4.6},  // ends at the edge
+        {8.0, 50.0, 4.6},  // narrowed so that "abcd" ends at the edge
+        {8.0, 24.0, 2.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tab_column_width(page, c.average, c.width, characters), c.column) << c.average << " " << c.width;
+}
