@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir folder;
     app_path = folder.path().toStdString();
+    // The panel writes its settings store and makes its folder for recordings
+    // and the hit log: both away from the user's.
+    setenv("XDG_CONFIG_HOME", (folder.path() + "/config").toLocal8Bit().constData(), 1);
+    setenv("HOME", folder.path().toLocal8Bit().constData(), 1);
     reset_tables();
     dialog_script::activate();
     com_settings = {1, kBaud, 0};

@@ -50,8 +50,9 @@ key_place function_place(int k) {
 key_place digit_place(int column, int row) { return {4440 + column * 1140, 180 + row * kKeyRow, kDigitWidth, kKeyHeight}; }
 
 // The boxes whose ticks vfo.ini keeps, by their option number.
-std::array<std::pair<QCheckBox*, int>, 7> option_boxes(const Ui::lcd2& ui) {
-    return {{{ui.Check4, 1}, {ui.Check2, 2}, {ui.Check7, 4}, {ui.Check8, 5}, {ui.Check9, 6}, {ui.Check10, 7}, {ui.Check11, 8}}};
+std::array<std::pair<QCheckBox*, int>, 8> option_boxes(const Ui::lcd2& ui) {
+    return {{{ui.Check4, 1}, {ui.Check2, 2}, {ui.Check7, 4}, {ui.Check8, 5}, {ui.Check9, 6}, {ui.Check10, 7}, {ui.Check11, 8},
+             {ui.Check3, 14}}};
 }
 
 }  // namespace
@@ -199,11 +200,11 @@ void lcd2::read_settings() {
     read_vfo_values(px_to_twips(this, screen.width()), px_to_twips(this, screen.height()));
     ui->Label18->setText(QString::fromStdString(log_filename));
     ui->Label33->setText(QString::fromStdString(audio_path));
+    // Ticking "Log History Data to disk:" opens the log, which may fail and
+    // untick it again. Each is written back as the box stands.
     for (const auto& [box, n] : option_boxes(*ui)) {
-        const bool ticked = vfo_options[static_cast<size_t>(n)] == 1;
-        box->setChecked(ticked);
-        // Written back as the box stands.
-        vfo_options[static_cast<size_t>(n)] = ticked ? 1 : 0;
+        box->setChecked(vfo_options[static_cast<size_t>(n)] == 1);
+        vfo_options[static_cast<size_t>(n)] = box->isChecked() ? 1 : 0;
     }
     vfo_options[3] = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/registry.h"
 #include "core/text_file.h"
+#include "panel/user_folders.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ std::string audio_path;
 int16_t audio_quality = 0;
 int16_t record_trigger = 0;
 int16_t post_busy_delay = 100;
-std::array<int16_t, 14> vfo_options{};
+std::array<int16_t, 15> vfo_options{};
 
 namespace {
 
@@ -44,11 +45,11 @@ std::string read_audio_ini(const std::string& section, const std::string& key, c
 }
 
 void read_vfo_values(int32_t screen_width, int32_t screen_height) {
-    log_filename = read_vfo_ini("log", "filename", "c:\\log.csv");
-    audio_path = read_vfo_ini("log", "audiopath", "c:\\");
+    log_filename = usable_log_file(read_vfo_ini("log", "filename", "c:\\log.csv"));
+    audio_path = usable_audio_folder(read_vfo_ini("log", "audiopath", "c:\\"));
     custom_display = zero_or_one(int16_of(read_vfo_ini("color", "custom", "0")));
     vfo_options.fill(0);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 12})
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 12, 14})
         vfo_options[static_cast<size_t>(n)] = int16_of(read_vfo_ini("options", "option" + std::to_string(n), "0"));
     status_left = int32_of(read_vfo_ini("statuswindow", "left", "0"));
     if (status_left == 0) status_left = screen_width - kStatusWidth;
@@ -91,7 +92,7 @@ std::vector<std::string> vfo_ini_lines(const panel_place& place) {
     l.push_back("[color]");
     l.push_back("custom= " + num(custom_display));
     l.push_back("[options]");
-    for (int n = 1; n <= 13; ++n)
+    for (int n = 1; n <= 14; ++n)
         l.push_back("option" + num(n) + (n < 10 ? " = " : "= ") + num(vfo_options[static_cast<size_t>(n)]));
     return l;
 }

@@ -14,15 +14,19 @@ extern int32_t status_top;
 extern int16_t status_custom;
 // vfo.ini [color] custom: 1 = the display takes the stored font and colours.
 extern int16_t custom_display;
-// vfo.ini [log]: the hit-log file and the recordings' folder.
+// vfo.ini [log]: the hit-log file and the recordings' folder; one that is not
+// there is read as the user's folder of the program (user_folders.h).
 extern std::string log_filename;
 extern std::string audio_path;
 // audio.ini [setup].
 extern int16_t audio_quality;    // qual: 0 Low, 1 Medium
 extern int16_t record_trigger;   // trigger: 0 or 1, kept only
 extern int16_t post_busy_delay;  // delay, ms
-// vfo.ini [options] option1..option13 by their number (index 0 unused).
-extern std::array<int16_t, 14> vfo_options;
+// vfo.ini [options] option1..option14 by their number (index 0 unused).
+// option14, "Log History Data to disk:", came after the others: it is the
+// last line of the file, so older readers find every other line where it
+// was, and an older file without it reads as unticked.
+extern std::array<int16_t, 15> vfo_options;
 
 inline constexpr const char* kVfoIni = "vfo.ini";
 inline constexpr const char* kAudioIni = "audio.ini";

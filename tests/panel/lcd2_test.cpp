@@ -8,7 +8,9 @@
 #include "panel_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -69,9 +71,11 @@ TEST_F(PanelTest, WithVcmTheMainWindowKeepsItsState) {
 }
 
 TEST_F(PanelTest, SettingsAreWrittenBackAsTheUserLeftThem) {
+    const std::string log = file("hits.csv"), rec = file("rec");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(rec)));
     write("vfo.ini",
           "TOLVEN-VFO ini data v1.01\r\n[statuswindow]\r\nleft=1500\r\ntop=2500\r\ncustom=5\r\n[setup]\r\nspeed=1\r\n"
-          "speed2=999\r\n[log]\r\nfilename = /tmp/hits.csv\r\naudiopath = /tmp/rec\r\n[options]\r\noption1 = 1\r\n"
+          "speed2=999\r\n[log]\r\nfilename = " + log + "\r\naudiopath = " + rec + "\r\n[options]\r\noption1 = 1\r\n"
           "option2 = 1\r\noption3 = 1\r\noption4 = 1\r\noption8 = 7\r\noption12= 1\r\n");
     write("audio.ini", "ZEM-VFO ini data v1.00\r\n[setup]\r\nqual=1\r\ndelay=2000\r\ntrigger=1\r\n");
     regdata_write("audiostart", "1x");
@@ -84,8 +88,8 @@ TEST_F(PanelTest, SettingsAreWrittenBackAsTheUserLeftThem) {
     EXPECT_TRUE(child<QRadioButton>(*w, "Option1_1")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(*w, "Option2_1")->isChecked());
     EXPECT_EQ(child<QScrollBar>(*w, "HScroll1")->value(), 100);
-    EXPECT_EQ(label(*w, "Label18"), "/tmp/hits.csv");
-    EXPECT_EQ(label(*w, "Label33"), "/tmp/rec");
+    EXPECT_EQ(label(*w, "Label18").toStdString(), log);
+    EXPECT_EQ(label(*w, "Label33").toStdString(), rec);
     // The user unticks one box and ticks another.
     child<QCheckBox>(*w, "Check7")->setChecked(false);
     child<QCheckBox>(*w, "Check10")->setChecked(true);
@@ -94,15 +98,26 @@ TEST_F(PanelTest, SettingsAreWrittenBackAsTheUserLeftThem) {
     const std::string vfo = read("vfo.ini");
     EXPECT_NE(vfo.find("[statuswindow]\r\nleft=1500\r\ntop=2500\r\ncustom=0\r\n"), std::string::npos);
     EXPECT_NE(vfo.find("speed=25\r\nspeed2=25\r\n"), std::string::npos);
-    EXPECT_NE(vfo.find("[log]\r\nfilename = /tmp/hits.csv\r\naudiopath = /tmp/rec\r\n"), std::string::npos);
+    EXPECT_NE(vfo.find("[log]\r\nfilename = " + log + "\r\naudiopath = " + rec + "\r\n"), std::string::npos);
     EXPECT_NE(vfo.find("[color]\r\ncustom= 0\r\n"), std::string::npos);
     EXPECT_NE(vfo.find("[options]\r\noption1 = 1\r\noption2 = 1\r\noption3 = 0\r\noption4 = 0\r\noption5 = 0\r\n"
                        "option6 = 0\r\noption7 = 1\r\noption8 = 0\r\noption9 = 0\r\noption10= 0\r\noption11= 0\r\n"
-                       "option12= 1\r\noption13= 0\r\n"),
+                       "option12= 1\r\noption13= 0\r\noption14= 0\r\n"),
               std::string::npos)
         << vfo;
     EXPECT_EQ(read("audio.ini"), "ZEM-VFO ini data v1.00\r\n[setup]\r\nqual=1\r\ndelay=100\r\ntrigger=1\r\n");
     EXPECT_EQ(regdata_read("audiostart", "?x"), "1");
+}
+
+TEST_F(PanelTest, AFreshProgramFolderShowsAndKeepsTheUsersFolderForRecordingsAndTheLog) {
+    // Without vfo.ini the places would be the Windows c:\ and c:\log.csv.
+    const std::string mine = QDir::home().filePath("tolvenpro").toStdString(), log = mine + "/log.csv";
+    auto w = open_panel();
+    EXPECT_EQ(label(*w, "Label33").toStdString(), mine);
+    EXPECT_EQ(label(*w, "Label18").toStdString(), log);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(mine)).isDir());
+    w->close();
+    EXPECT_NE(read("vfo.ini").find("[log]\r\nfilename = " + log + "\r\naudiopath = " + mine + "\r\n"), std::string::npos);
 }
 
 TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/numeric.h"
+#include "core/program_folder.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "panel/panel_settings.h"
@@ -192,11 +193,17 @@ void audio_recorder::stop_capture() {
     if (capture_.stop() != 0) msg_box("Stopping recording failed!");
 }
 
-// The folder must be there: the file is never put anywhere else.
+// A recording the audio folder cannot take (gone, full, not writable) is not
+// lost: it is kept under its name in the program folder, and the message
+// says where.
 void audio_recorder::save_capture(const std::string& path) {
     const bool folder_ok = !audio_path.empty() && QFileInfo(QString::fromStdString(audio_path)).isDir();
-    if (!folder_ok || capture_.save(path) != 0)
-        msg_box("Saving file failed, file name was: " + to_cp1252(QString::fromStdString(path)));
+    if (folder_ok && capture_.save(path) == 0) return;
+    std::string message = "Saving file failed, file name was: " + to_cp1252(QString::fromStdString(path));
+    const std::string kept = program_file(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    if (kept != path && capture_.save(kept) == 0)
+        message += crlf + "The recording was saved in the program folder instead: " + to_cp1252(QString::fromStdString(kept));
+    msg_box(message, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void audio_recorder::close_capture() { capture_.close(); }

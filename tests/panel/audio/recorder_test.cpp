@@ -2,6 +2,7 @@
 // synthetic sound input: when recordings start and end, what their files are
 // called and hold, the record-flag gate and a machine without sound input.
 #include "audio_fixture.h"
+#include "core/program_folder.h"
 #include "core/tables.h"
 
 #include <QFileInfo>
@@ -193,14 +194,31 @@ TEST_F(RecorderTest, AMachineWithoutSoundInputSaysSoOnceAndRecordsNothing) {
     ASSERT_TRUE(saved(1));
 }
 
-TEST_F(RecorderTest, AFolderThatIsNotThereSavesNothingAndSaysWhere) {
+TEST_F(RecorderTest, ARecordingItsFolderCannotTakeIsKeptInTheProgramFolderAndTheMessageSaysWhere) {
+    const std::string name = "audio_freq-_145.5250_Fire_North_County_12-03-2026_11-00-01_to_12-03-2026_11-00-02.wav";
     audio_path = file("gone");
     transmit(100);
     ASSERT_TRUE(pump_until([&] { return !dialog_script::messages().empty(); }));
-    const std::string path = file("gone") + "/audio_freq-_145.5250_Fire_North_County_12-03-2026_11-00-01_to_12-03-2026_11-00-02.wav";
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Saving file failed, file name was: " + path});
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"Saving file failed, file name was: " + file("gone") + "/" + name + "\r\n" +
+                                       "The recording was saved in the program folder instead: " + file(name)});
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file("gone"))));
+    const wave_facts kept = read_wave(QString::fromStdString(file(name)));
+    EXPECT_TRUE(kept.riff);
+    EXPECT_GT(kept.data_size, 0u);
     EXPECT_EQ(audio_disabled, 0);
+
+    // The program folder cannot take it either: the message is all that is left.
+    dialog_script::shown().clear();
+    const std::string program_folder = app_path;
+    app_path = file("gone too");
+    transmit(100);
+    const bool told = pump_until([&] { return !dialog_script::messages().empty(); });
+    app_path = program_folder;
+    ASSERT_TRUE(told);
+    const std::string second = "audio_freq-_145.5250_Fire_North_County_12-03-2026_11-00-03_to_12-03-2026_11-00-04.wav";
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"Saving file failed, file name was: " + file("gone") + "/" + second});
 }
 
 TEST_F(RecorderTest, TagsThatLookLikePathsStayInsideTheAudioFolder) {

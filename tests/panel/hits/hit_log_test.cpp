@@ -260,6 +260,31 @@ TEST_F(HitLogTest, LoggingToDiskAppendsAndAFileThatCannotBeOpenedIsTold) {
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 2; }));  // the history goes on
 }
 
+TEST_F(HitLogTest, LoggingToDiskIsStillOnWhenThePanelOpensAgain) {
+    // A vfo.ini of before the box was kept: it reads as unticked.
+    write("vfo.ini", "[log]\r\nfilename = " + log_path() + "\r\n[options]\r\noption1 = 0\r\noption13= 0\r\n");
+    auto w = hit_panel();
+    EXPECT_FALSE(child<QCheckBox>(*w, "Check3")->isChecked());
+    tick(*w, "Check3");
+    w->close();
+    // One line more at the end: every older line stays where it was.
+    const std::string vfo = read("vfo.ini");
+    EXPECT_TRUE(vfo.ends_with("\r\noption12= 0\r\noption13= 0\r\noption14= 1\r\n")) << vfo;
+
+    w = hit_panel();
+    EXPECT_TRUE(child<QCheckBox>(*w, "Check3")->isChecked());
+    pin_mode(*w, "00");
+    stop_on(*w, 205);
+    ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 1; }));
+    EXPECT_EQ(read("hits.csv"), std::string("TOLVEN,Zarvo, Vandrelund\r\n") + kScanLine + "\r\n");
+
+    tick(*w, "Check3", false);
+    w->close();
+    EXPECT_NE(read("vfo.ini").find("\r\noption14= 0\r\n"), std::string::npos);
+    w = hit_panel();
+    EXPECT_FALSE(child<QCheckBox>(*w, "Check3")->isChecked());
+}
+
 TEST_F(HitLogTest, CopyShowsTheSelectedCellsAndPutsThemOnTheClipboard) {
     auto w = hit_panel();
     pin_mode(*w, "00");
