@@ -74,7 +74,9 @@ TEST_F(WebServiceTest, WithoutAStoreThePasswordLastsTheSessionAndTheUserIsToldOn
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "old");
     EXPECT_EQ(reg("pass"), "oldx");  // left where it was until a store takes it
-    ASSERT_EQ(messages().size(), 1u);
+    ASSERT_EQ(messages(), (std::vector<std::string>{"No password store answers on this desktop: the old password "
+                                                    "stays in the settings file until a password store is "
+                                                    "available."}));
     w->close();
     w = open_window();
     child<QLineEdit>("txtPassWord")->setText("typed");
@@ -82,6 +84,16 @@ TEST_F(WebServiceTest, WithoutAStoreThePasswordLastsTheSessionAndTheUserIsToldOn
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "typed");
     EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(WebServiceTest, WithoutAStoreATypedPasswordLastsTheSession) {
+    store->answers = false;
+    w = open_window();
+    child<QLineEdit>("txtPassWord")->setText("typed");
+    w->close();
+    EXPECT_EQ(reg("pass"), "");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"No password store answers on this desktop: the password is "
+                                                    "kept only until TOLVEN closes."}));
 }
 
 TEST_F(WebServiceTest, CredentialsOnlyAnswerTheServersChallenge) {
