@@ -90,7 +90,7 @@ std::string load_password() {
 
 bool password_kept() { return state().session.has_value(); }
 
-bool keep_password(const std::string& password) {
+bool keep_password(const std::string& password, bool from_old_settings) {
     store_state& s = state();
     s.session = password;
     if (s.stored == password) return true;
@@ -100,7 +100,10 @@ bool keep_password(const std::string& password) {
     }
     if (!password.empty() && !s.told) {
         s.told = true;
-        msg_box("No password store answers on this desktop: the password is kept only until TOLVEN closes.");
+        msg_box(from_old_settings ? "No password store answers on this desktop: the old password stays in the "
+                                    "settings file until a password store is available."
+                                  : "No password store answers on this desktop: the password is kept only until "
+                                    "TOLVEN closes.");
     }
     return false;
 }

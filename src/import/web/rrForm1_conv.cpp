@@ -214,19 +214,22 @@ void rrForm1_conv::connection_state_changed(int state) {
     if (state >= 1 && state <= 10) ui->Label8->setText(kStateNames[state]);
 }
 
-// An answer without HTTP: the server was not reached, the connection broke,
-// the wait ran out, or the answer was too large to take.
+// No whole answer: the server was not reached, the connection broke or
+// redirected elsewhere, the wait ran out, or the answer was too large to take.
 void rrForm1_conv::failed(const web_response& response) {
+    const bool preview_request = fetch_kind_ == 5 && request_kind_ == 5;
     set_connection_state(std::to_string(kStateError));
     ui->Label8->setText("RadioRefError");
-    if (response.too_large)
+    // A sub-category of a preview is told of once, when the preview ends.
+    if (preview_request)
+        skip_subcategory();
+    else if (response.too_large)
         msg_box("The web service's answer is larger than 8 MB and was not taken.");
     else
         msg_box(std::to_string(response.error) + ": " + response.error_text, MsgButtons::Ok, MsgIcon::None,
                 "WebService error, firewall is blocking access.");
     ui->Label8->setText(kNoConnection);
     ui->Command3->setEnabled(true);
-    if (fetch_kind_ == 5 && request_kind_ == 5) preview_failed(false);
 }
 
 void rrForm1_conv::answered(const web_response& response) {
@@ -252,9 +255,9 @@ void rrForm1_conv::answered(const web_response& response) {
         ui->Command3->setEnabled(true);
     }
     if (preview_request && request_kind_ == 0)
-        preview_failed(false);
+        reset_preview();  // the account was refused: no sub-category will do better
     else if (preview_request && !contains(RTFData, "</scid_result>"))
-        preview_failed(true);
+        skip_subcategory();
 }
 
 void rrForm1_conv::watch_end_markers() {

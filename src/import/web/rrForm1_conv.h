@@ -85,8 +85,8 @@ private:
     // No finished preview any more; a running one and an import waiting for
     // it are dropped.
     void reset_preview();
-    // A sub-category's answer failed: the preview ends here.
-    void preview_failed(bool tell);
+    // A sub-category's answer failed: the preview goes on without it.
+    void skip_subcategory();
     void import_command();
     void import_when_ready();
     void build_groupienumbers();
@@ -124,6 +124,7 @@ private:
         std::string label;
     };
     std::array<preview_group, 100> preview_groups{};
+    std::vector<std::string> skipped_groups_;  // labels of this preview's failed sub-categories
     std::string callsign_;  // of the frequency clicked last
     bool shown_ = false;
     bool closing_ = false;

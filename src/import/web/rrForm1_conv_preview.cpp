@@ -28,6 +28,7 @@ void rrForm1_conv::start_preview() {
     ui->SSTab1->setCurrentWidget(ui->tabFrequencies);
     preview_cursor = 0;
     group_count = 0;
+    skipped_groups_.clear();
     Label14 = "OK";
     enable(Timer1);
 }
@@ -66,6 +67,12 @@ void rrForm1_conv::finish_preview() {
     Timer1->stop();
     ListView3->tick_all(true);
     ui->Command18->setEnabled(true);
+    if (!skipped_groups_.empty()) {
+        std::string labels;
+        for (const std::string& label : skipped_groups_) labels += (labels.empty() ? "" : ", ") + label;
+        skipped_groups_.clear();
+        msg_box("The frequencies of " + labels + " did not arrive; the preview went on without them.");
+    }
 }
 
 void rrForm1_conv::parse_freqs() {
@@ -89,9 +96,9 @@ void rrForm1_conv::reset_preview() {
     ui->Command18->setEnabled(true);
 }
 
-void rrForm1_conv::preview_failed(bool tell) {
-    reset_preview();
-    if (tell) msg_box("The frequencies of " + group_label + " did not arrive; the preview has stopped.");
+void rrForm1_conv::skip_subcategory() {
+    skipped_groups_.push_back(group_label);
+    Label14 = "OK";
 }
 
 void rrForm1_conv::import_command() {

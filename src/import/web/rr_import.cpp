@@ -1,5 +1,6 @@
 #include "import/web/rr_import.h"
 
+#include "core/freq_text.h"
 #include "core/main_hooks.h"
 #include "core/numeric.h"
 #include "core/tables.h"
@@ -41,7 +42,7 @@ int import_into_bank(int bank, const std::vector<rr_import_row>& rows, const rr_
         const rr_import_row& r = rows[static_cast<std::size_t>(i)];
         const int row = i + 1;
         mem_table[kColTag][row][bank] = import_tag(r.desc, options);
-        mem_table[kColFreq][row][bank] = r.freq;
+        mem_table[kColFreq][row][bank] = freq_fixed_of(r.freq);
         mem_table[kColStep][row][bank] = kStepAuto;
         if (const std::string code = import_tone_code(r.subtone); !code.empty()) mem_table[kColTone][row][bank] = code;
     }

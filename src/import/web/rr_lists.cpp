@@ -1,10 +1,12 @@
 #include "import/web/rr_lists.h"
 
+#include "core/control_chars.h"
 #include "core/numeric.h"
 #include "import/web/rr_text.h"
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Pieces 1..last of the response.
@@ -27,7 +29,21 @@ void sort_by_text(std::vector<rr_entry>& entries) {
 void add_agency(std::vector<rr_entry>& agencies, const std::string& piece) {
     if (has(piece, "agency aid=")) agencies.push_back({rr_getattr(piece, "name"), piece});
 }
+
+bool digits(std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 }  // namespace
+
+bool scanner_freq(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const bool plain = point == std::string_view::npos
+                           ? digits(text)
+                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
+    if (!plain) return false;
+    const double whole = std::trunc(val(text));
+    return whole >= 25 && whole <= 1300;
+}
 
 std::vector<rr_entry> parse_states(const std::string& response) {
     std::vector<rr_entry> states;
@@ -91,11 +107,11 @@ rr_freq_list parse_frequencies(const std::string& response) {
         ++out.counted;
         rr_freq f;
         f.freq = rr_getattr(line, "freq_out=");
-        if (val(f.freq) <= 0) continue;
+        if (!scanner_freq(f.freq)) continue;
         f.key = line + "-punter=" + std::to_string(out.counted);
-        f.desc = rr_getattr(line, "desc=");
-        f.tone = strip_tone(rr_getattr(line, "tone="));
-        f.callsign = rr_getattr(line, "fcc=");
+        f.desc = without_control_chars(rr_getattr(line, "desc="));
+        f.tone = without_control_chars(strip_tone(rr_getattr(line, "tone=")));
+        f.callsign = without_control_chars(rr_getattr(line, "fcc="));
         out.listed.push_back(std::move(f));
     }
     return out;

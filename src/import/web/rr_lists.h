@@ -3,6 +3,7 @@
 // entry keeps the raw piece it came from; ids are read from that piece when
 // the entry is chosen.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct rr_entry {
@@ -38,9 +39,14 @@ struct rr_county_contents {
 rr_county_contents parse_county_contents(const std::string& response);
 std::vector<rr_subcat> parse_agency_categories(const std::string& response);
 
+// A plain number ("154.4300", "460") whose whole MHz lie in the scanner's
+// range, 25 to 1300.
+bool scanner_freq(std::string_view text);
+
 struct rr_freq_list {
-    std::vector<rr_freq> listed;  // lines with a frequency above 0
+    std::vector<rr_freq> listed;  // lines whose frequency the scanner can take
     int counted = 0;  // every frequency line, listed or not
 };
-// Line by line; the first line is the response's opening element.
+// Line by line; the first line is the response's opening element. Texts come
+// without control characters.
 rr_freq_list parse_frequencies(const std::string& response);

@@ -19,5 +19,6 @@ std::string rr_service_root();
 int16_t rr_country();
 
 // The password from the protected store. One found in the settings in the old
-// plain form is moved into the store and removed from the settings.
+// plain form is moved into the store and removed from the settings; while no
+// store answers it stays there.
 std::string rr_read_password();

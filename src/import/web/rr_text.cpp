@@ -15,7 +15,7 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
     text = std::move(out);
 }
 
-bool dropped_byte(unsigned char c) { return c >= 128 || (c >= 1 && c <= 31 && c != '\n' && c != '\r'); }
+bool dropped_byte(unsigned char c) { return c >= 128 || (c <= 31 && c != '\n' && c != '\r'); }
 }  // namespace
 
 std::string clean_response(std::string_view body) {

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 const char* const kSerial = "serial";
@@ -13,11 +14,26 @@ int default_port(const QUrl& url) { return url.port(url.scheme() == "https" ? 44
 bool loopback(const QString& host) {
     return host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
+
+// The connection itself failed (refused, broken off, timed out, redirected
+// elsewhere, garbled), as against an HTTP status the server sent; a 407
+// counts as a status.
+bool connection_failed(QNetworkReply::NetworkError e) {
+    using R = QNetworkReply;
+    if (e == R::NoError || e == R::ProxyAuthenticationRequiredError) return false;
+    return e <= R::UnknownProxyError || e == R::ProtocolFailure || e == R::ProtocolUnknownError;
+}
 }  // namespace
 
-web_client::web_client(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {
+web_client::web_client(QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)), deadline_(new QTimer(this)) {
     connect(manager_, &QNetworkAccessManager::authenticationRequired, this, &web_client::authenticate);
+    deadline_->setSingleShot(true);
+    deadline_->setInterval(kDeadlineMs);
+    connect(deadline_, &QTimer::timeout, this, &web_client::deadline_passed);
 }
+
+void web_client::set_deadline(int ms) { deadline_->setInterval(ms); }
 
 void web_client::set_service_root(const QUrl& root) { root_ = root; }
 
@@ -30,6 +46,7 @@ bool web_client::may_send_credentials(const QUrl& url) const {
 
 void web_client::cancel() {
     ++serial_;
+    deadline_->stop();
     if (QNetworkReply* old = reply_) {
         reply_ = nullptr;
         old->abort();
@@ -47,10 +64,13 @@ void web_client::fetch(const QUrl& url, const QString& user, const QString& pass
     }
     body_.clear();
     too_large_ = false;
+    too_late_ = false;
     answered_challenge_ = false;
 
     QNetworkRequest request(url);
     request.setTransferTimeout(kTransferTimeoutMs);
+    // A redirect to another scheme, host or port ends the request as failed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
     reply->setProperty(kSerial, QVariant::fromValue<qulonglong>(serial_));
     reply_ = reply;
@@ -72,6 +92,13 @@ void web_client::fetch(const QUrl& url, const QString& user, const QString& pass
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { ended(reply); });
+    deadline_->start();
+}
+
+void web_client::deadline_passed() {
+    if (!reply_) return;
+    too_late_ = true;
+    reply_->abort();
 }
 
 bool web_client::current(const QObject* reply) const {
@@ -94,8 +121,9 @@ void web_client::ended(QNetworkReply* reply) {
         return;
     }
     reply_ = nullptr;
+    deadline_->stop();
     reply->deleteLater();
-    if (!too_large_) {
+    if (!too_large_ && !too_late_) {
         body_ += reply->read(kMaxResponse + 1 - body_.size());
         too_large_ = body_.size() > kMaxResponse;
     }
@@ -105,9 +133,14 @@ void web_client::ended(QNetworkReply* reply) {
     r.error_text = reply->errorString().toStdString();
     r.body = body_.toStdString();
     r.too_large = too_large_;
+    r.too_late = too_late_;
+    if (too_late_) {
+        r.error = QNetworkReply::TimeoutError;
+        r.error_text = "The answer did not arrive in full in time.";
+    }
     r.credentials_sent = answered_challenge_;
     body_.clear();
-    if (r.status == 0 || r.too_large) {
+    if (r.status == 0 || r.too_large || r.too_late || connection_failed(reply->error())) {
         emit failed(r);
         return;
     }

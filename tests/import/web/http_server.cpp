@@ -78,7 +78,7 @@ void http_server::answer(QTcpSocket* socket, const http_request& request) {
         a = {404, "not here"};
     }
     QPointer<QTcpSocket> s(socket);
-    auto send = [s, a] {
+    auto send = [this, s, a] {
         if (!s) return;
         if (a.drop) {
             s->abort();
@@ -87,8 +87,22 @@ void http_server::answer(QTcpSocket* socket, const http_request& request) {
         std::string head = "HTTP/1.1 " + std::to_string(a.status) + " " + reason(a.status) + "\r\n";
         for (const auto& [name, value] : a.headers) head += name + ": " + value + "\r\n";
         head += "Content-Type: text/xml\r\nContent-Length: " + std::to_string(a.body.size()) + "\r\n\r\n";
-        s->write(QByteArray::fromStdString(head + a.body));
+        if (a.trickle_ms > 0) {
+            s->write(QByteArray::fromStdString(head));
+            trickle(s, a.body, a.trickle_ms);
+        } else if (a.cut_after >= 0) {
+            s->write(QByteArray::fromStdString(head + a.body.substr(0, static_cast<std::size_t>(a.cut_after))));
+            s->disconnectFromHost();
+        } else {
+            s->write(QByteArray::fromStdString(head + a.body));
+        }
     };
     // Never inside read(): an answer may close the connection.
     QTimer::singleShot(a.delay_ms, this, send);
+}
+
+void http_server::trickle(QPointer<QTcpSocket> socket, std::string rest, int every_ms) {
+    if (!socket || rest.empty()) return;
+    socket->write(rest.substr(0, 1).c_str(), 1);
+    QTimer::singleShot(every_ms, this, [this, socket, rest, every_ms] { trickle(socket, rest.substr(1), every_ms); });
 }

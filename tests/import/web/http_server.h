@@ -1,17 +1,18 @@
 #pragma once
 // A small HTTP/1.1 server on a loopback address, in the test's own process and
-// event loop: canned answers by request target, an optional Basic login, slow
-// and dropped answers, and a log of every request it received.
+// event loop: canned answers by request target, an optional Basic login, slow,
+// dropped, cut and trickling answers, and a log of every request it received.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 class QTcpServer;
-class QTcpSocket;
 
 struct http_request {
     std::string target;  // path and query, as sent
@@ -25,6 +26,8 @@ struct http_answer {
     std::vector<std::pair<std::string, std::string>> headers = {};
     int delay_ms = 0;   // answer after this long
     bool drop = false;  // close the connection without an answer
+    int cut_after = -1;  // close the connection after this many bytes of the body
+    int trickle_ms = 0;  // the body a byte at a time, one every this long
 };
 
 class http_server : public QObject {
@@ -45,6 +48,7 @@ public:
 private:
     void read(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const http_request& request);
+    void trickle(QPointer<QTcpSocket> socket, std::string rest, int every_ms);
 
     QTcpServer* server_;
     std::string host_;

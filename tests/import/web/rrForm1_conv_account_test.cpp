@@ -7,6 +7,7 @@
 #include "web_fixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -73,7 +74,9 @@ TEST_F(WebServiceTest, WithoutAStoreThePasswordLastsTheSessionAndTheUserIsToldOn
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "old");
     EXPECT_EQ(reg("pass"), "oldx");  // left where it was until a store takes it
-    ASSERT_EQ(messages().size(), 1u);
+    ASSERT_EQ(messages(), (std::vector<std::string>{"No password store answers on this desktop: the old password "
+                                                    "stays in the settings file until a password store is "
+                                                    "available."}));
     w->close();
     w = open_window();
     child<QLineEdit>("txtPassWord")->setText("typed");
@@ -81,6 +84,16 @@ TEST_F(WebServiceTest, WithoutAStoreThePasswordLastsTheSessionAndTheUserIsToldOn
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "typed");
     EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(WebServiceTest, WithoutAStoreATypedPasswordLastsTheSession) {
+    store->answers = false;
+    w = open_window();
+    child<QLineEdit>("txtPassWord")->setText("typed");
+    w->close();
+    EXPECT_EQ(reg("pass"), "");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"No password store answers on this desktop: the password is "
+                                                    "kept only until TOLVEN closes."}));
 }
 
 TEST_F(WebServiceTest, CredentialsOnlyAnswerTheServersChallenge) {
@@ -131,19 +144,35 @@ TEST_F(WebServiceTest, NoAccountAndNonMemberAreTold) {
     EXPECT_EQ(w->request_kind(), 0);
 }
 
-TEST_F(WebServiceTest, RedirectToAnotherHostCarriesNoCredentials) {
-    http_server elsewhere(QHostAddress("127.0.0.2"));
-    elsewhere.require_login("joe", "pw");
+TEST_F(WebServiceTest, RedirectElsewhereFailsTheConnectionAndSendsNothingThere) {
     server.require_login("joe", "pw");
-    server.serve(target("?sl=1"), http_answer{302, "", {{"Location", elsewhere.root() + target("?sl=1")}}});
+    http_server other_port;
+    http_server other_host(QHostAddress("127.0.0.2"));
+    for (http_server* elsewhere : {&other_port, &other_host}) {
+        SCOPED_TRACE(elsewhere->root());
+        dialog_script::shown().clear();
+        elsewhere->serve(target("?sl=1"), kStates);
+        server.serve(target("?sl=1"), http_answer{302, "", {{"Location", elsewhere->root() + target("?sl=1")}}});
+        w = open_window();
+        child<QLineEdit>("txtUserName")->setText("joe");
+        child<QLineEdit>("txtPassWord")->setText("pw");
+        child<QPushButton>("Command3")->click();
+        ASSERT_TRUE(wait_for([&] { return !dialog_script::shown().empty(); }));
+        EXPECT_EQ(dialog_script::shown()[0].title, "WebService error, firewall is blocking access.");
+        EXPECT_EQ(dialog_script::shown().size(), 1u);  // no password message
+        EXPECT_EQ(child<QLabel>("Label8")->text(), "No connection, check firewall/username/password settings");
+        EXPECT_TRUE(elsewhere->requests.empty());
+        EXPECT_EQ(child<QComboBox>("Combo2")->count(), 0);
+    }
+
+    // Within the service a redirect is followed.
+    server.serve(target("?sl=1"), http_answer{302, "", {{"Location", server.root() + target("?moved")}}});
+    server.serve(target("?moved"), kStates);
     w = open_window();
     child<QLineEdit>("txtUserName")->setText("joe");
     child<QLineEdit>("txtPassWord")->setText("pw");
     child<QPushButton>("Command3")->click();
-    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }));
-    ASSERT_FALSE(elsewhere.requests.empty());
-    for (const http_request& r : elsewhere.requests) EXPECT_FALSE(r.has_auth());
-    EXPECT_EQ(child<QComboBox>("Combo2")->count(), 0);
+    ASSERT_TRUE(wait_for([&] { return child<QComboBox>("Combo2")->count() == 3; }));
 }
 
 TEST(WebClient, CredentialsGoOnlyToTheServiceOverHttpsOrLoopback) {

@@ -39,34 +39,60 @@ TEST_F(WebServiceTest, DroppedConnectionIsReported) {
     EXPECT_TRUE(child<QPushButton>("Command3")->isEnabled());
 }
 
-TEST_F(WebServiceTest, FailedSubcategoryEndsThePreviewAndThePendingImport) {
-    browse_to_county();
-    server.serve(target("?scid=21"), http_answer{200, "", {}, 0, true});
-    child<QComboBox>("Combo7")->setCurrentIndex(0);
-    child<QPushButton>("Command18")->click();
-    ASSERT_TRUE(wait_for([&] { return !dialog_script::shown().empty(); }));
-    EXPECT_EQ(w->preview_state(), "");
-    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
-    EXPECT_FALSE(child<QTimer>("Timer4")->isActive());
-    EXPECT_TRUE(child<QPushButton>("Command18")->isEnabled());
-    EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 2);  // the group before it
-    EXPECT_EQ(mem_table[kColFreq][1][0], "");                            // nothing imported
+TEST_F(WebServiceTest, BrokenAnswersFailTheRequest) {
+    struct Case {
+        const char* what;
+        http_answer answer;
+    };
+    const Case cases[] = {
+        {"cut after the headers", http_answer{200, kStates, {}, 0, false, 0}},
+        {"cut in the body", http_answer{200, kStates, {}, 0, false, 60}},
+        {"trickling past the deadline", http_answer{200, kStates, {}, 0, false, -1, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog_script::shown().clear();
+        server.serve(target("?sl=1"), c.answer);
+        w = open_window();
+        w->findChild<web_client*>("Inet1")->set_deadline(300);
+        child<QPushButton>("Command3")->click();
+        ASSERT_TRUE(wait_for([&] { return !dialog_script::shown().empty(); }, 10000));
+        EXPECT_EQ(dialog_script::shown()[0].title, "WebService error, firewall is blocking access.");
+        EXPECT_EQ(child<QLabel>("Label8")->text(), "No connection, check firewall/username/password settings");
+        EXPECT_TRUE(child<QPushButton>("Command3")->isEnabled());
+        EXPECT_EQ(read("temppage.txt"), "<missing>");  // nothing of it was taken
+        QTest::qWait(50);
+        EXPECT_EQ(child<QComboBox>("Combo2")->count(), 0);
+        EXPECT_EQ(dialog_script::shown().size(), 1u);
+    }
+    EXPECT_EQ(messages().back(), "4: The answer did not arrive in full in time.");
 }
 
-TEST_F(WebServiceTest, AnswerWithoutItsEndMarkerEndsThePreview) {
-    browse_to_county();
-    server.serve(target("?scid=21"), "<html>busy</html>");
-    child<QPushButton>("Command14")->click();
-    ASSERT_TRUE(wait_for([&] { return !messages().empty(); }));
-    EXPECT_EQ(messages(),
-              (std::vector<std::string>{"The frequencies of Sheriff/Law did not arrive; the preview has stopped."}));
-    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+TEST_F(WebServiceTest, FailedSubcategoryIsSkippedAndImportWritesTheOthers) {
+    const std::pair<const char*, http_answer> failures[] = {
+        {"dropped", http_answer{200, "", {}, 0, true}},
+        {"without its end marker", http_answer{200, "<html>busy</html>"}},
+    };
+    for (const auto& [what, failure] : failures) {
+        SCOPED_TRACE(what);
+        reset_tables();
+        dialog_script::shown().clear();
+        browse_to_county();
+        server.serve(target("?scid=21"), failure);  // Sheriff/Law, the second of three
+        child<QComboBox>("Combo7")->setCurrentIndex(0);
+        child<QPushButton>("Command18")->click();  // previews, then imports
+        ASSERT_TRUE(wait_for([&] { return child<QComboBox>("Combo7")->currentIndex() == -1; }));
 
-    // Preview again once the service answers.
-    server.serve(target("?scid=21"), "<scid_result>\n<freq freq_out=\"155.5050\" desc=\"S\"/>\n</scid_result>\n");
-    child<QPushButton>("Command22")->click();
-    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
-    EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 4);
+        EXPECT_EQ(messages(), (std::vector<std::string>{"The frequencies of Sheriff/Law did not arrive; the "
+                                                        "preview went on without them."}));
+        EXPECT_EQ(server.served_targets().back(), target("?scid=12"));
+        EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 3);
+        EXPECT_EQ(mem_table[kColFreq][1][0], "0154.1900");
+        EXPECT_EQ(mem_table[kColFreq][2][0], "0154.2800");
+        EXPECT_EQ(mem_table[kColFreq][3][0], "0153.8300");
+        EXPECT_EQ(mem_table[kColFreq][4][0], "");
+        EXPECT_EQ(w->preview_state(), "KLAAR");
+    }
 }
 
 TEST_F(WebServiceTest, PreviewStartedAgainDropsTheAnswerItWasWaitingFor) {

@@ -2,6 +2,7 @@
 // down to the import, the answers it cleans, and the answers that fail.
 #include "core/dialogs.h"
 #include "core/main_hooks.h"
+#include "core/memfile.h"
 #include "core/tables.h"
 #include "web_fixture.h"
 
@@ -46,10 +47,10 @@ TEST_F(WebServiceTest, BrowseAsksOneThingAtATimeAndImportsTheTickedFrequencies) 
     EXPECT_EQ(freqs->topLevelItem(0)->text(4), "KA B&1");
 
     // Bank 2 in list order; the tag rules, the tone codes, step Auto.
-    const char* expected[][3] = {{"154.1900", "Fire Dispatch", "1"},
-                                 {"154.2800", "FireDispatchChan", "39"},
-                                 {"155.5050", "Sheriff Main", ""},
-                                 {"153.8300", "Fireground", ""}};
+    const char* expected[][3] = {{"0154.1900", "Fire Dispatch", "1"},
+                                 {"0154.2800", "FireDispatchChan", "39"},
+                                 {"0155.5050", "Sheriff Main", ""},
+                                 {"0153.8300", "Fireground", ""}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(mem_table[kColFreq][i + 1][1], expected[i][0]);
         EXPECT_EQ(mem_table[kColTag][i + 1][1], expected[i][1]);
@@ -63,6 +64,39 @@ TEST_F(WebServiceTest, BrowseAsksOneThingAtATimeAndImportsTheTickedFrequencies) 
     EXPECT_EQ(stores, 1);
     EXPECT_TRUE(messages().empty());
     set_main_hooks({});
+}
+
+TEST_F(WebServiceTest, OnlyWellFormedFrequenciesAndCleanTagsReachTheMemoryFile) {
+    using namespace std::string_literals;
+    browse_to_county();
+    server.serve(target("?scid=11"),
+                 "<scid_result>\n"
+                 "<freq freq_out=\"154,4300.\" desc=\"Comma\"/>\n"
+                 "<freq freq_out=\"154.4300\" desc=\"Fire\0 Disp\x7Fn\" tone=\"67.0 PL\"/>\n"
+                 "<freq freq_out=\"12.5\" desc=\"Too low\"/>\n"
+                 "<freq freq_out=\"1400\" desc=\"Too high\"/>\n"
+                 "<freq freq_out=\"155.1 MHz\" desc=\"Unit\"/>\n"
+                 "<freq freq_out=\"-154.1\" desc=\"Minus\"/>\n"
+                 "<freq freq_out=\"1300\" desc=\"Top\x01\tend\"/>\n"
+                 "</scid_result>\n"s);
+    child<QComboBox>("Combo7")->setCurrentIndex(2);
+    child<QPushButton>("Command18")->click();
+    ASSERT_TRUE(wait_for([&] { return child<QComboBox>("Combo7")->currentIndex() == -1; }));
+    ASSERT_TRUE(save_memfile(file("saved.mem")));
+
+    const std::string saved = read("saved.mem");
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n'; }),
+              0);
+    // Bank 3's channels are lines 201..; the rows of the other two sub-categories follow.
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0, end; (end = saved.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        lines.push_back(saved.substr(pos, end - pos));
+    ASSERT_GT(lines.size(), 205u);
+    const char* const rows[] = {"201,\"0154.4300\",\"Fire Dispn\",", "202,\"1300.0000\",\"Topend\",",
+                                "203,\"0155.5050\",\"Sheriff Main\",", "204,\"0153.8300\",\"Fireground\","};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines[201 + i].starts_with(rows[i])) << lines[201 + i];
+    EXPECT_EQ(mem_table[kColFreq][5][2], "");
 }
 
 TEST_F(WebServiceTest, ImportAfterAPreviewTakesTheTicksAsTheUserLeftThem) {
@@ -79,9 +113,9 @@ TEST_F(WebServiceTest, ImportAfterAPreviewTakesTheTicksAsTheUserLeftThem) {
     child<QComboBox>("Combo7")->setCurrentIndex(10);  // "D"
     child<QPushButton>("Command18")->click();
     ASSERT_TRUE(wait_for([&] { return !mem_table[kColFreq][1][kDummyBank].empty(); }));
-    EXPECT_EQ(mem_table[kColFreq][1][kDummyBank], "154.2800");
-    EXPECT_EQ(mem_table[kColFreq][2][kDummyBank], "153.8300");
-    EXPECT_EQ(mem_table[kColFreq][3][kDummyBank], "155.5050");
+    EXPECT_EQ(mem_table[kColFreq][1][kDummyBank], "0154.2800");
+    EXPECT_EQ(mem_table[kColFreq][2][kDummyBank], "0153.8300");
+    EXPECT_EQ(mem_table[kColFreq][3][kDummyBank], "0155.5050");
     EXPECT_EQ(mem_table[kColFreq][4][kDummyBank], "");
     EXPECT_EQ(server.served_targets().size(), 7u);  // no second preview
 }
@@ -141,7 +175,7 @@ TEST_F(WebServiceTest, MoreThan20SubcategoriesPreviewOnlyTheTicked) {
     for (int i = 10; i < 35; ++i) {
         contents += "<subcat scid=\"" + std::to_string(i) + "\" name=\"Sub" + std::to_string(i) + "\"/>\n";
         server.serve(target("?scid=" + std::to_string(i)),
-                     "<scid_result>\n<freq freq_out=\"15" + std::to_string(i) + ".0\" desc=\"d\"/>\n</scid_result>\n");
+                     "<scid_result>\n<freq freq_out=\"4" + std::to_string(i) + ".5\" desc=\"d\"/>\n</scid_result>\n");
     }
     server.serve(target("?ctid=12345"), contents + "</county_trs_result>\n");
     w = open_window();

@@ -67,14 +67,14 @@ TEST_F(RrImport, WritesAtMost100ChannelsAndLeavesTheRest) {
 
     EXPECT_EQ(import_into_bank(2, rows, {}), 100);
     EXPECT_EQ(calls, (std::vector<std::string>{"store", "redraw"}));
-    EXPECT_EQ(mem_table[kColFreq][1][2], "150.5");
+    EXPECT_EQ(mem_table[kColFreq][1][2], "0150.5000");
     EXPECT_EQ(mem_table[kColTag][1][2], "Unit 0");
     EXPECT_EQ(mem_table[kColTone][1][2], "1");
     EXPECT_EQ(mem_table[kColTone][2][2], "5");  // no tone: the cell keeps what it held
     EXPECT_EQ(mem_table[kColStep][1][2], "7");
     EXPECT_EQ(mem_table[kColMode][1][2], "3");
     EXPECT_EQ(mem_table[kColComment][1][2], "keep");
-    EXPECT_EQ(mem_table[kColFreq][100][2], "249.5");
+    EXPECT_EQ(mem_table[kColFreq][100][2], "0249.5000");
     EXPECT_EQ(mem_table[kColFreq][101][2], "");
     EXPECT_EQ(table_modified, 1);
 }
@@ -84,7 +84,7 @@ TEST_F(RrImport, FewerRowsLeaveTheLaterChannelsAndTheDummyBankNoMark) {
     mem_table[kColTag][31][kDummyBank] = "stays";
     std::vector<rr_import_row> rows(30, {"154.1", "Dispatch", ""});
     EXPECT_EQ(import_into_bank(kDummyBank, rows, {}), 30);
-    EXPECT_EQ(mem_table[kColFreq][30][kDummyBank], "154.1");
+    EXPECT_EQ(mem_table[kColFreq][30][kDummyBank], "0154.1000");
     EXPECT_EQ(mem_table[kColFreq][31][kDummyBank], "0460.0000");
     EXPECT_EQ(mem_table[kColTag][31][kDummyBank], "stays");
     EXPECT_EQ(table_modified, 0);  // the Dummy bank is never saved

@@ -72,4 +72,13 @@ TEST(RrLists, FrequencyLinesAreCountedAndThoseAbove0Listed) {
     EXPECT_EQ(f.listed[1].key.substr(f.listed[1].key.size() - 9), "-punter=4");
 }
 
+TEST(RrLists, OnlyPlainNumbersInTheScannersRangeAreFrequencies) {
+    const std::pair<const char*, bool> cases[] = {
+        {"154.4300", true}, {"460", true},        {"25", true},         {"1300.9999", true}, {"0154.43", true},
+        {"154;4300.", false}, {"154.", false},    {".5", false},        {"24.9999", false},  {"1301", false},
+        {"-154.1", false},  {" 154.1", false},    {"154.1 MHz", false}, {"1.54e2", false},   {"", false},
+    };
+    for (const auto& [text, taken] : cases) EXPECT_EQ(scanner_freq(text), taken) << text;
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 TEST(RrText, CleaningKeepsPlainAsciiWithoutCommasAndEntities) {
-    const std::string body = "<r>\r\n<state name=\"Montr\xC3\xA9" "al &amp; Co, &quot;big&quot;\"\n/>\n<x>\x01\ttab\x7F</x>";
+    const std::string body = "<r>\r\n<state name=\"Montr\xC3\xA9" "al &amp; Co, &quot;big&quot;\"\n/>\n<x>\x01\ttab\x7F\0</x>"s;
     EXPECT_EQ(clean_response(body), "<r>\r\n<state name=\"Montral & Co; 'big'\"/>\r\n<x>tab\x7F</x>");
     // Bandplan elements on one line are put on lines of their own.
     EXPECT_EQ(clean_response("<a/><bandplan x=\"1\"/>"), "<a/>\r\n<bandplan x=\"1\"/>");
