@@ -18,7 +18,7 @@ void read_channels(ItemReader& file, ReadPosition& at, int level, const JorvelHo
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= kChannelsPerBank; ++at.row)
             for (at.col = kColNumber; at.col <= last_col; ++at.col) {
-                mem_table[at.col][at.row][at.bank] = file.read_item();
+                mem_table[at.col][at.row][at.bank] = read_text_item(file);
                 if (at.col == kColTag && setup_settings.option9 == 1 && hooks.add_tag_history)
                     hooks.add_tag_history(at.bank, mem_table[kColTag][at.row][at.bank]);
             }
