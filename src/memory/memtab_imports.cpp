@@ -21,8 +21,8 @@ std::string jorvel_folder;
 
 void memtab::import_banks_command() {
     undo_snapshot();
-    if (!i2cpart::run(this)) return;
-    table_modified = 1;
+    // A window that copied nothing leaves nothing to save.
+    if (i2cpart::run(this)) table_modified = 1;
     redraw_bank();
     grid().show();
 }
