@@ -53,6 +53,13 @@ int jorvel_level(const std::string& first_item) {
     return level;
 }
 
+bool is_jorvel_file(const std::string& path) {
+    auto file = ItemReader::open(path);
+    if (!file || file->at_end()) return false;
+    const std::string first = file->read_item();
+    return memfile_format(first) == 0 && instr(first, "780") != 0 && jorvel_level(first) != 0;
+}
+
 JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks) {
     JorvelResult result;
     ReadPosition at;
