@@ -85,7 +85,7 @@ void fit_title(QMessageBox& box) {
 MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     Script& s = script();
     if (s.active) {
-        s.shown.push_back({"msg", text, title, buttons});
+        s.shown.push_back({"msg", text, title, buttons, ""});
         if (!s.msg_answers.empty()) {
             const MsgResult r = s.msg_answers.front();
             s.msg_answers.pop_front();
@@ -126,7 +126,7 @@ MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, con
 std::string input_box(const std::string& prompt, const std::string& title, const std::string& initial) {
     Script& s = script();
     if (s.active) {
-        s.shown.push_back({"input", prompt, title, MsgButtons::OkCancel});
+        s.shown.push_back({"input", prompt, title, MsgButtons::OkCancel, ""});
         return next_text();
     }
     bool ok = false;
@@ -138,7 +138,7 @@ std::string input_box(const std::string& prompt, const std::string& title, const
 std::string file_dialog(const FileDialogRequest& r) {
     Script& s = script();
     if (s.active) {
-        s.shown.push_back({"file", r.title, r.title, MsgButtons::OkCancel});
+        s.shown.push_back({"file", r.title, r.title, MsgButtons::OkCancel, r.folder});
         return next_text();
     }
     QString start = QString::fromStdString(r.folder);
@@ -154,7 +154,7 @@ std::string file_dialog(const FileDialogRequest& r) {
 std::string folder_dialog(const std::string& title) {
     Script& s = script();
     if (s.active) {
-        s.shown.push_back({"folder", title, title, MsgButtons::OkCancel});
+        s.shown.push_back({"folder", title, title, MsgButtons::OkCancel, ""});
         return next_text();
     }
     return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
@@ -169,7 +169,7 @@ bool may_replace_file(const std::string& path, const std::string& title) {
 std::optional<int32_t> color_dialog(int32_t initial) {
     Script& s = script();
     if (s.active) {
-        s.shown.push_back({"color", "", "", MsgButtons::OkCancel});
+        s.shown.push_back({"color", "", "", MsgButtons::OkCancel, ""});
         const std::string answer = next_text();
         if (answer.empty()) return std::nullopt;
         return static_cast<int32_t>(std::stol(answer));

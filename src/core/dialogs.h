@@ -51,6 +51,7 @@ struct Shown {
     std::string text;  // message or prompt, or the dialog's title
     std::string title;
     MsgButtons buttons = MsgButtons::Ok;
+    std::string folder;  // a file dialog's starting folder
 };
 void activate();
 void deactivate();

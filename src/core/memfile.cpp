@@ -135,11 +135,11 @@ void read_channels(ItemReader& file, ReadPosition& at,
         for (at.row = 1; at.row <= 100; ++at.row) {
             progress_show(static_cast<int16_t>(at.row));
             for (at.col = kColNumber; at.col <= kColStep; ++at.col) {
-                mem_table[at.col][at.row][at.bank] = file.read_item();
+                mem_table[at.col][at.row][at.bank] = read_text_item(file);
                 if (at.col == kColTag && setup_settings.option9 == 1 && add_tag_history)
                     add_tag_history(at.bank, mem_table[kColTag][at.row][at.bank]);
             }
-            mem_table[kColComment][at.row][at.bank] = file.read_item();
+            mem_table[kColComment][at.row][at.bank] = read_text_item(file);
         }
 }
 
@@ -168,7 +168,7 @@ bool holds_fips_code() {
 
 void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
     file.read_item();
-    for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = file.read_item();
+    for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = read_text_item(file);
     fips_known = holds_fips_code() ? 1 : 0;
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         const std::string line = file.read_item();

@@ -1,5 +1,6 @@
 #include "core/memfile_sections.h"
 
+#include "core/control_chars.h"
 #include "core/numeric.h"
 #include "core/string_pos.h"
 #include "core/tables.h"
@@ -16,6 +17,8 @@ bool names_mem_file(const std::string& path) {
     return path.find(".MEM") != std::string::npos || path.find(".mem") != std::string::npos;
 }
 
+std::string read_text_item(ItemReader& file) { return without_control_chars(file.read_item()); }
+
 void clear_banks_for_read() {
     for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
         for (int row = 0; row <= 100; ++row) {
@@ -29,8 +32,8 @@ void read_bank_tag_lines(ItemReader& file, ReadPosition& at, std::string (&tags)
     for (at.bank = 0; at.bank <= 11; ++at.bank) {
         const std::string line = file.read_line();
         if (instr(line, "#$BT") == 0) continue;
-        if (at.bank < 10 && line.size() > 5) tags[at.bank] = mid(line, 7);
-        if (at.bank >= 10 && line.size() > 6) tags[at.bank] = mid(line, 8);
+        if (at.bank < 10 && line.size() > 5) tags[at.bank] = without_control_chars(mid(line, 7));
+        if (at.bank >= 10 && line.size() > 6) tags[at.bank] = without_control_chars(mid(line, 8));
     }
 }
 
@@ -38,25 +41,25 @@ void read_trunk_ids(ItemReader& file, ReadPosition& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 99; ++at.row) {
             file.read_item();
-            for (at.col = 0; at.col <= 4; ++at.col) id_table[at.col][at.row][at.bank] = file.read_item();
+            for (at.col = 0; at.col <= 4; ++at.col) id_table[at.col][at.row][at.bank] = read_text_item(file);
         }
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) id_list_tags[at.col][at.bank] = file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) id_list_tags[at.col][at.bank] = read_text_item(file);
     }
 }
 
 void read_trunk_settings(ItemReader& file, ReadPosition& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         file.read_item();
-        for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = file.read_item();
+        for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = read_text_item(file);
     }
 }
 
 void read_trunk_types(ItemReader& file, ReadPosition& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         const std::string line = file.read_line();
-        if (instr(line, "#$TT") != 0) trunk_type[at.bank] = mid(line, 7, 1);
+        if (instr(line, "#$TT") != 0) trunk_type[at.bank] = without_control_chars(mid(line, 7, 1));
     }
 }
 
@@ -64,7 +67,7 @@ void read_trunk_maps(ItemReader& file, ReadPosition& at, int columns) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 2; ++at.row) {
             file.read_item();
-            for (at.col = 0; at.col < columns; ++at.col) trunk_maps[at.col][at.row][at.bank] = file.read_item();
+            for (at.col = 0; at.col < columns; ++at.col) trunk_maps[at.col][at.row][at.bank] = read_text_item(file);
         }
 }
 
@@ -72,7 +75,7 @@ void read_search_ranges(ItemReader& file, ReadPosition& at) {
     for (at.row = 0; at.row <= 9; ++at.row) {
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) {
-            std::string item = file.read_item();
+            std::string item = read_text_item(file);
             if (at.col <= 4) search_ranges[at.col][at.row] = std::move(item);
         }
     }

@@ -14,13 +14,17 @@ int memfile_format(const std::string& header);
 // does not count): the test before a memory file is read.
 bool names_mem_file(const std::string& path);
 
+// The next item as a table keeps it: a quoted value may hold line ends and
+// other control characters, which no cell or tag may.
+std::string read_text_item(ItemReader& file);
+
 // Banks 0..11, rows 0..100 become empty before a file is read into them:
 // column 0 "", column 1 "0", every other column "".
 void clear_banks_for_read();
 
 // Twelve lines read whole; line n that holds "#$BT" sets tags[n] from its 7th
 // character on (n below 10, line longer than 5) or its 8th (n 10 and 11, line
-// longer than 6). Other lines leave their tag alone.
+// longer than 6), without control characters. Other lines leave their tag alone.
 void read_bank_tag_lines(ItemReader& file, ReadPosition& at, std::string (&tags)[12]);
 
 // Banks 0..9, ids 0..99: a label item, then id_table fields 0..4; then per

@@ -142,9 +142,12 @@ public:
     bool may_clear_table();
     // One minute of the automatic backup (Timer3).
     void backup_tick(const QDateTime& now);
-    bool save_command();     // true when the memory was written
+    // Writes to the current file, or asks for a name when there is none or
+    // the current file is an older JORVEL file; true when the memory was written.
+    bool save_command();
     bool save_as_command();  // true when the memory was written
-    std::string ask_save_name();
+    // The save dialog of Save and Save As, opened on folder.
+    std::string ask_save_name(const std::string& folder);
     void load_memfile(const std::string& path);
     std::string file_name() const;  // the file name box fnaam
     void set_file_name(const std::string& name);
@@ -282,4 +285,7 @@ private:
     window_place placed_{};
     QRect placed_px_;
     QPointer<QWidget> rr_form_;  // the web-service window while it is open
+    // The older JORVEL file last read, which this program never writes over
+    // unasked: its format is not this program's.
+    std::string jorvel_file_;
 };

@@ -6,11 +6,13 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
+#include "import/jorvel/jorvel_file.h"
 #include "memory/memgrid.h"
 #include "memory/memtab.h"
 #include "memory/table_check.h"
 #include "ui_memtab.h"
 
+#include <QFileInfo>
 #include <QStatusBar>
 
 // Paths are the file system's own UTF-8, not text of the files' code page.
@@ -100,6 +102,8 @@ void memtab::open_command() {
 bool memtab::write_memory(const std::string& path, const std::string& old_name) {
     if (save_memfile(path)) {
         table_modified = 0;
+        // Replaced knowingly through the save dialog: now a file of this program.
+        if (path == jorvel_file_) jorvel_file_.clear();
         return true;
     }
     const std::string reason = last_write_error();
@@ -114,7 +118,11 @@ bool memtab::save_command() {
     store_bank();
     check_table();
     const std::string current = file_name();
-    const std::string path = starts_untitled(current) ? ask_save_name() : current;
+    std::string path = current;
+    if (starts_untitled(current))
+        path = ask_save_name(opendir);
+    else if (current == jorvel_file_)
+        path = ask_save_name(QFileInfo(QString::fromStdString(current)).absolutePath().toStdString());
     return !path.empty() && write_memory(path, current);
 }
 
@@ -122,16 +130,16 @@ bool memtab::save_as_command() {
     store_bank();
     check_table();
     const std::string current = file_name();
-    const std::string path = ask_save_name();
+    const std::string path = ask_save_name(opendir);
     return !path.empty() && write_memory(path, current);
 }
 
-std::string memtab::ask_save_name() {
+std::string memtab::ask_save_name(const std::string& folder) {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = "Save As";
     request.filter = "TOLVEN/250 data files|*.mem";
-    request.folder = opendir;
+    request.folder = folder;
     std::string name = file_dialog(request);
     if (name.empty()) {
         set_file_name("Untitled");
@@ -166,6 +174,7 @@ void memtab::load_memfile(const std::string& path) {
         },
         [this] { show_bank_tags_but_dummy_tab(); });
     if (result == MemfileRead::Ok) {
+        jorvel_file_.clear();
         set_file_name(path);
         last_read_single_bank = 0;
         redraw_bank();
@@ -181,7 +190,11 @@ void memtab::reopen_last_file() {
     if (setup_settings.loadlast != 1) return;
     const auto path = read_last_file();
     if (!path || path->empty()) return;
-    load_memfile(*path);
+    // The last file may be an older JORVEL file, which the native reader refuses.
+    if (is_jorvel_file(*path))
+        openfile7(*path);
+    else
+        load_memfile(*path);
 }
 
 // The backup is the user's safety net, not a save: the modified mark stays.

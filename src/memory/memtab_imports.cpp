@@ -21,8 +21,8 @@ std::string jorvel_folder;
 
 void memtab::import_banks_command() {
     undo_snapshot();
-    if (!i2cpart::run(this)) return;
-    table_modified = 1;
+    // A window that copied nothing leaves nothing to save.
+    if (i2cpart::run(this)) table_modified = 1;
     redraw_bank();
     grid().show();
 }
@@ -55,6 +55,7 @@ void memtab::openfile7(const std::string& path) {
     const JorvelResult result = read_jorvel_file(path, hooks);
     if (result.read == JorvelRead::Refused) return;
     if (result.bank_tags_read) show_bank_tags_but_dummy_tab();
+    jorvel_file_ = result.read == JorvelRead::Ok ? path : "";
     set_file_name(result.read == JorvelRead::Ok ? path : "Untitled");
     last_read_single_bank = 0;
     table_modified = 1;

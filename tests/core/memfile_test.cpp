@@ -167,6 +167,38 @@ TEST_F(MemfileTest, UnquotableCharactersAreReplaced) {
     EXPECT_EQ(priority_channels[9], 910);
 }
 
+// A file from elsewhere may hold line ends and tabs inside its quoted values
+// and tag lines. None of them reaches a cell or a tag; the rest is read byte
+// for byte, so the file written back is the one without them.
+TEST_F(MemfileTest, ControlCharactersOfTheFileAreDropped) {
+    fill_full_table();
+    ASSERT_TRUE(save_memfile(file("clean.mem")));
+    std::string bytes = read("clean.mem");
+    const std::pair<std::string, std::string> dirt[] = {
+        {"\"Tag, 1\"", "\"Tag,\n\t 1\""},
+        {"\"  note, 2 ok\"", "\"  note,\r\n 2\x7f ok\""},
+        {"#$BT3  Bank, 3", "#$BT3 \t Bank, 3\x01"},
+        {"\"Id, 7\"", "\"Id,\x1b 7\""},
+        {"\"M304\"", "\"M3\r04\""},
+        {"\"Range, 4\"", "\"Range,\b 4\""},
+        {"\"100003\"", "\"1000\t03\""},
+    };
+    for (const auto& [from, to] : dirt) {
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    }
+    write("dirty.mem", bytes);
+
+    reset_tables();
+    ASSERT_EQ(read_file(file("dirty.mem")), MemfileRead::Ok);
+    EXPECT_EQ(mem_table[kColTag][1][0], "Tag, 1");
+    EXPECT_EQ(mem_table[kColComment][2][0], "  note, 2 ok");
+    EXPECT_EQ(bank_tags[3], " Bank, 3");
+    ASSERT_TRUE(save_memfile(file("again.mem")));
+    EXPECT_EQ(read("again.mem"), read("clean.mem"));
+}
+
 TEST_F(MemfileTest, FailedWriteIsReportedAndLeavesModifiedMark) {
     table_modified = 1;
     EXPECT_FALSE(save_memfile(file("no/such/folder/a.mem")));

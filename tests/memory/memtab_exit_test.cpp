@@ -222,3 +222,27 @@ TEST_F(MemtabExitTest, LastFileIsReopenedAfterStartUp) {
     EXPECT_EQ(w->file_name(), file("marine.mem"));
     EXPECT_EQ(w->grid().text_matrix(3, 1), "0162.5500");
 }
+
+// The last file may be an older JORVEL file: the next start reads it again
+// with its own reader and shows the memory as it was at exit.
+TEST_F(MemtabExitTest, AnOlderLastFileComesBackAtTheNextStart) {
+    start("option4=1\r\nloadlast=1");
+    write("old.mem", read_file_bytes(fixture_path("jorvel_v107.mem")).value());
+    dialog_script::answer_text(file("old.mem"));
+    w->findChild<QAction*>("open_780file")->trigger();
+    dialog_script::answer_msg(MsgResult::No);  // "Save data?"
+    ASSERT_TRUE(w->close());
+    const std::string at_exit = read("lastused.sav");
+
+    reset_tables();
+    dialog_script::shown().clear();
+    w = std::make_unique<memtab>();
+    ASSERT_TRUE(w->form_load());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->grid().text_matrix(1, 2) == "Fire, North"; }, 3000));
+    EXPECT_TRUE(dialog_script::messages().empty());
+    EXPECT_EQ(w->file_name(), file("old.mem"));
+
+    dialog_script::answer_msg(MsgResult::No);
+    ASSERT_TRUE(w->close());
+    EXPECT_EQ(read("lastused.sav"), at_exit);
+}

@@ -283,6 +283,73 @@ TEST_F(MemtabFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
     EXPECT_EQ(dialog_script::shown().size(), before + 2);
 }
 
+// An older JORVEL file is only ever read. Save (also Ctrl+S and its toolbar
+// button) and the save at exit ask for a name in the file's folder.
+class OlderFileSaveTest : public MemtabFilesTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void open_older(const std::string& path) {
+        if (table_modified == 1) dialog_script::answer_msg(MsgResult::No);  // "Save data?"
+        dialog_script::answer_text(path);
+        action("open_780file")->trigger();
+        ASSERT_EQ(w->file_name(), path);
+        edit();
+    }
+};
+
+TEST_P(OlderFileSaveTest, SaveAndTheSaveAtExitGoThroughSaveAs) {
+    start("option4=1\r\nloadlast=1");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file("older"))));
+    const std::string older = file("older/scan.mem");
+    const std::string bytes = read_file_bytes(fixture_path(GetParam())).value();
+    write("older/scan.mem", bytes);
+
+    open_older(older);
+    for (const char* save : {"savenu", "Toolbar1_4"}) {
+        const auto shown = dialog_script::shown().size();
+        dialog_script::answer_text("");  // the save dialog cancelled
+        action(save)->trigger();
+        ASSERT_EQ(dialog_script::shown().size(), shown + 1) << save;
+        EXPECT_EQ(dialog_script::shown().back().title, "Save As");
+        EXPECT_EQ(dialog_script::shown().back().folder, file("older"));
+        EXPECT_EQ(read("older/scan.mem"), bytes);
+        EXPECT_EQ(table_modified, 1);
+        open_older(older);
+    }
+
+    const auto shown = dialog_script::shown().size();
+    dialog_script::answer_msg(MsgResult::Yes);  // "Save data?"
+    dialog_script::answer_text(file("older/mine"));
+    ASSERT_TRUE(w->close());
+    ASSERT_EQ(dialog_script::shown().size(), shown + 2);
+    EXPECT_EQ(dialog_script::shown().back().title, "Save As");
+    EXPECT_EQ(dialog_script::shown().back().folder, file("older"));
+    EXPECT_EQ(read("older/scan.mem"), bytes);
+    EXPECT_EQ(read("older/mine.mem").rfind("PERDOX MEM V1.02", 0), 0u);
+    EXPECT_EQ(read("lastfile.ini"), file("older/mine.mem") + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OlderFileSaveTest,
+                         ::testing::Values("jorvel_v100.mem", "jorvel_v103.mem", "jorvel_v107.mem"),
+                         [](const auto& info) { return std::string(info.param).substr(7, 4); });
+
+// Replacing the older file knowingly through the dialog makes it a file of
+// this program, which Save then writes without asking.
+TEST_F(MemtabFilesTest, AnOlderFileReplacedKnowinglyIsSavedLikeAnyOther) {
+    start();
+    write("scan.mem", read_file_bytes(fixture_path("jorvel_v105.mem")).value());
+    dialog_script::answer_text(file("scan.mem"));
+    action("open_780file")->trigger();
+    dialog_script::answer_text(file("scan.mem"));
+    ASSERT_TRUE(w->save_command());
+    EXPECT_EQ(read("scan.mem").rfind("PERDOX MEM V1.02", 0), 0u);
+
+    edit("162.55");
+    const auto shown = dialog_script::shown().size();
+    ASSERT_TRUE(w->save_command());
+    EXPECT_EQ(dialog_script::shown().size(), shown);
+    EXPECT_NE(read("scan.mem").find("\"0162.5500\""), std::string::npos);
+}
+
 TEST_F(MemtabFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsNameAndMark) {
     start();
     save_file("a.mem", "146.52");

@@ -139,7 +139,7 @@ TEST_F(MemtabImportsTest, BankImportCopiesIntoTheShownBankBetweenSnapshotAndRedr
 
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Bank is not empty!\nDo you want to override the data in this bank?"});
     EXPECT_EQ(g().text_matrix(1, 1), "0146.5200");  // No: the question's default answer here
-    EXPECT_EQ(table_modified, 1);
+    EXPECT_EQ(table_modified, 0);  // nothing was copied
 
     dialog_script::answer_msg(MsgResult::Yes);
     dialog_script::answer_text(fixture_path("memfile_v102.mem"));
@@ -151,6 +151,7 @@ TEST_F(MemtabImportsTest, BankImportCopiesIntoTheShownBankBetweenSnapshotAndRedr
     action("imp_ic2")->trigger();
     EXPECT_EQ(g().text_matrix(55, 1), "0460.1250");
     EXPECT_EQ(g().text_matrix(1, 1), "");
+    EXPECT_EQ(table_modified, 1);
 
     // The snapshot was taken before the window: Undo brings the bank back.
     action("tabundo")->trigger();
@@ -163,6 +164,23 @@ TEST_F(MemtabImportsTest, BankImportWithoutFileChangesNothing) {
     action("imp_ic2")->trigger();
     EXPECT_EQ(table_modified, 0);
     EXPECT_EQ(dialog_script::shown().size(), 1u);
+}
+
+// "Save data?" at exit would then ask about nothing.
+TEST_F(MemtabImportsTest, BankImportThatCopiedNothingLeavesTheTableUnmodified) {
+    start();
+    write("foreign.mem", "SOME OTHER FILE\r\n");
+    for (const std::string& path : {file("foreign.mem"), fixture_path("memfile_v102.mem")}) {
+        dialog_script::answer_text(path);
+        when_modal<i2cpart>([](i2cpart* window) {
+            child<QRadioButton>(window, "Option3D2_3")->click();
+            child(window, "Command4")->click();  // Cancel before any Apply
+        });
+        action("imp_ic2")->trigger();
+        EXPECT_EQ(table_modified, 0) << path;
+        EXPECT_EQ(mem_table[kColFreq][55][3], "") << path;
+    }
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"File is not compatible."});
 }
 
 // The grid's unsaved edit of the bank on show survives the export into the

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/softset.h"
 #include "core/tables.h"
+#include "core/text_file.h"
 #include "memory/dialogs/expcsvd.h"
 #include "memory/dialogs/printie.h"
 #include "memory/memtab_fixture.h"
@@ -65,6 +66,25 @@ TEST_F(MemtabOutputTest, ExportAndPrintTakeTheGridEditsOfTheBankOnShow) {
     EXPECT_NE(pages[0].find("4: 0453.1000"), std::string::npos);
     EXPECT_NE(pages[0].find("Filename: Untitled"), std::string::npos);
     EXPECT_EQ(table_modified, 0);
+}
+
+// A tag that a memory file carried with a line end and a tab reaches the
+// table without them, so the export keeps one line per channel.
+TEST_F(MemtabOutputTest, ATagWithALineEndFromAFileExportsOnOneLine) {
+    start();
+    std::string bytes = read_file_bytes(fixture_path("memfile_v102.mem")).value();
+    bytes.replace(bytes.find("\"Fire, North\""), 13, "\"Fire,\n\tNorth\"");
+    write("dirty.mem", bytes);
+    dialog_script::answer_text(file("dirty.mem"));
+    action("tabopen")->trigger();
+    EXPECT_EQ(g().text_matrix(1, 2), "Fire,North");
+
+    dialog_script::answer_text(file("bank.csv"));
+    on_dialog<expcsvd>("expcsv", [](expcsvd& d) { click(d, "Command1"); });
+    const auto lines = lines_of("bank.csv");
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[1].rfind("1,1,0145.2000,Fire North,", 0), 0u) << lines[1];
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\t\n"), std::string::npos) << line;
 }
 
 TEST_F(MemtabOutputTest, SoftwareOptionsTakeEffectAtOnceAndAreWrittenAtExit) {

@@ -18,7 +18,7 @@ void read_channels(ItemReader& file, ReadPosition& at, int level, const JorvelHo
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= kChannelsPerBank; ++at.row)
             for (at.col = kColNumber; at.col <= last_col; ++at.col) {
-                mem_table[at.col][at.row][at.bank] = file.read_item();
+                mem_table[at.col][at.row][at.bank] = read_text_item(file);
                 if (at.col == kColTag && setup_settings.option9 == 1 && hooks.add_tag_history)
                     hooks.add_tag_history(at.bank, mem_table[kColTag][at.row][at.bank]);
             }
@@ -51,6 +51,13 @@ int jorvel_level(const std::string& first_item) {
     for (const auto& [text, version_level] : versions)
         if (instr(first_item, text) != 0) level = version_level;
     return level;
+}
+
+bool is_jorvel_file(const std::string& path) {
+    auto file = ItemReader::open(path);
+    if (!file || file->at_end()) return false;
+    const std::string first = file->read_item();
+    return memfile_format(first) == 0 && instr(first, "780") != 0 && jorvel_level(first) != 0;
 }
 
 JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks) {

@@ -12,6 +12,10 @@
 // in that order; 0 when it holds none.
 int jorvel_level(const std::string& first_item);
 
+// Whether the file at path begins as a file this reader takes (a first item
+// holding "780" and a version text) and not as a native memory file.
+bool is_jorvel_file(const std::string& path);
+
 enum class JorvelRead {
     Ok,
     Refused,  // no such file, or no version known: message shown, no table touched

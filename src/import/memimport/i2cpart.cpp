@@ -30,7 +30,7 @@ bool i2cpart::run(QWidget* parent) {
     i2cpart window(parent);
     if (!window.form_load()) return false;
     window.exec();
-    return true;
+    return window.copied_;
 }
 
 i2cpart::i2cpart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::i2cpart>()) {
@@ -165,6 +165,7 @@ i2cpart::Applied i2cpart::apply() {
                 MsgIcon::Critical, "Override?") != MsgResult::Yes)
         return Applied::Declined;
     copy_bank_into_table(banks_, source_, target_);
+    copied_ = true;
     ui->Command1->setEnabled(false);
     show_target_captions();
     return Applied::Copied;
@@ -172,6 +173,7 @@ i2cpart::Applied i2cpart::apply() {
 
 void i2cpart::import_all() {
     copy_all_banks_into_table(banks_);
+    copied_ = true;
     accept();
 }
 

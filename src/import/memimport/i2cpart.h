@@ -18,8 +18,8 @@ class i2cpart;
 class i2cpart : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file and shows the window until it closes; false when the
-    // file choice was cancelled and the window never showed.
+    // Asks for the file and shows the window until it closes; true when a
+    // bank of mem_table was written.
     static bool run(QWidget* parent);
 
     explicit i2cpart(QWidget* parent = nullptr);
@@ -50,4 +50,5 @@ private:
     int source_ = 0;
     int target_ = -1;  // none chosen
     bool names_shown_ = false;
+    bool copied_ = false;  // a bank of mem_table was written
 };

@@ -31,7 +31,7 @@ MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& bank
         }
         for (int bank = 0; bank <= 9; ++bank)
             for (int row = 1; row <= 100; ++row) {
-                for (int col = kColNumber; col <= kColStep; ++col) banks.cell(bank, row, col) = file->read_item();
+                for (int col = kColNumber; col <= kColStep; ++col) banks.cell(bank, row, col) = read_text_item(*file);
                 file->read_item();  // the comment stays in its own file
             }
         file->read_item();  // the blank separator line

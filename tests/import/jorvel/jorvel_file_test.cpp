@@ -114,6 +114,24 @@ TEST(JorvelLevel, TheLastVersionTextHeldCounts) {
     for (const auto& [item, level] : cases) EXPECT_EQ(jorvel_level(item), level) << item;
 }
 
+// Line ends and tabs inside quoted values or tag lines never reach a cell or a tag.
+TEST_F(JorvelFileTest, ControlCharactersOfTheFileAreDropped) {
+    std::string bytes = read_file_bytes(fixture_path("jorvel_v107.mem")).value();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Fire, North\"", "\"Fire,\r\n\t North\""},
+                                   {"\"Relay, hill 3\"", "\"Relay,\n hill\x7f 3\""},
+                                   {"#$BT0 Police", "#$BT0 Pol\tice"}}) {
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    }
+    write("dirty.mem", bytes);
+    ASSERT_EQ(read(file("dirty.mem")).read, JorvelRead::Ok);
+    EXPECT_EQ(mem_table[kColTag][1][0], "Fire, North");
+    EXPECT_EQ(mem_table[kColComment][1][0], "Relay, hill 3");
+    EXPECT_EQ(mem_table[kColFreq][2][0], "0");  // the next channel where it belongs
+    EXPECT_EQ(bank_tags[0], "Police");
+}
+
 // A file refused for its header leaves every table alone: nothing was read.
 TEST_F(JorvelFileTest, RefusedFilesChangeNothing) {
     write("no780.mem", "JORVEL MEM V1.05 - no model\r\n");

@@ -232,6 +232,23 @@ TEST_F(I2cpartTest, ImportAllReplacesTenBanksWithoutAsking) {
     EXPECT_EQ(bank_tags[0], "  Tag 1");
 }
 
+// Line ends and tabs inside quoted values or tag lines never reach a cell or a name.
+TEST_F(I2cpartTest, ControlCharactersOfTheFileAreDropped) {
+    std::string bytes = read_file_bytes(fixture_path("memfile_v102.mem")).value();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Fire, North\"", "\"Fire,\r\n\t North\""},
+                                   {"#$BT1 Marine", "#$BT1 Mar\tine"}}) {
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    }
+    write("dirty.mem", bytes);
+    memfile_banks banks;
+    ASSERT_EQ(read_memfile_banks(file("dirty.mem"), banks), MemfileBanksRead::Ok);
+    EXPECT_EQ(banks.cell(0, 1, kColTag), "Fire, North");
+    EXPECT_EQ(banks.cell(0, 2, kColFreq), "0462.5625");  // the next channel where it belongs
+    EXPECT_EQ(banks.names[1], "Marine");
+}
+
 TEST_F(I2cpartTest, NamesShowTheFileBankNamesAndBack) {
     std::string bytes = read_file_bytes(fixture_path("memfile_v102.mem")).value();
     const std::size_t tag0 = bytes.find("#$BT0 ");
