@@ -1,6 +1,7 @@
 #include "core/small_files.h"
 
 #include "core/bandplans.h"
+#include "core/control_chars.h"
 #include "core/dialogs.h"
 #include "core/file_values.h"
 #include "core/freq_text.h"
@@ -51,7 +52,7 @@ void load_names_dat() {
     auto file = ItemReader::open(data_file("names.dat"));
     if (!file) return;
     for (int n = 0; n <= 10 && !file->at_end(); ++n) {
-        std::string tag = file->read_line();
+        std::string tag = without_control_chars(file->read_line());
         std::replace(tag.begin(), tag.end(), ',', ';');
         bank_tags[n] = tag;
     }
@@ -150,7 +151,7 @@ void load_search_txt() {
         search_presets[1][row] = freq_fixed_of(item());
         search_presets[2][row] = preset_mode(item());
         search_presets[3][row] = preset_step(item());
-        search_presets[4][row] = item();
+        search_presets[4][row] = without_control_chars(item());
         if (met_end) return;
     }
 }

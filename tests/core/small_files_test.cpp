@@ -26,7 +26,7 @@ TEST_F(SmallFilesTest, NamesDat) {
     load_names_dat();
     EXPECT_EQ(bank_tags[0], "Bank: 1");
 
-    write("names.dat", "Air, civil\r\nMarine\r\n\r\nRail\r\nFire");
+    write("names.dat", "Air, civil\r\nMar\tine\x7f\r\n\r\nRail\r\nFire");
     load_names_dat();
     EXPECT_EQ(bank_tags[0], "Air; civil");
     EXPECT_EQ(bank_tags[1], "Marine");
@@ -149,7 +149,7 @@ TEST_F(SmallFilesTest, SearchTxtModesAndSteps) {
         {"FM", "Auto", "FM", "5"},      {"FM", "2.5", "FM", "12.5"},    {"FM", "250", "FM", "50"},
     };
     std::string text = "header 1\r\nheader 2\r\nheader 3\r\n";
-    for (const Case& c : cases) text += "118,137.5," + std::string(c.mode) + "," + c.step + ",\"Air, band\"\r\n";
+    for (const Case& c : cases) text += "118,137.5," + std::string(c.mode) + "," + c.step + ",\"Air,\tband\"\r\n";
     write("search.txt", text);
     const int after_last = static_cast<int>(std::size(cases)) + 1;
     search_presets[0][after_last + 1] = "untouched";
@@ -160,7 +160,7 @@ TEST_F(SmallFilesTest, SearchTxtModesAndSteps) {
         EXPECT_EQ(search_presets[1][row], "0137.5000");
         EXPECT_EQ(search_presets[2][row], c.want_mode) << c.mode;
         EXPECT_EQ(search_presets[3][row], c.want_step) << c.step;
-        EXPECT_EQ(search_presets[4][row], "Air, band");
+        EXPECT_EQ(search_presets[4][row], "Air,band");
         ++row;
     }
     // The row after the last record is filled from nothing, and reading stops there.
