@@ -154,6 +154,7 @@ void csvimport::apply_command() {
                                : ui->Option1_1->isChecked() ? cell_filter::lower
                                : ui->Option1_2->isChecked() ? cell_filter::upper
                                                             : cell_filter::none;
+    if (filter == cell_filter::none) return;  // nothing changed, nothing to ask about later
     apply_filter(grid_, filter, to_cp1252(ui->Text10->text()), to_cp1252(ui->Text11->text()));
     texts_changed();
 }
