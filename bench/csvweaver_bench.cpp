@@ -1,7 +1,11 @@
 // Times the CSV Weaver on a file at its line limit: opening it until the grid
-// is painted, and a sort by a column. Prints each figure beside its goal.
+// is painted, and a sort by a column; Replace String over a long cell; and
+// the memory Open takes for a file far over the line limit and for one very
+// wide line. Prints each figure beside its goal.
 // Run by hand: build/bench/csvweaver_bench (headless unless DISPLAY is used).
+#include "core/dialogs.h"
 #include "import/csvweaver/csvimport.h"
+#include "import/csvweaver/weaver_edit.h"
 #include "import/csvweaver/weaver_open.h"
 #include "import/csvweaver/weaver_view.h"
 
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -31,6 +36,41 @@ std::string write_list(const QString& folder) {
     return path;
 }
 
+// Far over the line limit: Open must read no more than the limit's lines.
+std::string write_large_file(const QString& folder, std::size_t megabytes) {
+    const std::string path = (folder + "/large.csv").toStdString();
+    std::ofstream out(path, std::ios::binary);
+    const std::string block = [] {
+        std::string b;
+        while (b.size() < 1000000) b += "146.5200,Channel tag,FM,TSQL 100.0\r\n";
+        return b;
+    }();
+    for (std::size_t i = 0; i < megabytes; ++i) out << block;
+    return path;
+}
+
+// Many short lines and one of 10,000 fields.
+std::string write_wide_file(const QString& folder) {
+    const std::string path = (folder + "/wide.csv").toStdString();
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 1; i <= 7000; ++i) {
+        out << i << ",x\r\n";
+        if (i == 3500) out << std::string(9999, ',') << "last\r\n";
+    }
+    return path;
+}
+
+long peak_kb() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_maxrss;
+}
+
+std::size_t file_kb(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return static_cast<std::size_t>(in.tellg()) / 1024;
+}
+
 double median_ms(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -43,6 +83,44 @@ int main(int argc, char** argv) {
     // The window writes its place to the settings store when it closes.
     setenv("XDG_CONFIG_HOME", (folder.path() + "/config").toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
+    // "File too large, quiting import." is answered without a window.
+    dialog_script::activate();
+
+    // Memory first, while the process's peak is still low; each figure is
+    // how far Open raised that peak.
+    {
+        const std::string wide = write_wide_file(folder.path());
+        const std::string large = write_large_file(folder.path(), 200);
+        csvimport window;
+        long before = peak_kb();
+        window.open_file(wide);
+        std::printf("open %zu KB of 7,000 short lines and one of 10,000 fields: peak up %ld MB, %zu cells held "
+                    "(goal: a small multiple of the file)\n",
+                    file_kb(wide), (peak_kb() - before) / 1024, window.grid().stored_cells());
+        window.new_command();
+        before = peak_kb();
+        window.open_file(large);
+        std::printf("open a file of %zu MB: peak up %ld MB (goal: the %zu lines read, a few MB)\n",
+                    file_kb(large) / 1024, (peak_kb() - before) / 1024, kWeaverLineLimit + 1);
+    }
+
+    // Replace String over a 1 MB cell with about 166,000 matches.
+    {
+        std::vector<double> replace_ms;
+        for (int run = 0; run < kRuns; ++run) {
+            weaver_grid g;
+            g.clear(2, 2);
+            std::string cell;
+            while (cell.size() < 1000000) cell += "fm abc";
+            g.set_cell(1, 1, cell);
+            QElapsedTimer t;
+            t.start();
+            apply_filter(g, cell_filter::replace, "fm", "NFM");
+            replace_ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("replace fm by NFM in a 1 MB cell, 166,667 matches: %.1f ms (goal: under 50 ms)\n", median_ms(replace_ms));
+    }
+
     const std::string path = write_list(folder.path());
 
     std::vector<double> open_ms, sort_ms;

@@ -1,4 +1,5 @@
 // The main window opens the CSV Weaver modeless; the weaver outlives it.
+#include "core/dialogs.h"
 #include "import/csvweaver/csvimport.h"
 #include "memtab_fixture.h"
 
@@ -35,6 +36,33 @@ TEST_F(MemtabCsvWeaverTest, CsvFileShowsOneWeaverThatStaysAfterTheMainWindowClos
     weaver->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(weaver);  // closed for good
+}
+
+// The main window's exit leaves an open weaver alone, edits and all; the
+// weaver asks about its edits when the user closes it.
+TEST_F(MemtabCsvWeaverTest, AnEditedWeaverAsksOnlyWhenItIsClosedItself) {
+    start();
+    w->show();
+    action("imp_csvnew")->trigger();
+    QPointer<csvimport> weaver;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<csvimport*>(top)) weaver = c;
+    ASSERT_TRUE(weaver);
+    weaver->grid().set_cell(1, 1, "x");
+    weaver->grid().select(1, 1, 1, 1);
+    weaver->findChild<QAction*>("mnu_delete")->trigger();
+
+    ASSERT_TRUE(w->close());
+    EXPECT_TRUE(weaver->isVisible());
+    EXPECT_TRUE(dialog_script::messages().empty());
+
+    EXPECT_FALSE(weaver->close());  // Cancel
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Save changes?"});
+    EXPECT_TRUE(weaver->isVisible());
+    dialog_script::answer_msg(MsgResult::No);
+    EXPECT_TRUE(weaver->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(weaver);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "import/csvweaver/csvimport.h"
 
+#include "core/dialogs.h"
 #include "core/numeric.h"
 #include "core/registry.h"
 #include "core/text_codec.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,7 +58,9 @@ csvimport::csvimport(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->trunkgrid->setFocus();
 }
 
-csvimport::~csvimport() = default;
+// Hidden while the grid still lives: a window destroyed while shown would
+// otherwise lay its view out again over a grid already gone.
+csvimport::~csvimport() { hide(); }
 
 csvimport* csvimport::show_window() {
     static QPointer<csvimport> window;
@@ -123,10 +127,18 @@ void csvimport::build_cell_editor() {
     Text7->setFrame(false);
     Text7->setStyleSheet("background-color: rgb(192, 255, 255);");
     Text7->hide();
-    connect(Text7, &QLineEdit::returnPressed, this, [this] {
-        commit_editor();
-        ui->trunkgrid->setFocus();
-    });
+    Text7->installEventFilter(this);
+}
+
+bool csvimport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text7 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commit_editor();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void csvimport::connect_commands() {
@@ -135,7 +147,6 @@ void csvimport::connect_commands() {
         {u.mnu_new, &csvimport::new_command},
         {u.mnu_newclip, &csvimport::new_from_clipboard},
         {u.mnu_open, &csvimport::open_command},
-        {u.mnu_saveas, &csvimport::save_as_command},
         {u.mnu_cut, &csvimport::cut_command},
         {u.mnu_copy, &csvimport::copy_command},
         {u.mnu_paste, &csvimport::paste_command},
@@ -146,6 +157,10 @@ void csvimport::connect_commands() {
         {u.mnu_remempty, &csvimport::remove_empty_lines_command},
     };
     for (const auto& [action, command] : items) connect(action, &QAction::triggered, this, run(command));
+    connect(u.mnu_saveas, &QAction::triggered, this, [this] {
+        end_edit();
+        save_as_command();
+    });
     connect(u.mnu_exit, &QAction::triggered, this, &csvimport::close);
     connect(u.Command1, &QPushButton::clicked, this, run(&csvimport::add_column_command));
     connect(u.Command3, &QPushButton::clicked, this, run(&csvimport::apply_command));
@@ -177,6 +192,7 @@ line_rules csvimport::current_rules() const {
 }
 
 void csvimport::texts_changed() {
+    grid_changed_ = true;
     model_->texts_changed();
     ui->trunkgrid->show_selection();
 }
@@ -211,7 +227,14 @@ void csvimport::end_edit() {
 }
 
 void csvimport::commit_editor() {
-    grid_.set_cell(grid_.row, grid_.col, to_cp1252(Text7->text()));
+    std::string text = to_cp1252(Text7->text());
+    if (text != grid_.cell(grid_.row, grid_.col)) {
+        grid_.set_cell(grid_.row, grid_.col, std::move(text));
+        grid_changed_ = true;
+    }
+    // Hidden while it has the focus, the editor would hand the focus on as Tab
+    // does, and the grid would move its current cell along.
+    if (focusWidget() == Text7) ui->trunkgrid->setFocus();
     Text7->hide();
     model_->texts_changed();
 }
@@ -263,7 +286,22 @@ void csvimport::save_geometry() {
     for (std::size_t i = 0; i < kGeometry.size(); ++i) regdata_write(kGeometry[i].name, std::to_string(place[i]) + "x");
 }
 
+bool csvimport::may_discard_grid() {
+    if (!grid_changed_) return true;
+    switch (msg_box("Save changes?", MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    // A save that did not happen keeps the grid.
+    case MsgResult::Yes: return save_as_command();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
 void csvimport::closeEvent(QCloseEvent* event) {
+    end_edit();
+    if (!may_discard_grid()) {
+        event->ignore();
+        return;
+    }
     save_geometry();
     labels_.clear(grid_);
     event->accept();

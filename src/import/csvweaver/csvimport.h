@@ -46,7 +46,8 @@ public:
     void new_from_clipboard();
     void open_command();
     void open_file(const std::string& path);
-    void save_as_command();
+    // True when the file was written.
+    bool save_as_command();
 
     // --- Edit and Options menus, buttons
     void cut_command();
@@ -66,6 +67,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter in the cell editor ends the edit and goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connect_commands();
@@ -77,6 +80,10 @@ private:
 
     // Cells changed, the shape did not.
     void texts_changed();
+    // "Save changes?" when the grid changed since it was opened, made or
+    // saved; false when the user keeps it (Cancel, or a save that did not
+    // happen).
+    bool may_discard_grid();
     void selection_moved();
     void place_editor();
     void commit_editor();
@@ -96,6 +103,7 @@ private:
     QMenu* popup_ = nullptr;
     std::array<QLabel*, 6> panels_{};
     bool sort_ascending_ = true;
+    bool grid_changed_ = false;
     // The place read at load, in twips, and the pixels it gave: a window the
     // user has not moved or sized writes back what it read.
     std::array<int, 4> placed_twips_{};

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <fstream>
 
 namespace {
 constexpr int kNewCols = 5, kNewRows = 5;
@@ -26,6 +27,8 @@ std::string shown_path(const std::string& path) { return to_cp1252(QString::from
 }  // namespace
 
 void csvimport::new_command() {
+    if (!may_discard_grid()) return;
+    grid_changed_ = false;
     model_->reshape([this] {
         grid_.clear(kNewRows, kNewCols);
         labels_.clear(grid_);
@@ -34,6 +37,7 @@ void csvimport::new_command() {
 }
 
 void csvimport::open_command() {
+    if (!may_discard_grid()) return;
     FileDialogRequest request;
     request.title = "Open";
     request.filter = "CSV Files|*.csv|Text Files|*.txt|MEM Files|*.mem|M96 Files|*.m96|ICOM PCR files|*.mch|"
@@ -43,21 +47,23 @@ void csvimport::open_command() {
 }
 
 void csvimport::open_file(const std::string& path) {
+    grid_changed_ = false;
     model_->reshape([this] {
         open_empty_grid(grid_);
         labels_.clear(grid_);
     });
     ui->trunkgrid->show_selection();
-    const auto bytes = read_file_bytes(path);
-    if (!bytes) return;
-    weaver_lines read = read_weaver_lines(*bytes);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    weaver_lines read = read_weaver_lines(file);
+    file.close();
     if (read.too_large) msg_box("File too large, quiting import.");
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui->trunkgrid->hide();
     const line_rules rules = current_rules();
     model_->reshape([&] {
-        fill_weaver_grid(grid_, read.lines, rules);
+        fill_weaver_grid(grid_, std::move(read.lines), rules);
         labels_.clear(grid_);
         labels_.auto_filter(grid_);
     });
@@ -66,26 +72,29 @@ void csvimport::open_file(const std::string& path) {
     QApplication::restoreOverrideCursor();
 }
 
-void csvimport::save_as_command() {
+bool csvimport::save_as_command() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = "Save As CSV";
     request.filter = "CSV Files|*.csv";
     const std::string chosen = file_dialog(request);
-    if (chosen.empty()) return;
+    if (chosen.empty()) return false;
     const std::string path = weaver_file_name(chosen);
     // The dialog only asked about the name without the extension.
-    if (path != chosen && file_exists(path) &&
-        msg_box(shown_path(path) + " already exists." + crlf + "Do you want to replace it?", MsgButtons::YesNo,
-                MsgIcon::Exclamation, "Save As CSV") != MsgResult::Yes)
-        return;
-    if (!write_text_lines(path, weaver_csv_lines(grid_)))
+    if (path != chosen && !may_replace_file(path, "Save As CSV")) return false;
+    if (!write_text_lines(path, weaver_csv_lines(grid_))) {
         msg_box("Problem in saving " + shown_path(path) + ": " + shown_path(last_write_error()) + crlf +
                     "The data is not saved.",
                 MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    grid_changed_ = false;
+    return true;
 }
 
 void csvimport::new_from_clipboard() {
+    if (!may_discard_grid()) return;
+    grid_changed_ = false;
     const std::string text = weaver_clipboard_bytes(QGuiApplication::clipboard()->text());
     model_->reshape([&] { weaver_from_clipboard(grid_, text); });
     const int width = twips_to_px(kClipboardColumnTwips, logicalDpiX());
@@ -129,11 +138,13 @@ void csvimport::fill_down_command() {
 }
 
 void csvimport::remove_empty_lines_command() {
+    grid_changed_ = true;
     model_->reshape([this] { remove_empty_lines(grid_); });
     ui->trunkgrid->show_selection();
 }
 
 void csvimport::add_column_command() {
+    grid_changed_ = true;
     model_->append_column([this] { add_column(grid_); });
     ui->trunkgrid->show_selection();
 }
@@ -143,6 +154,7 @@ void csvimport::apply_command() {
                                : ui->Option1_1->isChecked() ? cell_filter::lower
                                : ui->Option1_2->isChecked() ? cell_filter::upper
                                                             : cell_filter::none;
+    if (filter == cell_filter::none) return;  // nothing changed, nothing to ask about later
     apply_filter(grid_, filter, to_cp1252(ui->Text10->text()), to_cp1252(ui->Text11->text()));
     texts_changed();
 }

@@ -4,6 +4,7 @@
 #include "core/text_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 void delete_selection(weaver_grid& grid) {
@@ -28,23 +29,23 @@ void remove_selected_lines(weaver_grid& grid) {
     // Whole rows move; the row numbers stay where they were.
     std::vector<std::string> numbers;
     for (int r = first; r < rows; ++r) numbers.push_back(grid.cell(r, 0));
-    std::vector<std::vector<std::string>> moved;
-    for (int r = first; r < rows; ++r) moved.push_back(std::move(grid.row_cells(r)));
-    std::rotate(moved.begin(), moved.begin() + std::min(count, rows - first), moved.end());
     for (int r = first; r < rows; ++r) {
         auto& cells = grid.row_cells(r);
-        cells = std::move(moved[static_cast<std::size_t>(r - first)]);
-        if (r >= rows - count) std::fill(cells.begin(), cells.end(), std::string());
-        cells[0] = numbers[static_cast<std::size_t>(r - first)];
+        if (r + count < rows)
+            cells = std::move(grid.row_cells(r + count));
+        else
+            cells.clear();
+        grid.set_cell(r, 0, std::move(numbers[static_cast<std::size_t>(r - first)]));
     }
 }
 
 void remove_empty_lines(weaver_grid& grid) {
     std::vector<std::vector<std::string>> kept;
     for (int r = 1; r < grid.rows(); ++r) {
-        const auto& cells = grid.row_cells(r);
-        if (std::any_of(cells.begin() + 1, cells.end(), [](const std::string& t) { return !t.empty(); }))
-            kept.push_back(cells);
+        auto& cells = grid.row_cells(r);
+        if (cells.size() > 1 &&
+            std::any_of(cells.begin() + 1, cells.end(), [](const std::string& t) { return !t.empty(); }))
+            kept.push_back(std::move(cells));
     }
     if (kept.empty()) return;
     grid.set_rows(1);
@@ -55,20 +56,53 @@ void remove_empty_lines(weaver_grid& grid) {
 
 void add_column(weaver_grid& grid) { grid.set_cols(grid.cols() + 1); }
 
+std::string replace_every(std::string_view text, std::string_view find, std::string_view by) {
+    if (find.empty()) return std::string(text);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(find); at != std::string_view::npos; at = text.find(find, from)) {
+        out.append(text, from, at - from).append(by);
+        from = at + find.size();
+    }
+    return out.append(text, from);
+}
+
+namespace {
+// Byte to byte in the other case, built once from Qt's one-character case
+// mapping; a case with no single character in the code page keeps the byte.
+using case_table = std::array<char, 256>;
+
+case_table make_case_table(bool upper) {
+    case_table table{};
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const QChar ch = from_cp1252(byte).at(0);
+        const QChar other = upper ? ch.toUpper() : ch.toLower();
+        const std::string back = to_cp1252(QString(other));
+        table[static_cast<std::size_t>(b)] = other == ch || back == "?" ? byte[0] : back[0];
+    }
+    return table;
+}
+
+std::string in_case(const std::string& text, bool upper) {
+    static const case_table to_upper = make_case_table(true), to_lower = make_case_table(false);
+    const case_table& table = upper ? to_upper : to_lower;
+    std::string out = text;
+    for (char& c : out) c = table[static_cast<unsigned char>(c)];
+    return out;
+}
+}  // namespace
+
 void apply_filter(weaver_grid& grid, cell_filter filter, const std::string& find, const std::string& by) {
     if (filter == cell_filter::none || !grid.selected_forwards()) return;
     if (filter == cell_filter::replace && find.empty()) return;
     for (int r = grid.row; r <= grid.row_sel; ++r) {
         for (int c = grid.col; c <= grid.col_sel; ++c) {
-            std::string text = grid.cell(r, c);
-            if (filter == cell_filter::replace) {
-                for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + by.size()))
-                    text.replace(at, find.size(), by);
-            } else {
-                const QString t = from_cp1252(text);
-                text = to_cp1252(filter == cell_filter::lower ? t.toLower() : t.toUpper());
-            }
-            grid.set_cell(r, c, std::move(text));
+            const std::string& text = grid.cell(r, c);
+            if (text.empty()) continue;
+            grid.set_cell(r, c,
+                          filter == cell_filter::replace ? replace_every(text, find, by)
+                                                         : in_case(text, filter == cell_filter::upper));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "import/csvweaver/weaver_grid.h"
 
 #include <string>
+#include <string_view>
 
 // Every selected cell empty, in whichever direction it was selected.
 void delete_selection(weaver_grid& grid);
@@ -25,9 +26,15 @@ void remove_empty_lines(weaver_grid& grid);
 
 void add_column(weaver_grid& grid);
 
+// Every occurrence of find (not empty) replaced by by, left to right, the
+// text after a replacement searched on; built in one pass.
+std::string replace_every(std::string_view text, std::string_view find, std::string_view by);
+
 enum class cell_filter { none, replace, lower, upper };
 // The filter on every selected cell; replace changes every occurrence of find
-// (same case) and does nothing for an empty find.
+// (same case) and does nothing for an empty find. The case filters change
+// character by character and keep a character whose other case is not one
+// character of Windows-1252 (so "µ" and "ß" stay).
 void apply_filter(weaver_grid& grid, cell_filter filter, const std::string& find, const std::string& by);
 
 // All data rows by the column: numbers as numbers before texts, empty cells

@@ -8,12 +8,19 @@ const std::string kEmpty;
 
 const std::string& weaver_grid::cell(int r, int c) const {
     if (r < 0 || r >= rows() || c < 0 || c >= cols_) return kEmpty;
-    return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    const auto& cells = cells_[static_cast<std::size_t>(r)];
+    return static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty;
 }
 
 void weaver_grid::set_cell(int r, int c, std::string text) {
     if (r < 0 || r >= rows() || c < 0 || c >= cols_) return;
-    cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = std::move(text);
+    auto& cells = cells_[static_cast<std::size_t>(r)];
+    const auto at = static_cast<std::size_t>(c);
+    if (at >= cells.size()) {
+        if (text.empty()) return;
+        cells.resize(at + 1);
+    }
+    cells[at] = std::move(text);
 }
 
 void weaver_grid::clear(int rows, int cols) {
@@ -25,14 +32,21 @@ void weaver_grid::clear(int rows, int cols) {
 }
 
 void weaver_grid::set_rows(int rows) {
-    cells_.resize(static_cast<std::size_t>(std::max(rows, 0)), std::vector<std::string>(static_cast<std::size_t>(cols_)));
+    cells_.resize(static_cast<std::size_t>(std::max(rows, 0)));
     select(row, col, row_sel, col_sel);
 }
 
 void weaver_grid::set_cols(int cols) {
     cols_ = std::max(cols, 0);
-    for (auto& r : cells_) r.resize(static_cast<std::size_t>(cols_));
+    for (auto& r : cells_)
+        if (r.size() > static_cast<std::size_t>(cols_)) r.resize(static_cast<std::size_t>(cols_));
     select(row, col, row_sel, col_sel);
+}
+
+std::size_t weaver_grid::stored_cells() const {
+    std::size_t n = 0;
+    for (const auto& r : cells_) n += r.size();
+    return n;
 }
 
 void weaver_grid::number_rows() {

@@ -4,6 +4,8 @@
 // of the selection (row_sel, col_sel). The corner may lie above or left of
 // the current cell; commands that walk the selection upwards only leave it
 // as it stands, so it is never normalised.
+// A row holds its cells only up to the last one that was given text, so one
+// wide line of a file does not widen every row in memory.
 #include <string>
 #include <vector>
 
@@ -25,8 +27,11 @@ public:
     // Column 0 of rows 1 to the last gets 1, 2, 3 ...
     void number_rows();
 
-    // A whole data row (column 0 included), for commands that move rows.
+    // The cells a row holds, column 0 first, for commands that move rows;
+    // cells past its end are empty. Never longer than cols().
     std::vector<std::string>& row_cells(int r) { return cells_[static_cast<std::size_t>(r)]; }
+    // The cells held in memory, every row together.
+    std::size_t stored_cells() const;
 
     // Selection, kept inside the grid by select().
     int row = 1, col = 1, row_sel = 1, col_sel = 1;

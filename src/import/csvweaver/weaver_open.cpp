@@ -1,6 +1,9 @@
 #include "import/csvweaver/weaver_open.h"
 
+#include "import/csvweaver/weaver_edit.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int kOpenCols = 10;
@@ -8,14 +11,9 @@ constexpr int kOpenRows = 100;
 constexpr int kEmptyRowsAfter = 9;
 
 bool dropped_on_read(unsigned char ch) { return ch < 10 || (ch >= 14 && ch <= 29) || ch > 127; }
-
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 }  // namespace
 
-weaver_lines read_weaver_lines(std::string_view bytes) {
+weaver_lines read_weaver_lines(std::istream& in) {
     weaver_lines out;
     std::string line;
     bool stored = false;  // a line was stored since the last kept character
@@ -24,7 +22,8 @@ weaver_lines read_weaver_lines(std::string_view bytes) {
         line.clear();
         out.too_large = out.lines.size() > kWeaverLineLimit;
     };
-    for (const char c : bytes) {
+    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it) {
+        const char c = *it;
         const auto ch = static_cast<unsigned char>(c);
         if (dropped_on_read(ch)) continue;
         if (ch == '\r' || ch == '\n') {
@@ -43,11 +42,9 @@ weaver_lines read_weaver_lines(std::string_view bytes) {
 }
 
 std::string mode_words_fixed(std::string line) {
-    replace_all(line, ",fm,", ",FM,");
-    replace_all(line, ",am,", ",AM,");
-    replace_all(line, ",wfm,", ",WFM,");
-    replace_all(line, ",OFF", ",Off");
-    replace_all(line, ",ON", ",On");
+    const std::pair<std::string_view, std::string_view> words[] = {
+        {",fm,", ",FM,"}, {",am,", ",AM,"}, {",wfm,", ",WFM,"}, {",OFF", ",Off"}, {",ON", ",On"}};
+    for (const auto& [from, to] : words) line = replace_every(line, from, to);
     return line;
 }
 
@@ -67,20 +64,21 @@ void open_empty_grid(weaver_grid& grid) {
     grid.number_rows();
 }
 
-void fill_weaver_grid(weaver_grid& grid, const std::vector<std::string>& lines, const line_rules& rules) {
+void fill_weaver_grid(weaver_grid& grid, std::vector<std::string> lines, const line_rules& rules) {
     std::vector<std::vector<std::string>> rows;
     int cols = grid.cols();
-    for (const std::string& line : lines) {
-        if (!line_passes(rules, line)) continue;
-        rows.push_back(weaver_fields(mode_words_fixed(line)));
-        cols = std::max(cols, static_cast<int>(rows.back().size()) + 1);
+    for (std::string& line : lines) {
+        if (line_passes(rules, line)) {
+            std::vector<std::string> cells = weaver_fields(mode_words_fixed(std::move(line)));
+            cells.insert(cells.begin(), std::string());  // the row number's place
+            cols = std::max(cols, static_cast<int>(cells.size()));
+            rows.push_back(std::move(cells));
+        }
+        std::string().swap(line);
     }
     if (!rows.empty()) {
         grid.clear(static_cast<int>(rows.size()) + 1 + kEmptyRowsAfter, cols);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            auto& cells = grid.row_cells(static_cast<int>(r) + 1);
-            std::move(rows[r].begin(), rows[r].end(), cells.begin() + 1);
-        }
+        for (std::size_t r = 0; r < rows.size(); ++r) grid.row_cells(static_cast<int>(r) + 1) = std::move(rows[r]);
     }
     grid.number_rows();
 }

@@ -5,6 +5,7 @@
 #include "import/csvweaver/line_rules.h"
 #include "import/csvweaver/weaver_grid.h"
 
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ struct weaver_lines {
 
 // The file's lines: characters below code 10, from 14 to 29 and above 127 are
 // dropped; CR, LF or both end a line, and empty lines between others are
-// dropped. A last line without a line break counts too.
-weaver_lines read_weaver_lines(std::string_view bytes);
+// dropped. A last line without a line break counts too. Reading stops at the
+// line past the limit, so the rest of a large file is never read.
+weaver_lines read_weaver_lines(std::istream& in);
 
 // Mode and on/off words between commas in the case the program writes them.
 std::string mode_words_fixed(std::string line);
@@ -34,5 +36,6 @@ std::vector<std::string> weaver_fields(std::string_view line);
 void open_empty_grid(weaver_grid& grid);
 
 // Each line that passes the rules becomes the next row from row 1, followed by
-// nine empty rows; the grid gains the columns the longest line needs.
-void fill_weaver_grid(weaver_grid& grid, const std::vector<std::string>& lines, const line_rules& rules);
+// nine empty rows; the grid gains the columns the longest line needs, while
+// each row holds only its own fields. Each line is let go once it is used.
+void fill_weaver_grid(weaver_grid& grid, std::vector<std::string> lines, const line_rules& rules);

@@ -212,6 +212,152 @@ TEST_F(CsvimportTest, AnEditInProgressEndsBeforeACommandMovesTheRows) {
     EXPECT_EQ(w->grid().cell(3, 1), "");
 }
 
+// With the window active the editor holds the keyboard focus, as for a user;
+// whatever ends the edit, the current cell and the selection stay where the
+// edit began, so Enter and a command after it act on the edited cell.
+TEST_F(CsvimportTest, EndingAnEditInAFocusedWindowKeepsTheCurrentCell) {
+    enum ending { enter_then_command, command };
+    const struct {
+        int row, col;
+        ending end;
+        const char* command;
+    } cases[] = {
+        {3, 2, enter_then_command, "mnu_delete"},
+        {3, 2, command, "mnu_delete"},
+        {2, 9, enter_then_command, "mnu_removelines"},  // the last column
+        {2, 9, command, "mnu_removelines"},
+    };
+    std::string bytes;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 9; ++c) bytes += std::to_string(r) + "." + std::to_string(c) + (c < 9 ? "," : "\r\n");
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* editor = child<QLineEdit>("Text7");
+    const weaver_grid& g = w->grid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " " + c.command);
+        open("list.csv", bytes);
+        ASSERT_EQ(g.cols(), 10);
+        w->view().scrollTo(w->view().model()->index(c.row - 1, c.col - 1));
+        QTest::mouseClick(w->view().viewport(), Qt::LeftButton, {}, cell_point(c.row, c.col));
+        QTest::mouseDClick(w->view().viewport(), Qt::LeftButton, {}, cell_point(c.row, c.col));
+        ASSERT_TRUE(editor->hasFocus());
+        editor->selectAll();
+        QTest::keyClicks(editor, "edited");
+        if (c.end == enter_then_command) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_TRUE(w->view().hasFocus());
+            EXPECT_EQ(g.cell(c.row, c.col), "edited");
+        }
+        EXPECT_EQ(std::vector<int>({g.row, g.col, g.row_sel, g.col_sel}),
+                  std::vector<int>({c.row, c.col, c.row, c.col}));
+        child<QAction>(c.command)->trigger();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(std::vector<int>({g.row, g.col, g.row_sel, g.col_sel}),
+                  std::vector<int>({c.row, c.col, c.row, c.col}));
+        if (std::string(c.command) == "mnu_delete") {
+            EXPECT_EQ(g.cell(c.row, c.col), "");
+            EXPECT_EQ(g.cell(c.row, c.col + 1), "3.3");
+        } else {
+            EXPECT_EQ(g.cell(2, 1), "3.1");  // row 2 went, row 3 came up
+            EXPECT_EQ(g.cell(3, 1), "4.1");
+        }
+        dialog_script::answer_msg(MsgResult::No);  // the next Open drops the edits
+    }
+}
+
+// "Save changes?" before an edited grid is closed or replaced: Yes saves
+// through Save As, No drops the edits, Cancel keeps the window and the grid.
+TEST_F(CsvimportTest, AnEditedGridAsksToSaveChangesBeforeItGoes) {
+    open("list.csv", "a,1\r\nb,2\r\n");
+    w->show();
+    EXPECT_TRUE(w->close());  // nothing changed since it was opened
+    EXPECT_TRUE(dialog_script::messages().empty());
+
+    auto edit = [&] {
+        w->show();
+        w->grid().select(1, 1, 1, 1);
+        child<QAction>("mnu_delete")->trigger();
+    };
+    edit();
+    EXPECT_FALSE(w->close());  // the empty answer queue cancels
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Save changes?"});
+
+    dialog_script::answer_msg(MsgResult::Cancel);
+    child<QAction>("mnu_open")->trigger();
+    EXPECT_EQ(dialog_script::shown().back().kind, "msg");  // no file dialog after Cancel
+    EXPECT_EQ(w->grid().cell(2, 1), "b");
+
+    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_text("");  // a Save As that does not happen keeps the window
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+
+    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_text(file("kept"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(read("kept.csv").rfind("TrunkNetgleaner,data,Zarvo,Vandrelund\r\n1,,1,", 0), 0u);
+
+    // Saved: nothing to ask until the next edit, which No then drops.
+    w->show();
+    const std::size_t asked = dialog_script::messages().size();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(dialog_script::messages().size(), asked);
+    edit();
+    dialog_script::answer_msg(MsgResult::No);
+    child<QAction>("mnu_new")->trigger();
+    EXPECT_EQ(w->grid().rows(), 5);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(dialog_script::messages().size(), asked + 1);
+}
+
+// An edit still open in the cell editor counts; one that changed nothing
+// does not.
+TEST_F(CsvimportTest, TheCellEditorsTextCountsAsAnEdit) {
+    open("list.csv", "a,1\r\n");
+    w->show();
+    w->grid().select(1, 1, 1, 1);
+    w->view().show_selection();
+    auto* editor = child<QLineEdit>("Text7");
+    w->grid_double_click();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(w->close());  // the text as it was
+    EXPECT_TRUE(dialog_script::messages().empty());
+
+    w->show();
+    w->grid_double_click();
+    editor->setText("changed");
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Save changes?"});
+    EXPECT_EQ(w->grid().cell(1, 1), "changed");
+}
+
+// A file of many short lines and one very wide one: each row holds only its
+// own fields, not as many as the widest line has.
+TEST_F(CsvimportTest, OneWideLineDoesNotWidenEveryRow) {
+    std::string bytes;
+    std::size_t fields = 0;
+    for (int i = 1; i <= 7000; ++i) {
+        bytes += std::to_string(i) + ",x\r\n";
+        fields += 2;
+        if (i == 3500) {
+            for (int f = 1; f < 10000; ++f) bytes += ",";
+            bytes += "last\r\n";
+            fields += 10000;
+        }
+    }
+    open("wide.csv", bytes);
+    const weaver_grid& g = w->grid();
+    EXPECT_EQ(g.cols(), 10001);
+    EXPECT_EQ(g.rows(), 7001 + 1 + 9);
+    EXPECT_EQ(g.cell(3501, 10000), "last");
+    EXPECT_EQ(g.cell(7001, 1), "7000");
+    EXPECT_LE(g.stored_cells(), fields + static_cast<std::size_t>(g.rows()));  // and a number per row
+}
+
 TEST_F(CsvimportTest, NewFromClipboardRefillsTheDigitList) {
     QGuiApplication::clipboard()->setText("146.52 Calling channel\n155.34 Fire\n");
     child<QAction>("mnu_newclip")->trigger();

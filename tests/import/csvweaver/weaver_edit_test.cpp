@@ -36,6 +36,19 @@ TEST(WeaverEditTest, RemoveSelectedLinesMovesTheRowsBelowUp) {
     up.select(4, 2, 3, 1);  // selected upwards: the same rows go
     remove_selected_lines(up);
     EXPECT_EQ(column(up, 1), column(g, 1));
+
+    // A wide row and a short one: each keeps its own cells as it moves.
+    weaver_grid ragged;
+    ragged.clear(5, 30);
+    ragged.number_rows();
+    ragged.set_cell(2, 29, "wide");
+    ragged.set_cell(3, 1, "short");
+    ragged.select(2, 1, 2, 1);
+    remove_selected_lines(ragged);
+    EXPECT_EQ(ragged.cell(2, 1), "short");
+    EXPECT_EQ(ragged.cell(2, 29), "");
+    EXPECT_EQ(ragged.cell(2, 0), "2");
+    EXPECT_EQ(ragged.cell(4, 0), "4");
 }
 
 TEST(WeaverEditTest, FillDownAndApplyOnlyForwards) {
@@ -112,6 +125,53 @@ TEST(WeaverEditTest, RemoveEmptyLinesKeepsOnlyRowsWithText) {
     empty.number_rows();  // numbers alone are no text
     remove_empty_lines(empty);
     EXPECT_EQ(empty.rows(), 8);
+
+    weaver_grid unnumbered;  // as New leaves it: rows that hold no cell at all
+    unnumbered.clear(5, 5);
+    unnumbered.set_cell(3, 4, "x");
+    remove_empty_lines(unnumbered);
+    EXPECT_EQ(unnumbered.rows(), 2);
+    EXPECT_EQ(unnumbered.cell(1, 4), "x");
+}
+
+TEST(WeaverEditTest, ReplaceGoesOnAfterEachReplacement) {
+    const struct {
+        const char *text, *find, *by, *expected;
+    } cases[] = {
+        {"aaa", "aa", "b", "ba"},
+        {"fire", "fire", "fire fire", "fire fire"},  // the replacement is not searched again
+        {"x,fm,fm,", ",fm,", ",FM,", "x,FM,fm,"},
+        {"abc", "abc", "", ""},
+        {"abc", "d", "e", "abc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(replace_every(c.text, c.find, c.by), c.expected) << c.text;
+}
+
+// Windows-1252 letters and their other case, both in the code page.
+TEST(WeaverEditTest, CaseChangesLetterByLetterWithinTheCodePage) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"a", "A"},       {"z", "Z"},       {"\xe0", "\xc0"}, {"\xe9", "\xc9"}, {"\xf1", "\xd1"},
+        {"\xf0", "\xd0"}, {"\xf8", "\xd8"}, {"\xfe", "\xde"}, {"\xff", "\x9f"}, {"\x9a", "\x8a"},
+        {"\x9c", "\x8c"}, {"\x9e", "\x8e"},
+    };
+    auto converted = [](const std::string& text, cell_filter filter) {
+        weaver_grid g;
+        g.clear(2, 2);
+        g.set_cell(1, 1, text);
+        apply_filter(g, filter, "", "");
+        return g.cell(1, 1);
+    };
+    for (const auto& [lower, upper] : pairs) {
+        SCOPED_TRACE(lower);
+        EXPECT_EQ(converted(lower, cell_filter::upper), upper);
+        EXPECT_EQ(converted(upper, cell_filter::lower), lower);
+    }
+    // Whose other case is no single character of the code page, or who have
+    // none: micro, sharp s, f hook, ordinals, signs, digits, unassigned bytes.
+    const std::string kept = "\xb5\xdf\x83\xaa\xba\xd7\xf7\x80\x81\x8d 1-?";
+    EXPECT_EQ(converted(kept, cell_filter::upper), kept);
+    EXPECT_EQ(converted(kept, cell_filter::lower), kept);
+    EXPECT_EQ(converted("Stra\xdf" "e \xb5s", cell_filter::upper), "STRA\xdf" "E \xb5S");
 }
 
 TEST(WeaverEditTest, SortComparesNumbersAsNumbersBothWays) {

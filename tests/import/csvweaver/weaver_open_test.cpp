@@ -2,8 +2,16 @@
 #include "import/csvweaver/weaver_save.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using lines = std::vector<std::string>;
+
+namespace {
+weaver_lines read_text(const std::string& bytes) {
+    std::istringstream in(bytes);
+    return read_weaver_lines(in);
+}
+}  // namespace
 
 TEST(WeaverOpenTest, LinesReadWhateverTheLineEnds) {
     const std::pair<const char*, lines> cases[] = {
@@ -17,7 +25,7 @@ TEST(WeaverOpenTest, LinesReadWhateverTheLineEnds) {
     };
     for (const auto& [bytes, expected] : cases) {
         SCOPED_TRACE(bytes);
-        const weaver_lines read = read_weaver_lines(bytes);
+        const weaver_lines read = read_text(bytes);
         EXPECT_EQ(read.lines, expected);
         EXPECT_FALSE(read.too_large);
     }
@@ -26,13 +34,18 @@ TEST(WeaverOpenTest, LinesReadWhateverTheLineEnds) {
 TEST(WeaverOpenTest, ReadingStopsPastTheLineLimit) {
     std::string at_limit;
     for (std::size_t i = 0; i < kWeaverLineLimit; ++i) at_limit += "x,1\r\n";
-    EXPECT_FALSE(read_weaver_lines(at_limit).too_large);
-    EXPECT_EQ(read_weaver_lines(at_limit).lines.size(), kWeaverLineLimit);
+    EXPECT_FALSE(read_text(at_limit).too_large);
+    EXPECT_EQ(read_text(at_limit).lines.size(), kWeaverLineLimit);
 
-    const weaver_lines over = read_weaver_lines(at_limit + "y,2\r\nz,3\r\n");
+    // The rest of a large file is left unread.
+    std::istringstream in(at_limit + "y,2\r\nz,3\r\n" + std::string(100000, 'x'));
+    const weaver_lines over = read_weaver_lines(in);
     EXPECT_TRUE(over.too_large);
     ASSERT_EQ(over.lines.size(), kWeaverLineLimit + 1);
     EXPECT_EQ(over.lines.back(), "y,2");
+    const std::string rest(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(rest.find("z,3\r\n"), std::string::npos);
+    EXPECT_GT(rest.size(), 100000u);
 }
 
 TEST(WeaverOpenTest, ModeWordsBetweenCommasTakeTheProgramsCase) {
@@ -78,6 +91,58 @@ TEST(WeaverSaveTest, LinesOfTheFileWithTheFixedFirstLine) {
     g.set_cell(1, 3, "say \"hi\"");
     EXPECT_EQ(weaver_csv_lines(g), (lines{"TrunkNetgleaner,data,Zarvo,Vandrelund",
                                           "1,146.5200,\"Club, North\",\"say \"\"hi\"\"\",", "2,,,,"}));
+}
+
+namespace {
+// The records of a CSV text as RFC 4180 reads them: quoted fields may hold
+// commas, doubled quotes and line breaks; CR LF ends a record.
+std::vector<lines> rfc4180_records(const std::string& text) {
+    std::vector<lines> records(1, lines(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else {
+            field += c;
+        }
+    }
+    if (records.back() == lines(1)) records.pop_back();  // after the last CR LF
+    return records;
+}
+}  // namespace
+
+TEST(WeaverSaveTest, ALineBreakInACellKeepsItsRecordWhole) {
+    weaver_grid g;
+    g.clear(4, 4);
+    g.number_rows();
+    g.set_cell(1, 1, "146.5200");
+    g.set_cell(1, 2, "first line\r\nsecond, \"quoted\"");
+    g.set_cell(1, 3, "after");
+    g.set_cell(2, 2, "lf\nonly");
+    g.set_cell(3, 2, "cr\ronly");
+    std::string file;
+    for (const std::string& line : weaver_csv_lines(g)) file += line + "\r\n";
+
+    const std::vector<lines> records = rfc4180_records(file);
+    ASSERT_EQ(records.size(), 4u);  // the first line and rows 1 to 3
+    for (std::size_t r = 1; r < records.size(); ++r) EXPECT_EQ(records[r].size(), 5u) << r;
+    EXPECT_EQ(records[1], (lines{"1", "146.5200", "first line\r\nsecond, \"quoted\"", "after", ""}));
+    EXPECT_EQ(records[2][2], "lf\nonly");
+    EXPECT_EQ(records[3][2], "cr\ronly");
 }
 
 TEST(WeaverSaveTest, CsvAddedWhenTheFileNameHasNoExtension) {
