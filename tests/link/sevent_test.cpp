@@ -260,7 +260,8 @@ TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
                   "No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in remote mode",
                   "No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"}));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"SI", "SI", "SI", "SI"}));
-    EXPECT_EQ(search_ranges[0][0], "0145.00000");  // the send stores what it would have sent
+    EXPECT_EQ(search_ranges[0][0], "0150.0000");  // nothing went out, nothing is stored
+    EXPECT_EQ(bank11(1, 0), "");
 }
 
 TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
@@ -272,6 +273,23 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
                                 port_failure_text(2, file("no-port-2"), PortFailure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
+}
+
+TEST_F(RangeEditorTest, SendOnAPortThatCannotBeOpenedThenCancelLeavesTheTables) {
+    com_settings.port = 2;
+    mem_table[1][4][kSearchMirrorBank] = "0154.0000";
+    auto e = open_editor();
+    box(*e, 1, 4)->setText("600");
+    box(*e, 3, 4)->setText("Edited");
+    list(*e, 1, 4)->setCurrentIndex(1);
+    click(*e, "Command5");
+    click(*e, "Command2");
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(search_ranges[0][4], "0154.0000");
+    EXPECT_EQ(search_ranges[2][4], "2");
+    EXPECT_EQ(search_ranges[4][4], "Range 4");
+    EXPECT_EQ(bank11(1, 4), "0154.0000");
+    EXPECT_EQ(bank11(5, 4), "");
 }
 
 // The presence check pauses 0.3 s twice: Ok in the second pause closes the
