@@ -78,7 +78,7 @@ sevent::sevent(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::se
         filter_limit_keys(row.end, 10);
         fit_limit_text(row.start);
         fit_limit_text(row.end);
-        filter_keys(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
+        filter_text(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
         for (QLineEdit* box : {row.start, row.end, row.tag})
             connect(box, &QLineEdit::textChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
         for (QComboBox* list : {row.mode, row.step})

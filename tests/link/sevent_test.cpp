@@ -7,12 +7,15 @@
 #include "link/sevent.h"
 #include "sim_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -246,6 +249,28 @@ TEST_F(RangeEditorTest, SendStoresAndSendsLimitsTagsModesAndSteps) {
     EXPECT_EQ(bank11(1, 0), "0118.00000");
     EXPECT_EQ(child<QProgressBar>(*e, "panel3d1")->value(), 0);
     EXPECT_TRUE(dialog_script::messages().empty());
+}
+
+// A paste passes no key filter: it is cleaned as typing is (the comma stays
+// here), then cut to 16, so the tag stored is the one the scanner gets.
+TEST_F(RangeEditorTest, APastedTagIsCleanedAndStoredAsTheScannerGetsIt) {
+    for (int i = 0; i < 10; ++i) search_ranges[0][i] = search_ranges[1][i] = "";
+    auto e = open_editor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    QLineEdit* tag = box(*e, 3, 0);
+    tag->clear();
+    tag->setFocus();
+    QGuiApplication::clipboard()->setText("\"Air, band\"\t118-137 MHz");
+    QTest::keyClick(tag, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tag->text(), "Air, band118-137");
+    click(*e, "Command5");
+    EXPECT_EQ(search_ranges[4][0], "Air, band118-137");
+    EXPECT_EQ(bank11(5, 0), search_ranges[4][0]);
+    const auto log = scanner.log();
+    const auto sent = std::find_if(log.begin(), log.end(), [](const sim::LogEntry& l) { return l.command.rfind("TA S A", 0) == 0; });
+    ASSERT_NE(sent, log.end());
+    EXPECT_EQ(sent->bytes, "TA S A " + search_ranges[4][0] + "\r\n");
+    EXPECT_EQ(scanner.state().ranges[0].tag, search_ranges[4][0]);
 }
 
 TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
