@@ -14,22 +14,29 @@ void DialogLink::open() { comm1.open_configured(); }
 
 bool DialogLink::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!comm1.is_open()) return true;
-    if (!pause(seconds)) return false;
-    for (const char* command : commands) {
-        send(command);
-        if (!pause(seconds)) return false;
-    }
+    QPointer<DialogLink> self(this);
+    // A failed write ends the sequence; the dialog's first use tells it.
+    if (pause(seconds))
+        for (const char* command : commands) {
+            send(command);
+            if (!pause(seconds)) break;
+        }
+    if (!self || closed_) return false;
     discard_input();
     return true;
 }
 
 bool DialogLink::ready() {
     if (comm1.is_open()) return true;
-    if (!reported_) {
-        reported_ = true;
-        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
-    }
+    tell_port_failure();
     return false;
+}
+
+void DialogLink::tell_port_failure() {
+    if (reported_) return;
+    reported_ = true;
+    msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" +
+            (failed_ ? comm1.write_failure() : comm1.open_failure()));
 }
 
 void DialogLink::close() {
@@ -47,14 +54,27 @@ void DialogLink::work(const std::function<void()>& job, bool hourglass) {
     if (hourglass) set_busy_pointer(false);
     if (!self) return;
     working_ = false;
-    if (closed_ || refused_ == 0) return;
+    if (closed_) return;
+    if (failed_) {
+        tell_port_failure();
+        return;
+    }
+    if (refused_ == 0) return;
     msg_box("The scanner refused " + std::to_string(refused_) + " of the commands sent (reply NG or ERR).",
             MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-int DialogLink::send(std::string_view command) { return comm1.send(command); }
+int DialogLink::send(std::string_view command) {
+    const int error = comm1.send(command);
+    if (error == kErrDeviceIo) {
+        failed_ = true;
+        comm1.close();
+    }
+    return error;
+}
 
 bool DialogLink::pause(float seconds) {
+    if (failed_) return false;
     QPointer<DialogLink> self(this);
     wait_secs(seconds);
     return self && !self->closed_;

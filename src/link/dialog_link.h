@@ -5,7 +5,8 @@
 //
 // A dialog's work pauses between commands, and anything can happen in a
 // pause, the dialog closing or going away included: pause() then returns
-// false and the work stops at once, without touching the dialog again.
+// false and the work stops at once, without touching the dialog again. A
+// write that fails (the cable pulled) stops the work the same way.
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -28,8 +29,8 @@ public:
     // when the dialog closed meanwhile.
     bool opening(std::initializer_list<const char*> commands, float seconds);
 
-    // The port is open. When it is not, the first call says so, naming the
-    // port, its device and why; later calls stay silent.
+    // The port is open and writes to it work. When not, the first call says
+    // so, naming the port, its device and why; later calls stay silent.
     bool ready();
 
     // The dialog closes: the work under way ends at its next pause and the
@@ -41,21 +42,28 @@ public:
     // asked. A click that comes while other work pauses is dropped: two
     // exchanges at once would take each other's replies. Refused commands
     // ("NG" or "ERR" replies) met on the way are told in one message at the
-    // end, unless the dialog closed meanwhile.
+    // end, unless the dialog closed meanwhile; a failed write is told
+    // instead, as ready() tells a port that could not be opened.
     void work(const std::function<void()>& job, bool hourglass = false);
     bool working() const { return working_; }
 
     // The command on the line (framed by the command builder); 0, or the
-    // port error number.
+    // port error number. A failed write closes the port: nothing more goes
+    // out from this dialog.
     int send(std::string_view command);
-    // wait_secs; false when the dialog closed or went away meanwhile.
+    // wait_secs; false when the dialog closed or went away meanwhile, or at
+    // once when a write failed.
     bool pause(float seconds);
     // What has arrived since the last look (refusals counted).
     std::string input();
     void discard_input();
 
 private:
+    // Why the port does not work, told once per dialog.
+    void tell_port_failure();
+
     ScannerPort comm1;
+    bool failed_ = false;  // a write failed
     bool reported_ = false;
     bool closed_ = false;
     bool working_ = false;

@@ -1,8 +1,14 @@
 #include "link/key_filter.h"
 
+#include "core/control_chars.h"
+#include "core/text_codec.h"
+
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 class KeyFilter : public QObject {
@@ -24,8 +30,44 @@ protected:
 private:
     std::function<bool(char16_t)> accept_;
 };
+
+// Runs on every change of the box's text, typed, pasted or set.
+class CleaningValidator : public QValidator {
+public:
+    CleaningValidator(QLineEdit* box, std::function<bool(char16_t)> accept, int max_length)
+        : QValidator(box), accept_(std::move(accept)), max_length_(max_length) {}
+
+    State validate(QString& input, int& pos) const override {
+        QString head = cleaned(input.left(pos));
+        const QString tail = cleaned(input.mid(pos));
+        // What came in ends at the cursor: too long, its end goes.
+        const qsizetype excess = head.size() + tail.size() - max_length_;
+        if (excess > 0) head.chop(std::min(excess, head.size()));
+        input = (head + tail).left(max_length_);
+        pos = static_cast<int>(std::min(head.size(), input.size()));
+        return Acceptable;
+    }
+
+private:
+    QString cleaned(const QString& text) const {
+        QString kept;
+        for (const QChar c : text)
+            if (accept_(c.unicode())) kept += c;
+        return from_cp1252(without_control_chars(to_cp1252(kept)));
+    }
+
+    std::function<bool(char16_t)> accept_;
+    int max_length_;
+};
 }  // namespace
 
 void filter_keys(QWidget* box, std::function<bool(char16_t typed)> accept) {
     box->installEventFilter(new KeyFilter(box, std::move(accept)));
+}
+
+void filter_text(QLineEdit* box, std::function<bool(char16_t typed)> accept) {
+    filter_keys(box, accept);
+    const int max_length = box->maxLength();
+    box->setValidator(new CleaningValidator(box, std::move(accept), max_length));
+    box->setMaxLength(32767);  // Qt's "no limit": the validator holds the box's own
 }

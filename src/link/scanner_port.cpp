@@ -52,6 +52,9 @@ int ScannerPort::open_device(int port, const std::string& device, int32_t baud) 
         return error ? error : kErrDeviceUnavailable;
     }
     open_failure_.clear();
+    write_failure_.clear();
+    port_ = port;
+    device_ = device;
     discard_input();
     threshold_ = 0;
     return 0;
@@ -73,6 +76,13 @@ void ScannerPort::note_failure(int port, const std::string& device) {
     default: failure_kind_ = PortFailure::Other; break;
     }
     open_failure_ = port_failure_text(port, device, failure_kind_, serial_.errorString().toStdString(), group_name);
+}
+
+// A device that went away (a USB cable pulled) is told as missing, anything
+// else by the system's words.
+void ScannerPort::note_write_failure() {
+    const PortFailure why = ::access(device_.c_str(), F_OK) != 0 ? PortFailure::Missing : PortFailure::Other;
+    write_failure_ = port_failure_text(port_, device_, why, serial_.errorString().toStdString());
 }
 
 int ScannerPort::open_configured() { return open(com_settings.port, com_settings.baud); }
@@ -100,11 +110,11 @@ int ScannerPort::send_cr(std::string_view command) { return write_line(frame_com
 
 int ScannerPort::write_line(const std::string& bytes) {
     if (!serial_.isOpen()) return kErrPortNotOpen;
-    if (serial_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        return kErrDeviceIo;
-    while (serial_.bytesToWrite() > 0)
-        if (!serial_.waitForBytesWritten(kWriteWaitMs)) return kErrDeviceIo;
-    return 0;
+    bool written = serial_.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    while (written && serial_.bytesToWrite() > 0) written = serial_.waitForBytesWritten(kWriteWaitMs);
+    if (written) return 0;
+    note_write_failure();
+    return kErrDeviceIo;
 }
 
 std::string ScannerPort::input() {

@@ -32,13 +32,16 @@ public:
     // that worked.
     const std::string& open_failure() const { return open_failure_; }
     PortFailure open_failure_kind() const { return failure_kind_; }
+    // Why the last write failed (the cable pulled, the device gone), naming
+    // the port and its device; "" while writes work.
+    const std::string& write_failure() const { return write_failure_; }
     bool is_open() const;
     // Writes out what is pending, then closes.
     void close();
 
     // The command and CR LF in one write, on the line before it returns
     // (framed by frame_command). 0, or 8018 when the port is closed, 8020
-    // when the write failed.
+    // when the write failed (write_failure() says why).
     int send(std::string_view command);
     // The same ended by CR alone.
     int send_cr(std::string_view command);
@@ -63,10 +66,14 @@ private:
     void queue_received();
 
     void note_failure(int port, const std::string& device);
+    void note_write_failure();
 
     QSerialPort serial_;
     std::string open_failure_;
     PortFailure failure_kind_ = PortFailure::Other;
+    std::string write_failure_;
+    int port_ = 0;        // of the open port
+    std::string device_;  // of the open port
     int threshold_ = 0;
     bool event_queued_ = false;
 };

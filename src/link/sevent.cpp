@@ -9,7 +9,6 @@
 #include "link/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
-#include "link/port_errors.h"
 #include "link/range_edit.h"
 #include "link/range_link.h"
 #include "link/reply_fields.h"
@@ -79,7 +78,7 @@ sevent::sevent(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::se
         filter_limit_keys(row.end, 10);
         fit_limit_text(row.start);
         fit_limit_text(row.end);
-        filter_keys(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
+        filter_text(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
         for (QLineEdit* box : {row.start, row.end, row.tag})
             connect(box, &QLineEdit::textChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
         for (QComboBox* list : {row.mode, row.step})
@@ -139,22 +138,22 @@ void sevent::validate_ranges() {
         const auto [start, end] = validated_limits(to_cp1252(row.start->text()), to_cp1252(row.end->text()));
         row.start->setText(QString::fromStdString(start));
         row.end->setText(QString::fromStdString(end));
-        const std::string tag = cut_tag(to_cp1252(row.tag->text()));
-        mem_table[kMirrorStartCol][i][kSearchMirrorBank] = start;
-        mem_table[kMirrorEndCol][i][kSearchMirrorBank] = end;
-        mem_table[kMirrorTagCol][i][kSearchMirrorBank] = tag;
         edit_ranges[0][i] = start;
         edit_ranges[1][i] = end;
         edit_ranges[2][i] = std::to_string(std::max(0, row.mode->currentIndex()));
         edit_ranges[3][i] = std::to_string(std::max(0, row.step->currentIndex()));
-        edit_ranges[4][i] = tag;
+        edit_ranges[4][i] = cut_tag(to_cp1252(row.tag->text()));
     }
     ui->Apply->setEnabled(false);
 }
 
 void sevent::store_ranges() {
-    for (int f = 0; f <= 4; ++f)
-        for (int i = 0; i < kRanges; ++i) search_ranges[f][i] = edit_ranges[f][i];
+    for (int i = 0; i < kRanges; ++i) {
+        for (int f = 0; f <= 4; ++f) search_ranges[f][i] = edit_ranges[f][i];
+        mem_table[kMirrorStartCol][i][kSearchMirrorBank] = edit_ranges[0][i];
+        mem_table[kMirrorEndCol][i][kSearchMirrorBank] = edit_ranges[1][i];
+        mem_table[kMirrorTagCol][i][kSearchMirrorBank] = edit_ranges[4][i];
+    }
 }
 
 void sevent::apply() {
@@ -180,19 +179,15 @@ void sevent::choose_preset(int range, int entry) {
     if (const auto step = preset_step_entry(search_presets[3][r])) row.step->setCurrentIndex(*step);
 }
 
+// The port was open when the work began (ready()): a port error here is a
+// write that failed, which the link tells when the work ends.
 std::optional<int16_t> sevent::check_scanner() {
     comm1.discard_input();
-    const int first = comm1.send("SI");
-    if (first != 0) {
-        msg_box(presence_error_message(first), MsgButtons::Ok, MsgIcon::Critical);
-        return int16_t{0};
-    }
+    comm1.send("SI");
     if (!comm1.pause(0.3f)) return std::nullopt;
-    const int second = comm1.send("SI");
+    comm1.send("SI");
     if (!comm1.pause(0.3f)) return std::nullopt;
-    const int16_t found = contains(comm1.input(), "UBC785XLT") ? 1 : 0;
-    if (second != 0) msg_box(presence_error_message(second), MsgButtons::Ok, MsgIcon::Critical);
-    return found;
+    return contains(comm1.input(), "UBC785XLT") ? 1 : 0;
 }
 
 bool sevent::scanner_answers(const char* not_found) {
@@ -262,9 +257,10 @@ void sevent::read_ranges() {
     progress(0);
 }
 
+// What went out whole is stored; a send that did not reach the scanner, or
+// stopped halfway, leaves the tables as they were.
 void sevent::send_ranges() {
     validate_ranges();
-    store_ranges();
     if (!comm1.ready() ||
         !scanner_answers("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"))
         return;
@@ -284,6 +280,7 @@ void sevent::send_ranges() {
         if (step >= 1 && step <= kLastStepCode && !set_range_option(i, kRangeStepItem, step)) return;
     }
     if (!send_limits("LL", 0, 50, 3) || !send_limits("LU", 1, 73, 3)) return;
+    store_ranges();
     progress(0);
 }
 

@@ -2,9 +2,9 @@
 // The range editor "Search Events:": the scanner's ten search ranges A..J
 // with start, end, mode, step and tag, filled from the presets of SEARCH.TXT,
 // read from the scanner or sent to it. Apply and Ok store them in
-// search_ranges, and so does Send; start, end and tag are mirrored into
-// bank 11 of mem_table whenever the boxes are validated. The editor holds the
-// scanner port from its load until it closes; it has no close box.
+// search_ranges, and so does a Send that went out whole; start, end and tag
+// are mirrored into bank 11 of mem_table as they are stored. The editor holds
+// the scanner port from its load until it closes; it has no close box.
 #include "link/dialog_link.h"
 
 #include <array>
@@ -40,10 +40,10 @@ private:
         QComboBox* preset; // Combo3
     };
 
-    // The boxes checked and formatted, into edit_ranges and bank 11.
+    // The boxes checked and formatted, into edit_ranges.
     void validate_ranges();
     void show_ranges();
-    // edit_ranges into search_ranges.
+    // edit_ranges into search_ranges, start, end and tag into bank 11.
     void store_ranges();
     void apply();
     void clear_ranges();
@@ -51,10 +51,11 @@ private:
     void read_ranges();
     void send_ranges();
     // The editor's presence check: 1 when a UBC785XLT answers "SI"; nullopt
-    // when the editor closed meanwhile.
+    // when the editor closed or the port failed meanwhile.
     std::optional<int16_t> check_scanner();
     // The presence check before Read or Send: false when no UBC785XLT
-    // answered (not_found shown) or the editor closed meanwhile.
+    // answered (not_found shown), or the editor closed or the port failed
+    // meanwhile.
     bool scanner_answers(const char* not_found);
     // The screen of item q of range p; nullopt when the editor closed meanwhile.
     std::optional<std::string> read_range_screen(int p, int q);

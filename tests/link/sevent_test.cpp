@@ -7,12 +7,15 @@
 #include "link/sevent.h"
 #include "sim_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -248,6 +251,28 @@ TEST_F(RangeEditorTest, SendStoresAndSendsLimitsTagsModesAndSteps) {
     EXPECT_TRUE(dialog_script::messages().empty());
 }
 
+// A paste passes no key filter: it is cleaned as typing is (the comma stays
+// here), then cut to 16, so the tag stored is the one the scanner gets.
+TEST_F(RangeEditorTest, APastedTagIsCleanedAndStoredAsTheScannerGetsIt) {
+    for (int i = 0; i < 10; ++i) search_ranges[0][i] = search_ranges[1][i] = "";
+    auto e = open_editor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    QLineEdit* tag = box(*e, 3, 0);
+    tag->clear();
+    tag->setFocus();
+    QGuiApplication::clipboard()->setText("\"Air, band\"\t118-137 MHz");
+    QTest::keyClick(tag, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tag->text(), "Air, band118-137");
+    click(*e, "Command5");
+    EXPECT_EQ(search_ranges[4][0], "Air, band118-137");
+    EXPECT_EQ(bank11(5, 0), search_ranges[4][0]);
+    const auto log = scanner.log();
+    const auto sent = std::find_if(log.begin(), log.end(), [](const sim::LogEntry& l) { return l.command.rfind("TA S A", 0) == 0; });
+    ASSERT_NE(sent, log.end());
+    EXPECT_EQ(sent->bytes, "TA S A " + search_ranges[4][0] + "\r\n");
+    EXPECT_EQ(scanner.state().ranges[0].tag, search_ranges[4][0]);
+}
+
 TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
     scanner.edit([](sim::ScannerState& s) { s.model = "BC250D"; });
     auto e = open_editor();
@@ -260,7 +285,8 @@ TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
                   "No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in remote mode",
                   "No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"}));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"SI", "SI", "SI", "SI"}));
-    EXPECT_EQ(search_ranges[0][0], "0145.00000");  // the send stores what it would have sent
+    EXPECT_EQ(search_ranges[0][0], "0150.0000");  // nothing went out, nothing is stored
+    EXPECT_EQ(bank11(1, 0), "");
 }
 
 TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
@@ -272,6 +298,23 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
                                 port_failure_text(2, file("no-port-2"), PortFailure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
+}
+
+TEST_F(RangeEditorTest, SendOnAPortThatCannotBeOpenedThenCancelLeavesTheTables) {
+    com_settings.port = 2;
+    mem_table[1][4][kSearchMirrorBank] = "0154.0000";
+    auto e = open_editor();
+    box(*e, 1, 4)->setText("600");
+    box(*e, 3, 4)->setText("Edited");
+    list(*e, 1, 4)->setCurrentIndex(1);
+    click(*e, "Command5");
+    click(*e, "Command2");
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(search_ranges[0][4], "0154.0000");
+    EXPECT_EQ(search_ranges[2][4], "2");
+    EXPECT_EQ(search_ranges[4][4], "Range 4");
+    EXPECT_EQ(bank11(1, 4), "0154.0000");
+    EXPECT_EQ(bank11(5, 4), "");
 }
 
 // The presence check pauses 0.3 s twice: Ok in the second pause closes the

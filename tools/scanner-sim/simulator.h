@@ -53,6 +53,9 @@ public:
     void answer_err(const std::string& prefix) { reply_with(prefix, kErr); }
     void answer_only_at(int baud);     // no reply while the line is set to another rate; 0: any rate
     void clear_faults();
+    // The line goes dead for good, as when the cable is pulled: no more
+    // answers, and the program's writes and reads on the port fail.
+    void hang_up();
 
     // Replies take the time a real line needs: each is sent when the command's
     // bytes and its own would have passed at the line's rate (10 bits a byte),

@@ -16,5 +16,6 @@ std::string default_bank_tag(int entry);
 
 // A typed character a box takes: no Enter, no comma or double quote (the
 // memory files are comma-separated and quoted), nothing from code 26 to 31
-// or from 127 on. The control keys below 26 (backspace, clipboard) pass.
+// or from 127 on. The control keys below 26 (backspace, clipboard) pass; in
+// pasted text they are dropped too.
 bool bank_tag_key_ok(char16_t typed);

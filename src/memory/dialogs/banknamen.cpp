@@ -23,7 +23,7 @@ banknamen::banknamen(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<
         QLabel* count = Label2[i];
         connect(Text1[i], &QLineEdit::textChanged, this,
                 [count](const QString& text) { count->setText(QString::number(text.size())); });
-        filter_keys(Text1[i], bank_tag_key_ok);
+        filter_text(Text1[i], bank_tag_key_ok);
     }
     connect(ui->Command7, &QPushButton::clicked, this, [this] { comm1.work([this] { update_scanner(); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {

@@ -88,7 +88,11 @@ void easy2::filter_boxes() {
     filter_keys(ui->Text1, digit_key);
     filter_keys(ui->Text2, digit_key);
     filter_keys(ui->Text6, number_key);
-    filter_keys(ui->Combo3->lineEdit(), number_key);
+    // The list holds the focus and hands keys to its line edit itself, past
+    // any filter there: the list is where typing is judged. A typed step is
+    // taken as typed, never completed to an entry ("2" is not "20.0").
+    filter_keys(ui->Combo3, number_key);
+    ui->Combo3->setCompleter(nullptr);
     filter_keys(ui->Text3, tag_key);
 }
 

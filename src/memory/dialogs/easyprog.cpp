@@ -8,6 +8,7 @@
 #include "ui_easyprog.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace {
 constexpr float kOpeningSecs = 0.1f;
@@ -53,13 +54,21 @@ void easyprog::set_range(int start, int end) {
 }
 
 void easyprog::program() {
-    const float pause_secs = delay1_secs();
     const int start = int16_of(to_cp1252(ui->Text1_0->text()));
     const int end = int16_of(to_cp1252(ui->Text1_1->text()));
     if (!easy_range_ok(start, end) || !comm1.ready()) return;
     // Cancel stays live: a run over many channels takes minutes, and closing
     // the dialog is its only stop.
     ui->Command5->setEnabled(false);
+    QPointer<easyprog> self(this);
+    program_range(start, end);
+    // Start again after the run, whole or stopped by a failed write; a
+    // closed dialog is left alone.
+    if (self && !comm1.closed()) ui->Command5->setEnabled(true);
+}
+
+void easyprog::program_range(int start, int end) {
+    const float pause_secs = delay1_secs();
     for (int channel = start; channel <= end; ++channel) {
         ui->Label2->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
@@ -75,5 +84,4 @@ void easyprog::program() {
             comm1.discard_input();
         }
     }
-    ui->Command5->setEnabled(true);
 }

@@ -25,6 +25,9 @@ private:
     void choose_bank(int index);
     void set_range(int start, int end);
     void program();
+    // Channel by channel; returns early when the dialog closed or the port
+    // failed.
+    void program_range(int start, int end);
 
     std::unique_ptr<Ui::easyprog> ui;
 };

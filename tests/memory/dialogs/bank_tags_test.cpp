@@ -8,6 +8,8 @@
 #include "memory/dialogs/banknamen.h"
 #include "sim_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +129,43 @@ TEST_F(BankTagsDialog, TypingCommaQuoteOrEnterDoesNothing) {
     EXPECT_EQ(b->text(), "abc");
     EXPECT_EQ(child<QLabel>(*d, "Label2_3")->text(), "3");
     EXPECT_TRUE(d->isVisible());
+}
+
+// A paste passes no key filter: it is cleaned as typing is, then cut to 16
+// from its own end, so the tag stored is the one the scanner gets.
+TEST_F(BankTagsDialog, APastedTagIsCleanedAndStoredAsTheScannerGetsIt) {
+    const struct {
+        const char* box;
+        int cursor;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"", 0, "\"Fire, Station\" 12 North\tX", "Fire Station 12 "},
+        {"Unit 7", 5, "\"A,B\"", "Unit AB7"},
+        {"Engine", 0, "Ladder, \"Truck\" 4 and ", "Ladder TruEngine"},
+        {"1234567890123456", 16, "x", "1234567890123456"},
+    };
+    auto d = open_dialog();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* b = box(*d, i);
+        b->setText(cases[i].box);
+        b->setFocus();
+        b->setCursorPosition(cases[i].cursor);
+        QGuiApplication::clipboard()->setText(cases[i].pasted);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b->text().toStdString(), cases[i].shown) << cases[i].pasted;
+    }
+    scanner.clear_log();
+    click(*d, "Command7");
+    const auto log = scanner.log();
+    ASSERT_EQ(log.size(), 10u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(log[i].bytes, std::string("TA B ") + char('A' + i) + " " + bank_tags[i] + "\r\n");
+        EXPECT_EQ(scanner.state().bank_tags[i], bank_tags[i]);
+    }
+    EXPECT_EQ(bank_tags[0], "Fire Station 12 ");
 }
 
 TEST_F(BankTagsDialog, DefaultAndClearAll) {

@@ -96,6 +96,19 @@ protected:
         fill_ctcss();
         fill_dcs();
     }
+    // Replaces the step box's text key by key, as the user types: the list,
+    // which holds the focus, gets the keys.
+    static QComboBox* type_step(easy2& d, const QString& keys) {
+        d.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        QComboBox* step = child<QComboBox>(d, "Combo3");
+        step->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_End);
+        QTest::keyClick(focused, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(focused, keys);
+        return step;
+    }
 };
 
 TEST_F(EasyFillTest, WritesTheTickedFieldsOfEveryBankTheRangeCovers) {
@@ -162,6 +175,34 @@ TEST_F(EasyFillTest, DialogApplyTidiesItsBoxesAndWritesTheChosenFields) {
     EXPECT_TRUE(apply->isEnabled());
 }
 
+// Typed key by key, as the user does: the step box must not complete "2" to
+// a list entry such as "20.0".
+TEST_F(EasyFillTest, ATypedStepIsTakenAsTyped) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* second;  // channel 2 of a series from 400 MHz
+        const char* third;
+    } cases[] = {
+        {"2", "5", "0400.00500", "0400.01000"},      {"5", "5", "0400.00500", "0400.01000"},
+        {"12", "12", "0400.01200", "0400.02400"},    {"8.33", "8.33", "0400.00833", "0400.01666"},
+        {"10001", "10000", "0410.00000", "0420.00000"},
+    };
+    for (const auto& c : cases) {
+        for (int row = 1; row <= 3; ++row) mem_table[kColFreq][row][0] = "";
+        current_bank = 0;
+        easy2 d(1, 3);
+        QComboBox* step = type_step(d, c.typed);
+        EXPECT_EQ(step->currentText(), c.typed);
+        child<QAbstractButton>(d, "ef_1")->click();
+        child<QPushButton>(d, "Command4")->click();
+        EXPECT_EQ(step->currentText(), c.shown) << c.typed;
+        EXPECT_EQ(mem_table[kColFreq][1][0], "0400.00000") << c.typed;
+        EXPECT_EQ(mem_table[kColFreq][2][0], c.second) << c.typed;
+        EXPECT_EQ(mem_table[kColFreq][3][0], c.third) << c.typed;
+    }
+}
+
 TEST_F(EasyFillTest, BoxesRefuseWhatTheyCannotHold) {
     easy2 d(1, 1);
     auto* from = child<QLineEdit>(d, "Text1");
@@ -176,6 +217,7 @@ TEST_F(EasyFillTest, BoxesRefuseWhatTheyCannotHold) {
     QTest::keyClicks(tag, "A\"b&c,d@");
     EXPECT_EQ(tag->text(), "Abc,d");
     EXPECT_EQ(child<QLabel>(d, "Label7")->text(), "5");
+    EXPECT_EQ(type_step(d, "1x2,5/")->currentText(), "125");
 }
 
 class EasyFillWindowTest : public MemtabFixture {};

@@ -1,0 +1,120 @@
+// The dialogs that hold the scanner port, when the line dies while one is
+// open (the cable pulled): the work stops at the first write that fails, the
+// port error is told once, and nothing is taken as sent.
+#include "core/dialogs.h"
+#include "core/tables.h"
+#include "link/bc780set.h"
+#include "link/port_errors.h"
+#include "link/sevent.h"
+#include "memory/dialogs/banknamen.h"
+#include "memory/dialogs/easyprog.h"
+#include "memory/dialogs/prio.h"
+#include "sim_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class LostPort : public SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        scanner.trust_line_rate(true);
+    }
+    template <class Dialog>
+    std::unique_ptr<Dialog> open_dialog() {
+        auto d = std::make_unique<Dialog>();
+        d->load();
+        d->show();
+        scanner.clear_log();
+        return d;
+    }
+    // The line dies in the pause after the work's count-th command.
+    void hang_up_after(size_t count) {
+        once_scanner_has(count, [this] { scanner.hang_up(); });
+    }
+    std::string lost() const {
+        return std::string(kMsgPortUnavailable) + "\r\n\r\n" +
+               port_failure_text(1, scanner.slave_path(), PortFailure::Missing);
+    }
+    static void click(const QDialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
+};
+
+TEST_F(LostPort, BankTagsUpdateStopsAndTellsItOnce) {
+    for (int i = 0; i < 12; ++i) bank_tags[i] = "Tag " + std::to_string(i);
+    auto d = open_dialog<banknamen>();
+    child<QLineEdit>(*d, "Text1_0")->setText("Fire");
+    hang_up_after(3);
+    click(*d, "Command7");
+    EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"TA B A Fire", "TA B B Tag 1", "TA B C Tag 2"}));
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    EXPECT_EQ(bank_tags[0], "Fire");  // the tags are stored before they are sent
+    EXPECT_TRUE(d->isVisible());
+    click(*d, "Command7");
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+}
+
+TEST_F(LostPort, PrioritySendStopsAndTellsItOnce) {
+    auto d = open_dialog<prio>();
+    hang_up_after(2);
+    click(*d, "Command2");
+    EXPECT_EQ(scanner.commands().size(), 2u);
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    click(*d, "Command3");  // Read
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+}
+
+TEST_F(LostPort, EasyProgramStartStopsTellsItAndCanStartAgain) {
+    auto d = open_dialog<easyprog>();
+    hang_up_after(2);
+    click(*d, "Command5");
+    EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "MA002"}));
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    EXPECT_TRUE(child<QPushButton>(*d, "Command5")->isEnabled());
+    click(*d, "Command5");
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+}
+
+TEST_F(LostPort, GeneralParametersSendStopsAndTellsItOnce) {
+    auto d = open_dialog<bc780set>();
+    child<QComboBox>(*d, "Combo1_0")->setCurrentIndex(1);
+    hang_up_after(2);
+    click(*d, "Command2");
+    EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"KEY07", "KEY11"}));
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+}
+
+TEST_F(LostPort, ResetOnALineThatDiedIsTold) {
+    auto d = open_dialog<bc780set>();
+    scanner.hang_up();
+    child<QLineEdit>(*d, "Text1")->setText("RESET");
+    dialog_script::answer_msg(MsgResult::Yes);
+    click(*d, "Command4");
+    const auto messages = dialog_script::messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind("WARNING:", 0), 0u);
+    EXPECT_EQ(messages[1], lost());
+    EXPECT_TRUE(scanner.commands().empty());
+}
+
+// The range editor stores what it sends only once all of it went out.
+TEST_F(LostPort, RangeEditorSendStopsTellsItAndStoresNothing) {
+    search_ranges[0][0] = "0150.00000";
+    mem_table[1][0][kSearchMirrorBank] = "0150.00000";
+    auto d = open_dialog<sevent>();
+    child<QLineEdit>(*d, "Text1_0")->setText("145");
+    child<QLineEdit>(*d, "Text3_0")->setText("Edited");
+    hang_up_after(4);
+    click(*d, "Command5");
+    EXPECT_EQ(scanner.commands().size(), 4u);  // "SI" twice, two lower limits
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    click(*d, "Command2");  // Cancel
+    EXPECT_EQ(search_ranges[0][0], "0150.00000");
+    EXPECT_EQ(search_ranges[4][0], "");
+    EXPECT_EQ(mem_table[1][0][kSearchMirrorBank], "0150.00000");
+    EXPECT_EQ(mem_table[5][0][kSearchMirrorBank], "");
+}
+
+}  // namespace
