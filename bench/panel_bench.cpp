@@ -1,8 +1,11 @@
-// Polls the simulated scanner with the Virtual Control window and prints the
-// queries per second beside the cadence its timers allow (one query per
-// collector tick of 50 ms: 20 a second), and the CPU the program uses while
-// it polls, in percent of one core. The simulator runs in a process of its
-// own, so the CPU counted is the program's alone.
+// Polls the simulated scanner, answering as the scanner does, with the
+// Virtual Control window and prints beside their goals the queries per second
+// (the timers allow one per collector tick of 50 ms: 20 a second), the
+// watchdog's reconnects (none) and the CPU the program uses while it polls,
+// in percent of one core (under 5). The simulator runs in a process of its
+// own, so the CPU counted is the program's alone. On a line paced at 19200
+// baud the display's reply (four lines, 168 bytes: some 90 ms) spans two
+// collector ticks, so a full cycle there stays a little under 20 a second.
 //
 //   panel_bench [--secs N]    N seconds per scenario (default 10)
 #include "core/dialogs.h"
@@ -32,11 +35,18 @@ namespace {
 
 constexpr int kBaud = 19200;
 constexpr double kAllowedPerSec = 1000.0 / 50;  // one query per collector tick
+constexpr double kCpuGoal = 5.0;                 // percent of one core
 
 struct Scenario {
     const char* name;
     int mode;   // the scanner's: 0 scanning (fast cycle), 1 manual (full cycle)
+    bool menu;  // inside a menu: "MD" and "TB" are refused
     bool pace;  // replies take the line's time at 19200 baud
+};
+
+struct Counts {
+    int64_t queries = 0;
+    int64_t reconnects = 0;  // bare CRs of the watchdog
 };
 
 struct Child {
@@ -77,6 +87,7 @@ Child start_scanner(const Scenario& s) {
         scanner.pace_line(s.pace);
         scanner.edit([&](sim::ScannerState& st) {
             st.mode = s.mode;
+            if (s.menu) st.menu = sim::Menu::Top;
             st.channels[1].freq = "01455250";
             st.channels[1].tag = "Fire North";
         });
@@ -84,12 +95,14 @@ Child start_scanner(const Scenario& s) {
         (void)!::write(up[1], path.data(), path.size());
         int64_t window[2] = {0, 0};
         if (!read_all(down[0], window, sizeof window)) ::_exit(1);
-        int64_t count = 0;
+        Counts counts;
         for (const sim::LogEntry& e : scanner.log()) {
             const int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(e.time.time_since_epoch()).count();
-            if (t >= window[0] && t < window[1]) ++count;
+            if (t < window[0] || t >= window[1]) continue;
+            ++counts.queries;
+            if (e.bytes == "\r") ++counts.reconnects;
         }
-        (void)!::write(up[1], &count, sizeof count);
+        (void)!::write(up[1], &counts, sizeof counts);
         ::_exit(0);
     }
     ::close(down[0]);
@@ -122,9 +135,11 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--secs") == 0) secs = std::max(1, std::atoi(argv[i + 1]));
 
     const std::vector<Scenario> scenarios = {
-        {"manual: full cycle, instant replies", 1, false},
-        {"scanning: fast cycle, instant replies", 0, false},
-        {"manual: full cycle, 19200 baud line", 1, true},
+        {"manual: full cycle, instant replies", 1, false, false},
+        {"scanning: fast cycle, instant replies", 0, false, false},
+        {"trunk ID search: full cycle", 10, false, false},
+        {"menu: full cycle, MD and TB refused", 1, true, false},
+        {"manual: full cycle, 19200 baud line", 1, false, true},
     };
     // Every scanner starts before the program's threads do.
     std::vector<Child> children;
@@ -143,9 +158,10 @@ int main(int argc, char** argv) {
     com_settings = {1, kBaud, 0};
     setup_settings.delay1 = 25;
 
-    std::printf("%d s per scenario; the timers allow %.1f queries/s; goal: under 5 %% of one core\n", secs,
-                kAllowedPerSec);
-    std::printf("%-40s %12s %10s %8s\n", "", "queries/s", "allowed", "CPU %");
+    std::printf("%d s per scenario; goals: the %.0f queries/s the timers allow, no reconnect, under %.0f %% of one "
+                "core\n",
+                secs, kAllowedPerSec, kCpuGoal);
+    std::printf("%-40s %10s %6s %11s %6s %7s %6s\n", "", "queries/s", "goal", "reconnects", "goal", "CPU %", "goal");
     for (size_t i = 0; i < scenarios.size(); ++i) {
         Child& c = children[i];
         set_com_device_path(1, c.device);
@@ -161,12 +177,13 @@ int main(int argc, char** argv) {
 
         const int64_t window[2] = {t0, t1};
         (void)!::write(c.to, window, sizeof window);
-        int64_t count = 0;
-        read_all(c.from, &count, sizeof count);
+        Counts counts;
+        read_all(c.from, &counts, sizeof counts);
         ::waitpid(c.pid, nullptr, 0);
         const double wall = static_cast<double>(t1 - t0) / 1e9;
-        std::printf("%-40s %12.1f %10.1f %8.2f\n", scenarios[i].name, static_cast<double>(count) / wall,
-                    kAllowedPerSec, 100.0 * cpu / wall);
+        std::printf("%-40s %10.1f %6.1f %11lld %6d %7.2f %4s%.0f\n", scenarios[i].name,
+                    static_cast<double>(counts.queries) / wall, kAllowedPerSec,
+                    static_cast<long long>(counts.reconnects), 0, 100.0 * cpu / wall, "< ", kCpuGoal);
         std::fflush(stdout);
     }
     return 0;

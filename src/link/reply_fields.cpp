@@ -16,15 +16,17 @@ bool contains(std::string_view text, std::string_view needle) { return text.find
 
 bool begins_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
+bool is_refusal(std::string_view line) {
+    const std::string text = trim_blanks(line);
+    return text == "NG" || text == "ERR";
+}
+
 int count_refused(std::string_view replies) {
     int n = 0;
     size_t start = 0;
     while (start <= replies.size()) {
         const size_t end = std::min(replies.find_first_of("\r\n", start), replies.size());
-        std::string_view line = replies.substr(start, end - start);
-        const size_t first = line.find_first_not_of(' ');
-        line = first == std::string_view::npos ? std::string_view() : line.substr(first, line.find_last_not_of(' ') - first + 1);
-        if (line == "NG" || line == "ERR") ++n;
+        if (is_refusal(replies.substr(start, end - start))) ++n;
         start = end + 1;
     }
     return n;

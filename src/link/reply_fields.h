@@ -17,7 +17,9 @@ std::string upto_cr(std::string_view text, size_t pos);
 bool contains(std::string_view text, std::string_view needle);
 bool begins_with(std::string_view text, std::string_view head);
 
-// How many of the reply lines are a refusal: a line that reads "NG" or "ERR"
-// (blanks around it aside). A tag or a screen that holds those letters is no
-// refusal.
+// A refusal: a reply line that reads "NG" (a valid command the scanner will
+// not carry out in its present mode) or "ERR" (not understood), blanks around
+// it aside. A tag or a screen that holds those letters is no refusal.
+bool is_refusal(std::string_view line);
+// How many of the reply lines are a refusal.
 int count_refused(std::string_view replies);

@@ -135,14 +135,15 @@ void lcd2::dispatch_reply() {
     if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
     if (poll_state == kAwaitCB) show_list(1, poll_reply, nullptr);
     if (!reply_complete(poll_reply, poll_state)) return;
-    const std::optional<std::string> line = answer_line(poll_reply, poll_state);
-    if (!line) {
-        // Not the answer (a key's "OK", an "ERR"): dropped; the query is
-        // still awaited and the watchdog still runs.
+    const std::optional<poll_answer> answer = answer_of(poll_reply, poll_state);
+    if (!answer) {
+        // Not the answer (a key's "OK"): dropped; the query is still awaited
+        // and the watchdog still runs.
         poll_reply.clear();
         return;
     }
-    handle_reply(*line);
+    // A refusal answers the query; the next one goes.
+    if (!answer->refused) handle_reply(answer->line);
     awaiting_reply = false;
     poll_reply.clear();
     Timer2->stop();

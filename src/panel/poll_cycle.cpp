@@ -43,7 +43,7 @@ size_t marker_at(std::string_view line, int16_t awaited) {
     case kAwaitST: return line.find("ST");
     case kAwaitSQ:
     case kAwaitSQ2:
-    case kAwaitSQ3: return line.find("SQ");
+    case kAwaitSQ3: return line == "+" || line == "-" ? 0 : line.find("SQ");
     case kAwaitRM: return line.find("RM");
     case kAwaitAT: return line.find("AT");
     case kAwaitIS: return line.find("IS");
@@ -68,21 +68,23 @@ poll_query next_query(int16_t poll_state, bool fast_cycle) {
 
 bool reply_complete(std::string_view reply, int16_t awaited) {
     if (reply.empty() || reply.back() != '\r') return false;
-    return awaited != kAwaitLCD || contains(reply, "LCD4");
+    return awaited != kAwaitLCD || contains(reply, "LCD4") || count_refused(reply) > 0;
 }
 
-std::optional<std::string> answer_line(std::string_view reply, int16_t awaited) {
-    if (awaited == kAwaitLCD) return contains(reply, "LCD4") ? std::optional<std::string>(reply) : std::nullopt;
+std::optional<poll_answer> answer_of(std::string_view reply, int16_t awaited) {
+    if (awaited == kAwaitLCD && contains(reply, "LCD4")) return poll_answer{std::string(reply)};
+    std::optional<poll_answer> refusal;
     size_t start = 0;
     while (start < reply.size()) {
         size_t end = reply.find('\r', start);
         if (end == std::string_view::npos) end = reply.size();
         const std::string_view line = reply.substr(start, end - start);
         const size_t at = marker_at(line, awaited);
-        if (at != std::string_view::npos) return std::string(line.substr(at));
+        if (at != std::string_view::npos) return poll_answer{std::string(line.substr(at))};
+        if (!refusal && is_refusal(line)) refusal = poll_answer{trim_blanks(line), true};
         start = end + 1;
     }
-    return std::nullopt;
+    return refusal;
 }
 
 int signal_of(std::string_view sg_line) { return static_cast<int>(std::clamp(val(mid(sg_line, 2, 3)), 0.0, 255.0)); }

@@ -1,8 +1,9 @@
 #pragma once
 // The panel's status queries: which one goes next, when its reply is whole,
-// and what each reply says. Replies are read only from the line that carries
-// the marker of the query they answer, so a stray "OK" of a key press or the
-// "ERR" of a bare CR is never taken for a status.
+// and what each reply says. A status is read only from the line that answers
+// the query awaited (its marker; the squelch's "+" or "-" alone), so a stray
+// "OK" of a key press is never taken for one. A refusal ("NG", "ERR") answers
+// any query: the wait ends and nothing changes.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -36,13 +37,18 @@ struct poll_query {
 // fast one (LCD, MD, TB).
 poll_query next_query(int16_t poll_state, bool fast_cycle);
 
-// The reply ends in CR, and an LCD reply holds its fourth line.
+// The reply ends in CR, and an LCD reply holds its fourth line or a refusal.
 bool reply_complete(std::string_view reply, int16_t awaited);
 
-// The line of a whole reply that answers the awaited query, from its marker
-// to before its CR; nullopt when no line carries the marker. An LCD answer is
-// the reply itself.
-std::optional<std::string> answer_line(std::string_view reply, int16_t awaited);
+struct poll_answer {
+    std::string line;      // from the marker to before the CR; an LCD answer is the reply
+    bool refused = false;  // "NG" or "ERR": the query is answered, nothing is read from it
+};
+
+// The answer to the awaited query in a whole reply: the line that carries its
+// marker, else a refusal line; nullopt when there is neither (a key's "OK"),
+// and the query is still awaited.
+std::optional<poll_answer> answer_of(std::string_view reply, int16_t awaited);
 
 // What an answer line says (the line from its marker on).
 int signal_of(std::string_view sg_line);                 // "S128": 0..255
@@ -57,7 +63,7 @@ int16_t trunk_bank_of(std::string_view tb_line, bool trunk_display);
 std::array<bool, 10> list_lamps(std::string_view list_line);
 // "ATN" on, "ATF" off; nullopt when it says neither.
 std::optional<bool> attenuator_of(std::string_view at_line);
-// The squelch reply lights the busy lamp: open ("+") and, on a trunk display,
+// The squelch reply ("+" or "-") lights the busy lamp: open and, on a trunk display,
 // only with a real ID in an ID search or scan mode that is not on hold.
 bool squelch_busy(std::string_view sq_line, bool trunk_display, bool id_shown, const std::string& mode_code);
 

@@ -17,7 +17,7 @@ const QColor kBlack(0, 0, 0);
 
 std::string screen(const std::string& l1, const std::string& l2, const std::string& a2, const std::string& l3,
                    const std::string& a3, const std::string& l4) {
-    return lcd_line(1, l1) + lcd_line(2, l2, a2) + lcd_line(3, l3, a3) + lcd_line(4, l4);
+    return lcd_line(1, l1) + "\r" + lcd_line(2, l2, a2) + "\r" + lcd_line(3, l3, a3) + "\r" + lcd_line(4, l4);
 }
 
 }  // namespace

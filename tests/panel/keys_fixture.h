@@ -23,7 +23,7 @@ protected:
     // The scanner answers "MD" with this mode whatever its state; returns
     // once the panel has taken it.
     void pin_mode(lcd2& w, const std::string& mode) {
-        scanner.reply_with("MD", mode == "Menu" ? "MD22" : "MD" + mode);
+        scanner.reply_with("MD", mode == "Menu" ? "NG" : "MD" + mode);
         EXPECT_TRUE(pump_until([&] { return w.mode_code == mode; })) << mode;
     }
 

@@ -32,52 +32,88 @@ TEST(PollCycle, FullAndFastCycleOrder) {
     EXPECT_EQ(next_query(-1, false).command, "LCD");
 }
 
-TEST(PollCycle, ARepliesIsWholeWhenItEndsInCrAndAnLcdReplyHoldsLineFour) {
-    EXPECT_TRUE(reply_complete("SQ+\r", kAwaitSQ));
-    EXPECT_FALSE(reply_complete("SQ+", kAwaitSQ));
-    EXPECT_FALSE(reply_complete("", kAwaitSQ));
-    EXPECT_FALSE(reply_complete("LCD1 [x][ ]LCD2 [x][ ]\r", kAwaitLCD));
-    EXPECT_TRUE(reply_complete("LCD3 [x][ ]LCD4 [x][ ]\r", kAwaitLCD));
+namespace {
+
+// Each query with the answer the scanner gives in its normal state.
+struct Query {
+    int16_t awaited;
+    const char* command;
+    std::string answer;  // without its last CR
+};
+
+const std::string kLcd = "LCD1 [MAN       0205  ][                ]\rLCD2 [ 145.5250 NFM   ][                ]\r"
+                         "LCD3 [Fire North      ][                ]\rLCD4 [Fire Dept       ][                ]";
+
+const std::vector<Query> kQueries = {
+    {kAwaitLCD, "LCD", kLcd},      {kAwaitST, "ST", "ST 12.5K"},     {kAwaitSQ2, "SQ", "+"},
+    {kAwaitSG, "SG", "S128 F01455250"}, {kAwaitSQ, "SQ", "-"},       {kAwaitMD, "MD", "MD01"},
+    {kAwaitRM, "RM", "RM NFM"},    {kAwaitSQ3, "SQ", "+"},           {kAwaitAT, "AT", "ATN"},
+    {kAwaitIS, "IS", "IS ABJ"},    {kAwaitSB, "SB", "SB ACJ"},       {kAwaitCB, "CB", "CB "},
+    {kAwaitTB, "TB", "TB C"},
+};
+
+void expect_answer(const std::optional<poll_answer>& got, const std::string& line, bool refused,
+                   const std::string& reply) {
+    ASSERT_TRUE(got) << reply;
+    EXPECT_EQ(got->line, line) << reply;
+    EXPECT_EQ(got->refused, refused) << reply;
 }
 
-TEST(PollCycle, OnlyTheLineWithTheAwaitedMarkerAnswers) {
-    struct Case {
-        const char* reply;
-        int16_t awaited;
-        const char* line;  // nullptr: no answer
-    } cases[] = {
-        {"MD01\r", kAwaitMD, "MD01"},
-        {"OK\rMD02\r", kAwaitMD, "MD02"},
-        {"NG\r", kAwaitMD, "NG"},
-        {"OK\r", kAwaitMD, nullptr},
-        {"ERR\r", kAwaitSG, nullptr},
-        {"SQ+\r", kAwaitSG, nullptr},
-        {"S128\r", kAwaitSG, "S128"},
-        {"OK\rS007\r", kAwaitSG, "S007"},
-        {"SQ-\r", kAwaitSQ2, "SQ-"},
-        {"OK\r", kAwaitSQ3, nullptr},
-        {"ST 12.5K\r", kAwaitST, "ST 12.5K"},
-        {"RM NFM\r", kAwaitRM, "RM NFM"},
-        {"ATN\r", kAwaitAT, "ATN"},
-        {"SB ACJ\r", kAwaitSB, "SB ACJ"},
-        {"CB A\r", kAwaitCB, "CB A"},
-        {"IS \r", kAwaitIS, "IS "},
-        {"SB A\r", kAwaitIS, nullptr},
-        {"x TB C\r", kAwaitTB, "TB C"},
-    };
-    for (const Case& c : cases) {
-        const auto line = answer_line(c.reply, c.awaited);
-        if (!c.line) {
-            EXPECT_FALSE(line) << c.reply;
-        } else {
-            ASSERT_TRUE(line) << c.reply;
-            EXPECT_EQ(*line, c.line);
+}  // namespace
+
+// Every query against its answer, a refusal, a key's stray "OK" and its answer
+// coming in pieces.
+TEST(PollCycle, EachQueryTakesItsAnswerARefusalOrWaitsPastAStrayOk) {
+    for (const Query& q : kQueries) {
+        SCOPED_TRACE(q.command);
+        const std::string whole = q.answer + "\r";
+        EXPECT_TRUE(reply_complete(whole, q.awaited));
+        expect_answer(answer_of(whole, q.awaited), q.awaited == kAwaitLCD ? whole : q.answer, false, whole);
+        // A key's "OK" before the answer is passed over; alone it answers nothing.
+        expect_answer(answer_of("OK\r" + whole, q.awaited), q.awaited == kAwaitLCD ? "OK\r" + whole : q.answer,
+                      false, "OK + answer");
+        EXPECT_FALSE(answer_of("OK\r", q.awaited));
+
+        // "NG" (wrong mode) and "ERR" (not understood) end the wait; only "MD"
+        // reads "NG": the scanner is in a menu.
+        for (const std::string refusal : {"NG", "ERR"}) {
+            EXPECT_TRUE(reply_complete(refusal + "\r", q.awaited));
+            const bool menu = q.awaited == kAwaitMD && refusal == "NG";
+            expect_answer(answer_of(refusal + "\r", q.awaited), refusal, !menu, refusal);
+            expect_answer(answer_of("OK\r" + refusal + "\r", q.awaited), refusal, !menu, "OK + " + refusal);
+        }
+
+        // In pieces: whole only with its last CR.
+        for (size_t cut = 1; cut < whole.size(); ++cut)
+            EXPECT_FALSE(reply_complete(whole.substr(0, cut), q.awaited)) << cut;
+
+        // Never taken for the answer to another query.
+        for (const Query& other : kQueries) {
+            if (std::string(other.command) == q.command) continue;
+            EXPECT_FALSE(answer_of(whole, other.awaited)) << "asked " << other.command;
         }
     }
+    EXPECT_EQ(mode_of("NG"), "Menu");
+    EXPECT_FALSE(reply_complete("", kAwaitSQ));
+    // The answer to the query before, late, with the right one behind it.
+    expect_answer(answer_of("+\rMD02\r", kAwaitMD), "MD02", false, "late SQ");
+    expect_answer(answer_of("ERR\rMD02\r", kAwaitMD), "MD02", false, "ERR before");
+}
+
+TEST(PollCycle, AnswersInOtherFormsTheMarkersAllow) {
+    expect_answer(answer_of("SQ+\r", kAwaitSQ), "SQ+", false, "SQ+");
+    EXPECT_FALSE(answer_of("+-\r", kAwaitSQ));
+    EXPECT_FALSE(answer_of(" +\r", kAwaitSQ2));
+    expect_answer(answer_of("x TB C\r", kAwaitTB), "TB C", false, "x TB C");
+    expect_answer(answer_of("MD22\r", kAwaitMD), "MD22", false, "MD22");
+    expect_answer(answer_of(" NG \r", kAwaitSB), "NG", true, " NG ");
+    // A tag or a screen that holds the letters is no refusal.
+    EXPECT_FALSE(answer_of("FERRY\r", kAwaitRM));
+    EXPECT_FALSE(reply_complete("LCD1 [FERRY NG      ][                ]\r", kAwaitLCD));
 }
 
 TEST(PollCycle, ReplyFields) {
-    EXPECT_EQ(signal_of("S128"), 128);
+    EXPECT_EQ(signal_of("S128 F01455250"), 128);
     EXPECT_EQ(signal_of("S999"), 255);
     EXPECT_EQ(signal_of("S"), 0);
     EXPECT_EQ(mode_of("MD01"), "01");
@@ -128,12 +164,13 @@ TEST(PollCycle, ListLampsAndMeterBars) {
 }
 
 TEST(PollCycle, BusyLampFromTheSquelch) {
+    EXPECT_TRUE(squelch_busy("+", false, false, "01"));
+    EXPECT_FALSE(squelch_busy("-", false, false, "01"));
     EXPECT_TRUE(squelch_busy("SQ+", false, false, "01"));
-    EXPECT_FALSE(squelch_busy("SQ-", false, false, "01"));
     // A trunk display lights it only for a real ID in an ID search or scan.
-    EXPECT_FALSE(squelch_busy("SQ+", true, false, "10"));
-    EXPECT_TRUE(squelch_busy("SQ+", true, true, "10"));
-    EXPECT_TRUE(squelch_busy("SQ+", true, true, "20"));
-    EXPECT_FALSE(squelch_busy("SQ+", true, true, "11"));
-    EXPECT_FALSE(squelch_busy("SQ-", true, true, "12"));
+    EXPECT_FALSE(squelch_busy("+", true, false, "10"));
+    EXPECT_TRUE(squelch_busy("+", true, true, "10"));
+    EXPECT_TRUE(squelch_busy("+", true, true, "20"));
+    EXPECT_FALSE(squelch_busy("+", true, true, "11"));
+    EXPECT_FALSE(squelch_busy("-", true, true, "12"));
 }

@@ -130,13 +130,18 @@ TEST(SimScanner, ResetClearsTheWholeMemory) {
     EXPECT_EQ(s.bank_tags[0], "");
 }
 
+// As the device answers: the squelch by its sign alone, "NG" for a mode or a
+// trunk bank it has not got.
 TEST(SimScanner, StatusQueriesOfThePanel) {
     sim::ScannerState s;
+    s.channels[1].freq = "01455250";
     s.squelch_open = true;
     s.signal = 128;
-    expect_dialogue(s, {{"SQ", "SQ+"}, {"SG", "S128"}, {"MD", "MD01"}, {"TB", "TB A"}, {"AT", "ATF"},
-                        {"KEY01", "OK"}, {"MD", "MD00"}, {"KEY11", "OK"}, {"MD", "MD22"},
-                        {"KEY07", "OK"}, {"MD", "MD01"}});
+    expect_dialogue(s, {{"SQ", "+"}, {"SG", "S128 F01455250"}, {"MD", "MD01"}, {"TB", "NG"}, {"AT", "ATF"},
+                        {"ST", "ST 5K"}, {"RM", "RM FM"}, {"SB", "SB ABCDEFGHIJ"}, {"KEY01", "OK"},
+                        {"MD", "MD00"}, {"KEY13", "OK"}, {"MD", "MD12"}, {"TB", "TB A"}, {"KEY11", "OK"},
+                        {"MD", "NG"}, {"TB", "NG"}, {"KEY07", "OK"}, {"MD", "MD01"}, {"KEY00", "OK"},
+                        {"SQ", "-"}});
 }
 
 TEST(SimScanner, ManualDisplayShowsChannelFrequencyTagAndLockout) {
@@ -144,7 +149,8 @@ TEST(SimScanner, ManualDisplayShowsChannelFrequencyTagAndLockout) {
     s.channels[205] = {.freq = "01455250", .tag = "Fire North", .lockout = true};
     sim::answer(s, "MA205");
     const std::string lcd = sim::answer(s, "LCD");
-    EXPECT_EQ(lcd.size(), 4u * 41u);
+    EXPECT_EQ(lcd.size(), 4u * 41u + 3u);  // a CR between the lines
+    EXPECT_EQ(lcd.substr(40, 7), "]\rLCD2 ");
     EXPECT_EQ(lcd_line(lcd, 1), "MAN       0205Lo");
     EXPECT_EQ(lcd_line(lcd, 2), " 145.5250 FM    ");
     EXPECT_EQ(lcd_line(lcd, 3), "Fire North      ");

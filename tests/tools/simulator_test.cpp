@@ -22,7 +22,12 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
     ASSERT_TRUE(port.is_open());
     EXPECT_EQ(port.ask("MA001"), "C001 F00000000 TF LF AF RF\r");
     port.write("LCD\r");
-    EXPECT_NE(port.read_reply().find("LCD4 ["), std::string::npos);
+    const std::string lcd = port.read_bytes(4 * 42);  // four lines, each ended by a CR
+    ASSERT_EQ(lcd.size(), 4u * 42u);
+    for (size_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(lcd.substr(42 * n, 6), "LCD" + std::to_string(n + 1) + " [");
+        EXPECT_EQ(lcd[42 * n + 41], '\r');
+    }
     port.write("SI\r\nVR\r\n");  // two commands in one write
     const std::string both = "SI UBC785XLT\rVR 1.00\r";
     EXPECT_EQ(port.read_bytes(both.size()), both);
@@ -147,6 +152,34 @@ TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
     EXPECT_EQ(log[0].baud, 19200);
     EXPECT_EQ(log[1].baud, 9600);
     EXPECT_EQ(log[2].baud, 4800);
+}
+
+// A transmission comes up after its delay, ends by itself and comes again.
+TEST(Simulator, TransmissionsComeAndGoOnTime) {
+    sim::Simulator scanner;
+    scanner.edit([](sim::ScannerState& s) {
+        s.channels[205].freq = "01455250";
+        s.mode = 0;
+    });
+    PtyClient port(scanner.slave_path());
+    const auto wait_for_squelch = [&](const std::string& sign) {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (port.ask("SQ") == sign + "\r") return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    const auto put_on = std::chrono::steady_clock::now();
+    scanner.transmit({.channel = 205, .after_ms = 200, .for_ms = 300, .every_ms = 800});
+    EXPECT_EQ(port.ask("SQ"), "-\r");
+    ASSERT_TRUE(wait_for_squelch("+"));
+    EXPECT_GE(std::chrono::steady_clock::now() - put_on, 200ms);
+    EXPECT_EQ(scanner.state().channel, 205);
+    EXPECT_EQ(port.ask("SG"), "S200 F01455250\r");
+    ASSERT_TRUE(wait_for_squelch("-"));
+    ASSERT_TRUE(wait_for_squelch("+"));  // every 800 ms
+    ASSERT_TRUE(wait_for_squelch("-"));
 }
 
 TEST(Simulator, TheRateSetStaysOnTheLineAfterTheProgramClosesIt) {

@@ -1,6 +1,8 @@
 // The scanner's four-line display, as "LCD" returns it.
+#include "front_panel.h"
 #include "menus.h"
 #include "scanner.h"
+#include "traffic.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -134,14 +136,14 @@ Screen receiver_screen(const ScannerState& st) {
         s.text = {"SCAN", "    SCANNING", "Bank  1234567890", ""};
         s.attr[2] = fit("");
         s.attr[2][6 + bank] = '#';  // the bank being scanned blinks
-    } else if (st.mode >= 10 && st.mode <= 21) {
+    } else if (trunk_mode(st.mode)) {
         s = trunk_screen(st);
     } else if (st.mode == 4 || st.mode == 5) {
         s.text = {"SRVC", "", "SERVICE SEARCH", st.mode == 5 ? "HOLD" : ""};
     } else if (st.mode == 2 || st.mode == 3) {
-        const int range = st.search_banks.empty() ? 0 : st.search_banks[0] - 'A';
-        const std::string freq = st.found.empty() ? st.ranges[range].lower : st.found;
-        s.text = {"SRCH", shown_freq(freq), "Range " + std::to_string(range + 1), st.mode == 3 ? "HOLD" : ""};
+        const int range = searched_range(st);
+        s.text = {"SRCH", shown_freq(receiver_freq(st)), "Range " + std::to_string(range + 1),
+                  st.mode == 3 ? "HOLD" : ""};
     } else {
         s = channel_screen(st);
     }
@@ -155,8 +157,10 @@ Screen receiver_screen(const ScannerState& st) {
 std::string lcd_reply(const ScannerState& state) {
     const Screen s = state.menu == Menu::None ? receiver_screen(state) : menu_screen(state);
     std::string out;
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 4; ++n) {
+        if (n > 0) out += '\r';
         out += "LCD" + std::to_string(n + 1) + " [" + fit(s.text[n]) + "][" + fit(s.attr[n]) + "]";
+    }
     return out;
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kScan = 0, kManual = 1, kSearch = 2, kServiceSearch = 4;
 
-bool trunk_mode(int mode) { return mode >= 10 && mode <= 21; }
 // Ranges that sweep and may be put on hold: search, service search, and the
 // trunk ID search and ID scan modes (the hold is the odd code after each).
 bool holdable(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 5 || trunk_mode(mode); }
@@ -66,6 +65,10 @@ int option_of(const std::array<const char*, N>& forms, std::string_view form) {
 }
 
 }  // namespace
+
+bool trunk_mode(int mode) { return mode >= 10 && mode <= 21; }
+
+int searched_range(const ScannerState& s) { return s.search_banks.empty() ? 0 : s.search_banks[0] - 'A'; }
 
 int trunk_base(const ScannerState& s) { return s.trunk_system == 'E' ? 14 : s.trunk_system == 'L' ? 18 : 10; }
 
@@ -126,8 +129,7 @@ void keypad_digit(ScannerState& s, int d) { s.entry += static_cast<char>('0' + d
 
 std::optional<std::string> search_setting(ScannerState& s, std::string_view c) {
     if (s.mode != 2 && s.mode != 3) return std::nullopt;
-    const int range = s.search_banks.empty() ? 0 : s.search_banks[0] - 'A';
-    SearchRange& r = s.ranges[static_cast<size_t>(range)];
+    SearchRange& r = s.ranges[static_cast<size_t>(searched_range(s))];
     const bool mode = c.substr(0, 2) == "RM";
     if (c.size() == 2) return std::string(c) + " " + (mode ? kRangeModes[r.mode - 1] : kRangeSteps[r.step - 1]);
     if (c[2] != ' ') return std::string(kErr);

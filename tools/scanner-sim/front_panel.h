@@ -19,6 +19,12 @@ void keypad_digit(ScannerState& s, int d);
 // range searched; nullopt in every other mode (the channel on show answers).
 std::optional<std::string> search_setting(ScannerState& s, std::string_view command);
 
+// Modes 10..21: trunk ID search and scan.
+bool trunk_mode(int mode);
+
+// The range a search sweeps: the first active search bank's (0..9).
+int searched_range(const ScannerState& s);
+
 // The first trunk mode of the system TRUNK leads to: 10, 14 or 18.
 int trunk_base(const ScannerState& s);
 

@@ -31,6 +31,11 @@ const char* kUsage =
     "  --no-cr             send replies without their CR\n"
     "  --split MS          send each reply in two writes MS milliseconds apart\n"
     "  --err PREFIX        answer \"ERR\" to commands that begin with PREFIX (repeatable)\n"
+    "  --transmit SPEC     put a transmission on the air (repeatable); SPEC is items\n"
+    "                      joined by commas: ch=N (a memory channel) or freq=MHz,\n"
+    "                      after=S, for=S (default 2), every=S (again and again),\n"
+    "                      signal=0..255, ctcss=114.8, dcs=023, id=TRUNKID; e.g.\n"
+    "                      --transmit freq=145.525,after=5,for=4,every=20\n"
     "  --quiet             do not print the commands\n"
     "  --help              show this text\n";
 
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
     int baud = 0, silent_after = -1, split = 0;
     bool no_cr = false, quiet = false;
     std::vector<std::string> errs;
+    std::vector<sim::Transmission> transmissions;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -66,6 +72,14 @@ int main(int argc, char** argv) {
             model = argv[++i];
         } else if (a == "--err" && has_value) {
             errs.emplace_back(argv[++i]);
+        } else if (a == "--transmit" && has_value) {
+            std::string error;
+            const auto t = sim::parse_transmission(argv[++i], error);
+            if (!t) {
+                std::fprintf(stderr, "scanner-sim: --transmit %s: %s\n", argv[i], error.c_str());
+                return 2;
+            }
+            transmissions.push_back(*t);
         } else if (a == "--baud" && has_value) {
             ok = number_arg(argv[++i], baud);
         } else if (a == "--silent-after" && has_value) {
@@ -88,6 +102,7 @@ int main(int argc, char** argv) {
     scanner.drop_cr(no_cr);
     scanner.split_replies(split);
     for (const std::string& prefix : errs) scanner.answer_err(prefix);
+    for (const sim::Transmission& t : transmissions) scanner.transmit(t);
     if (!link.empty()) {
         ::unlink(link.c_str());
         if (::symlink(scanner.slave_path().c_str(), link.c_str()) != 0) {

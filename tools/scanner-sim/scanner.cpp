@@ -3,6 +3,7 @@
 
 #include "front_panel.h"
 #include "menus.h"
+#include "traffic.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -334,19 +335,24 @@ std::string answer(ScannerState& s, const std::string& command) {
     if (c == "VR") return "VR " + s.version;
     if (c == "IDF" || c == "CDF" || c == "QUF") return kOk;
     if (c == "LCD") return lcd_reply(s);
-    if (c == "SQ") return s.squelch_open ? "SQ+" : "SQ-";
+    // The squelch answers its sign alone.
+    if (c == "SQ") return s.squelch_open ? "+" : "-";
     if (c == "SG") {
-        // The level in the three characters from the second on.
+        // The level in the three characters from the second on, then the
+        // frequency the receiver is on.
         char out[8];
         std::snprintf(out, sizeof out, "S%03d", std::clamp(s.signal, 0, 255));
-        return out;
+        return out + std::string(" F") + receiver_freq(s);
     }
+    // Inside a menu there is no mode to tell, and a trunk bank only in the
+    // trunk modes.
     if (c == "MD") {
+        if (s.menu != Menu::None) return kNg;
         char out[8];
-        std::snprintf(out, sizeof out, "MD%02d", s.menu == Menu::None ? s.mode : 22);
+        std::snprintf(out, sizeof out, "MD%02d", s.mode);
         return out;
     }
-    if (c == "TB") return std::string("TB ") + s.trunk_bank;
+    if (c == "TB") return s.menu == Menu::None && trunk_mode(s.mode) ? std::string("TB ") + s.trunk_bank : kNg;
     if (c == "AC") {
         clear_memory(s);
         return kOk;

@@ -97,13 +97,15 @@ struct ScannerState {
 
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kErr = "ERR";
+// A valid command the scanner will not carry out in its present mode.
+inline constexpr const char* kNg = "NG";
 
 // The reply to one command (the command without its terminator; the reply
 // without its CR). Commands the scanner does not know get "ERR".
 std::string answer(ScannerState& state, const std::string& command);
 
 // The display as "LCD" returns it: four lines "LCDn [" + 16 characters + "][" +
-// 16 attributes + "]" run together.
+// 16 attributes + "]", a CR between them (the sender adds the last).
 std::string lcd_reply(const ScannerState& state);
 
 }  // namespace sim

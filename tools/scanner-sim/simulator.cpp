@@ -150,6 +150,7 @@ void Simulator::take(const char* raw, size_t raw_size) {
 }
 
 std::string Simulator::reply_to(const std::string& command) {
+    keep_air_time();
     const std::string* canned = nullptr;
     for (const auto& [prefix, text] : canned_)
         if (command.compare(0, prefix.size(), prefix) == 0) canned = &text;  // the longest prefix comes last
@@ -191,6 +192,36 @@ ScannerState Simulator::state() const {
     settle();
     std::lock_guard lock(mutex_);
     return state_;
+}
+
+void Simulator::transmit(const Transmission& t) {
+    std::lock_guard lock(mutex_);
+    air_.push_back({t, std::chrono::steady_clock::now() + std::chrono::milliseconds(t.after_ms)});
+}
+
+void Simulator::keep_air_time() {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = air_.begin(); it != air_.end();) {
+        if (!it->up && now >= it->start) {
+            it->heard = start_transmission(state_, it->t);
+            it->up = true;
+        }
+        const std::chrono::milliseconds length(it->t.for_ms), every(it->t.every_ms);
+        if (!it->up || now < it->start + length) {
+            ++it;
+            continue;
+        }
+        if (it->heard) end_transmission(state_);
+        it->up = false;
+        if (every.count() <= 0) {
+            it = air_.erase(it);
+            continue;
+        }
+        // The next time it comes up; repeats missed while nobody asked are gone.
+        do it->start += every;
+        while (it->start + length <= now);
+        ++it;
+    }
 }
 
 void Simulator::edit(const std::function<void(ScannerState&)>& change) {

@@ -5,6 +5,7 @@
 // command on a thread of its own, so it replies while the caller's thread is
 // blocked or pausing. Every member is safe to call from any thread.
 #include "scanner.h"
+#include "traffic.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -41,6 +42,11 @@ public:
     // The scanner's memory and state: a copy, or a change made under the lock.
     ScannerState state() const;
     void edit(const std::function<void(ScannerState&)>& change);
+
+    // Puts a transmission on the air (traffic.h): it comes up after_ms from
+    // now, is heard as the receiver's mode then allows, and ends by itself.
+    // The receiver takes note when a command comes in, before answering it.
+    void transmit(const Transmission& t);
 
     // Fault switches; each stays until changed or clear_faults.
     void silence_after(int commands);  // answer this many more commands, then none; -1: always answer
@@ -94,6 +100,16 @@ private:
     bool steady_line() const;
     void send(std::string reply, int gap_ms, int pieces);
 
+    // Starts and ends the transmissions that are due; under the lock.
+    void keep_air_time();
+
+    struct OnAir {
+        Transmission t;
+        std::chrono::steady_clock::time_point start;
+        bool up = false;
+        bool heard = false;
+    };
+
     int master_ = -1;
     int slave_ = -1;
     int wake_[2] = {-1, -1};
@@ -103,6 +119,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     ScannerState state_;
+    std::vector<OnAir> air_;
     std::vector<LogEntry> log_;
     std::string received_;
     std::string pending_;  // bytes of the command coming in
