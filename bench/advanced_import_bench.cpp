@@ -6,7 +6,7 @@
 //   advanced_import_bench
 #include "core/dialogs.h"
 #include "core/text_file.h"
-#include "import/advanced/csvfile.h"
+#include "import/advanced/advanced_import_dialog.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
 
     dialog_script::activate();
-    csvfile window;
+    advanced_import_dialog window;
     auto* button = window.findChild<QPushButton*>("Command1");
     auto* found = window.findChild<QListWidget*>("List1");
     double best = 1e9;

@@ -4,10 +4,10 @@
 // wide line. Prints each figure beside its goal.
 // Run by hand: build/bench/csvweaver_bench (headless unless DISPLAY is used).
 #include "core/dialogs.h"
-#include "import/csvweaver/csvimport.h"
 #include "import/csvweaver/weaver_edit.h"
 #include "import/csvweaver/weaver_open.h"
 #include "import/csvweaver/weaver_view.h"
+#include "import/csvweaver/weaver_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     {
         const std::string wide = write_wide_file(folder.path());
         const std::string large = write_large_file(folder.path(), 200);
-        csvimport window;
+        weaver_window window;
         long before = peak_kb();
         window.open_file(wide);
         std::printf("open %zu KB of 7,000 short lines and one of 10,000 fields: peak up %ld MB, %zu cells held "
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> open_ms, sort_ms;
     for (int run = 0; run < kRuns; ++run) {
-        csvimport window;
+        weaver_window window;
         window.show();
         QApplication::processEvents();
 

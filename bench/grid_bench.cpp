@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_file.h"
-#include "memory/memtab.h"
+#include "memory/main_window.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     const Timing read = time_of(runs, [&](int) { read_memfile(path, nullptr); });
     report("read a full memory file", read, "(the file read alone)");
 
-    memtab w;
+    main_window w;
     if (!w.form_load()) return 1;
     w.resize(1280, 900);
     w.show();

@@ -13,7 +13,7 @@
 #include "core/serial_ports.h"
 #include "core/settings.h"
 #include "core/tables.h"
-#include "panel/lcd2.h"
+#include "panel/panel_window.h"
 #include "simulator.h"
 
 #include <QApplication>
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < scenarios.size(); ++i) {
         Child& c = children[i];
         set_com_device_path(1, c.device);
-        lcd2 w;
+        panel_window w;
         w.open();
         run_for(1000);  // past the opening
         const double cpu0 = cpu_secs();

@@ -2,7 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/program_folder.h"
-#include "memory/memtab.h"
+#include "memory/main_window.h"
 
 #include <QApplication>
 #include <clocale>
@@ -15,7 +15,7 @@ int run_program(int argc, char** argv) {
         msg_box("The program folder " + app_path + " cannot be created.", MsgButtons::Ok, MsgIcon::Critical);
         return 1;
     }
-    memtab window;
+    main_window window;
     if (!window.form_load()) return 1;
     window.show();
     return QApplication::exec();

@@ -8,8 +8,8 @@
 struct MainHooks {
     std::function<void(int value)> show_progress;  // bar placed, shown and set to value (0..100)
     std::function<void()> hide_progress;
-    std::function<void()> start_redraw_timer;      // memtab.Timer1, one-shot 500 ms
-    std::function<void()> start_stop_reset_timer;  // memtab.Timer5, one-shot 3 s, clears stop_waiting
+    std::function<void()> start_redraw_timer;      // main_window.Timer1, one-shot 500 ms
+    std::function<void()> start_stop_reset_timer;  // main_window.Timer5, one-shot 3 s, clears stop_waiting
     std::function<void()> store_bank = {};         // the grid of the bank on show into mem_table
     std::function<void()> restore_window_state = {};  // back to main_winstate
 };

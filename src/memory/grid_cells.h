@@ -6,7 +6,7 @@
 // normalised to the top-left corner.
 //
 // Two implementations: grid_model (no widgets, for tests and logic) and
-// memgrid (the QTableWidget on the main window).
+// channel_grid (the QTableWidget on the main window).
 #include <functional>
 #include <string>
 

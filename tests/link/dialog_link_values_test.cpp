@@ -5,7 +5,7 @@
 #include "link/commands.h"
 #include "link/general_params.h"
 #include "link/menu_screen.h"
-#include "link/range_edit.h"
+#include "link/range_editor_rules.h"
 #include "link/range_link.h"
 #include "link/reply_fields.h"
 

@@ -6,7 +6,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tables.h"
-#include "link/scanlink.h"
+#include "link/transfer_window.h"
 #include "sim_fixture.h"
 
 #include <QCheckBox>
@@ -22,9 +22,9 @@ protected:
     enum Option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
 
     // A loaded, shown window, ready for a transfer (bank names read in read mode).
-    std::unique_ptr<scanlink> open_window(scanlink::Mode mode) {
+    std::unique_ptr<transfer_window> open_window(transfer_window::Mode mode) {
         scanner.trust_line_rate(true);  // one rate throughout: no need to wait for it to settle
-        auto w = std::make_unique<scanlink>();
+        auto w = std::make_unique<transfer_window>();
         w->load();
         w->set_mode(mode);
         setup_settings.delay1 = 1;  // the pauses inside the send
@@ -32,7 +32,7 @@ protected:
             if (t->objectName().startsWith("timer2_") || t->objectName().startsWith("Timer4_")) t->setInterval(0);
         w->show();
         EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }));
-        if (mode == scanlink::Mode::Read) {
+        if (mode == transfer_window::Mode::Read) {
             EXPECT_EQ(text_of(*w, "Text3"), "Names Read Ok");
         }
         scanner.clear_log();
@@ -41,7 +41,7 @@ protected:
 
 
     // Range option, bank or Start/End, and what to transfer.
-    static void choose(scanlink& w, Option option, int bank = -1, const char* start = "", const char* end = "") {
+    static void choose(transfer_window& w, Option option, int bank = -1, const char* start = "", const char* end = "") {
         child<QRadioButton>(w, ("Option3D2_" + std::to_string(option)).c_str())->setChecked(true);
         if (bank >= 0) child<QComboBox>(w, "Combo1")->setCurrentIndex(bank);
         if (option == ChannelRange) {
@@ -49,12 +49,12 @@ protected:
             child<QLineEdit>(w, "Text10_1")->setText(end);
         }
     }
-    static void tick(scanlink& w, bool frequencies, bool search) {
+    static void tick(transfer_window& w, bool frequencies, bool search) {
         child<QCheckBox>(w, "Check3D3_0")->setChecked(frequencies);
         child<QCheckBox>(w, "Check3D3_2")->setChecked(search);
     }
-    static void click(scanlink& w, const char* button) { child<QPushButton>(w, button)->click(); }
-    static bool closes(scanlink& w, int ms) {
+    static void click(transfer_window& w, const char* button) { child<QPushButton>(w, button)->click(); }
+    static bool closes(transfer_window& w, int ms) {
         return pump_until([&] { return !w.isVisible(); }, ms);
     }
 

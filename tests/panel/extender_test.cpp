@@ -14,10 +14,10 @@ protected:
         write("SEARCH.TXT",
               "Search ranges\r\nstart,end,mode,step,name\r\n--\r\n118,137,AM,25,AIR\r\n420,450,nfm,6.25,70cm\r\n");
     }
-    static QTableWidget* grid(const lcd2& w) { return child<QTableWidget>(w, "sgrid"); }
+    static QTableWidget* grid(const panel_window& w) { return child<QTableWidget>(w, "sgrid"); }
     // The grid's double click on a row (QTest's double click lacks the
     // second press an item view needs).
-    static void double_click_row(const lcd2& w, int row) { emit grid(w)->cellDoubleClicked(row - 1, 5); }
+    static void double_click_row(const panel_window& w, int row) { emit grid(w)->cellDoubleClicked(row - 1, 5); }
 };
 
 std::vector<std::string> row_of(const QTableWidget& g, int row) {

@@ -11,8 +11,8 @@ class KeysTest : public PanelTest {
 protected:
     // An open panel polling at 5 ms (a full cycle in well under 200 ms);
     // before_open may set it up first.
-    std::unique_ptr<lcd2> fast_panel(const std::function<void(lcd2&)>& before_open = {}) {
-        auto w = std::make_unique<lcd2>();
+    std::unique_ptr<panel_window> fast_panel(const std::function<void(panel_window&)>& before_open = {}) {
+        auto w = std::make_unique<panel_window>();
         if (before_open) before_open(*w);
         w->open();
         timer(*w, "Timer1")->setInterval(5);
@@ -22,7 +22,7 @@ protected:
     }
     // The scanner answers "MD" with this mode whatever its state; returns
     // once the panel has taken it.
-    void pin_mode(lcd2& w, const std::string& mode) {
+    void pin_mode(panel_window& w, const std::string& mode) {
         scanner.reply_with("MD", mode == "Menu" ? "NG" : "MD" + mode);
         EXPECT_TRUE(pump_until([&] { return w.mode_code == mode; })) << mode;
     }
@@ -49,10 +49,10 @@ protected:
         return pump_until([&] { return key_log().size() >= n; }, ms);
     }
 
-    static void click(const lcd2& w, const char* name, Qt::MouseButton button = Qt::LeftButton) {
+    static void click(const panel_window& w, const char* name, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(child<QWidget>(w, name), button);
     }
-    static void double_click(const lcd2& w, const char* name) {
+    static void double_click(const panel_window& w, const char* name) {
         QTest::mouseDClick(child<QWidget>(w, name), Qt::LeftButton);
     }
 };

@@ -24,8 +24,8 @@ protected:
 
     // Polling fast, hits looked for every 20 ms on a fixed clock, logging to
     // disk and recording.
-    std::unique_ptr<lcd2> listening_panel() {
-        auto w = std::make_unique<lcd2>();
+    std::unique_ptr<panel_window> listening_panel() {
+        auto w = std::make_unique<panel_window>();
         w->hit_clock = [] { return QDateTime(QDate(2026, 3, 12), QTime(10, 0, 30)); };
         w->open();
         for (const char* t : {"Timer1", "Timer10"}) timer(*w, t)->setInterval(5);
@@ -35,10 +35,10 @@ protected:
         return w;
     }
 
-    static bool lamp_shown(const lcd2& w) {
+    static bool lamp_shown(const panel_window& w) {
         return child<QWidget>(w, "Picture11")->isVisibleTo(&w) && child<QWidget>(w, "Label4_3")->isVisibleTo(&w);
     }
-    static int rows_logged(const lcd2& w) {
+    static int rows_logged(const panel_window& w) {
         int n = 0;
         while (n < 100 && !w.history.cell(n + 1, 0).empty()) ++n;
         return n;

@@ -4,8 +4,8 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tables.h"
-#include "panel/lcd2.h"
 #include "panel/lcd_cell.h"
+#include "panel/panel_window.h"
 #include "sim_fixture.h"
 
 #include <QLabel>
@@ -19,8 +19,8 @@ protected:
         scanner.trust_line_rate(true);  // one rate throughout
     }
 
-    std::unique_ptr<lcd2> open_panel() {
-        auto w = std::make_unique<lcd2>();
+    std::unique_ptr<panel_window> open_panel() {
+        auto w = std::make_unique<panel_window>();
         w->open();
         return w;
     }
@@ -34,15 +34,15 @@ protected:
         return pump_until([&] { return polled().size() >= n; }, ms);
     }
 
-    static QTimer* timer(const lcd2& w, const char* name) { return child<QTimer>(w, name); }
-    static QString label(const lcd2& w, const char* name) { return child<QLabel>(w, name)->text(); }
-    static lcd_cell* cell(const lcd2& w, const QString& name) {
+    static QTimer* timer(const panel_window& w, const char* name) { return child<QTimer>(w, name); }
+    static QString label(const panel_window& w, const char* name) { return child<QLabel>(w, name)->text(); }
+    static lcd_cell* cell(const panel_window& w, const QString& name) {
         auto* c = dynamic_cast<lcd_cell*>(w.findChild<QWidget*>(name));
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
     }
     // The text a display line shows, cell by cell.
-    static QString shown_line(const lcd2& w, int line) {
+    static QString shown_line(const panel_window& w, int line) {
         QString text;
         for (int i = 0; i < (line == 1 ? 18 : 16); ++i) text += cell(w, QString("lijn%1_%2").arg(line).arg(i))->text();
         return text;

@@ -183,7 +183,7 @@ namespace {
 // reconnects that failed.
 class SilentPanelTest : public PanelTest {
 protected:
-    std::unique_ptr<lcd2> silent_panel() {
+    std::unique_ptr<panel_window> silent_panel() {
         auto w = open_panel();
         EXPECT_TRUE(polled_at_least(1));
         timer(*w, "Timer2")->setInterval(100);

@@ -25,7 +25,7 @@ protected:
 TEST_F(ResumeTest, AutoResumePressesResumeTheChosenSecondsAfterTheScannerStopped) {
     scanner.edit([](sim::ScannerState& s) { s.squelch_open = true; });
     scanner.reply_with("LCD", lcd_reply("SCAN      0205", " 145.5250 NFM", "Fire North", ""));
-    auto w = fast_panel([this](lcd2& panel) { panel.time_of_day = [this] { return clock; }; });
+    auto w = fast_panel([this](panel_window& panel) { panel.time_of_day = [this] { return clock; }; });
     child<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
     EXPECT_EQ(w->resume_after, 2);
     child<QCheckBox>(*w, "Check2")->setChecked(true);
@@ -58,7 +58,7 @@ TEST_F(ResumeTest, AutoResumePressesResumeTheChosenSecondsAfterTheScannerStopped
 }
 
 TEST_F(ResumeTest, ScanningClearsTheStopSoResumeWaitsForTheNextOne) {
-    auto w = fast_panel([this](lcd2& panel) { panel.time_of_day = [this] { return clock; }; });
+    auto w = fast_panel([this](panel_window& panel) { panel.time_of_day = [this] { return clock; }; });
     child<QCheckBox>(*w, "Check2")->setChecked(true);
     pin_mode(*w, "00");  // the simulator scans: the display says SCANNING
     scanner.edit([](sim::ScannerState& s) { s.mode = 0; });

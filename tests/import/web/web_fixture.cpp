@@ -2,8 +2,8 @@
 
 #include "core/dialogs.h"
 #include "core/tone_tables.h"
-#include "import/web/rrForm1_conv.h"
 #include "import/web/rr_settings.h"
+#include "import/web/web_service_window.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -59,8 +59,8 @@ void WebServiceTest::serve_browse() {
                  "<freq freq_out=\"153.8300\" desc=\"Fireground\" tone=\"\"/>\n</scid_result>\n");
 }
 
-std::unique_ptr<rrForm1_conv> WebServiceTest::open_window(bool auto_connect) {
-    auto window = std::make_unique<rrForm1_conv>();
+std::unique_ptr<web_service_window> WebServiceTest::open_window(bool auto_connect) {
+    auto window = std::make_unique<web_service_window>();
     for (const char* name : {"Timer1", "Timer2", "Timer4"})
         window->findChild<QTimer*>(name)->setInterval(5);
     QTimer* t3 = window->findChild<QTimer*>("Timer3");

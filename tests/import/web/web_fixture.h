@@ -3,7 +3,7 @@
 // the test's own and timers cut to a few milliseconds.
 #include "http_server.h"
 #include "import/web/password_store.h"
-#include "import/web/rrForm1_conv.h"
+#include "import/web/web_service_window.h"
 #include "support/program_folder_fixture.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ protected:
     // Serves the browse under its request targets.
     void serve_browse();
     // The automatic connect runs at once or not at all.
-    std::unique_ptr<rrForm1_conv> open_window(bool auto_connect = false);
+    std::unique_ptr<web_service_window> open_window(bool auto_connect = false);
     template <typename T>
     T* child(const char* name) const;
     static bool wait_for(const std::function<bool()>& done, int ms = 5000);
@@ -57,7 +57,7 @@ protected:
 
     http_server server;
     fake_store* store = nullptr;
-    std::unique_ptr<rrForm1_conv> w;
+    std::unique_ptr<web_service_window> w;
 };
 
 template <typename T>

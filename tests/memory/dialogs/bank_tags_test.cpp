@@ -5,7 +5,7 @@
 #include "core/tables.h"
 #include "link/port_errors.h"
 #include "memory/dialogs/bank_tag_edit.h"
-#include "memory/dialogs/banknamen.h"
+#include "memory/dialogs/bank_tags_dialog.h"
 #include "sim_fixture.h"
 
 #include <QClipboard>
@@ -52,16 +52,16 @@ protected:
         scanner.trust_line_rate(true);
         for (int i = 0; i < 12; ++i) bank_tags[i] = "Tag " + std::to_string(i);
     }
-    std::unique_ptr<banknamen> open_dialog() {
-        auto d = std::make_unique<banknamen>();
+    std::unique_ptr<bank_tags_dialog> open_dialog() {
+        auto d = std::make_unique<bank_tags_dialog>();
         d->load();
         d->show();
         return d;
     }
-    static QLineEdit* box(const banknamen& d, int i) {
+    static QLineEdit* box(const bank_tags_dialog& d, int i) {
         return child<QLineEdit>(d, ("Text1_" + std::to_string(i)).c_str());
     }
-    static void click(const banknamen& d, const char* name) { child<QPushButton>(d, name)->click(); }
+    static void click(const bank_tags_dialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };
 
 TEST_F(BankTagsDialog, LoadSendsTheOpeningCommandsAndShowsTheTags) {

@@ -5,7 +5,7 @@
 #include "core/tables.h"
 #include "link/port_errors.h"
 #include "memory/dialogs/easy_program.h"
-#include "memory/dialogs/easyprog.h"
+#include "memory/dialogs/easy_program_dialog.h"
 #include "sim_fixture.h"
 
 #include <QCheckBox>
@@ -38,27 +38,27 @@ protected:
         SimTest::SetUp();
         scanner.trust_line_rate(true);
     }
-    std::unique_ptr<easyprog> open_dialog() {
-        auto d = std::make_unique<easyprog>();
+    std::unique_ptr<easy_program_dialog> open_dialog() {
+        auto d = std::make_unique<easy_program_dialog>();
         d->load();
         d->show();
         scanner.clear_log();
         return d;
     }
-    static void range(const easyprog& d, const char* start, const char* end) {
+    static void range(const easy_program_dialog& d, const char* start, const char* end) {
         child<QLineEdit>(d, "Text1_0")->setText(start);
         child<QLineEdit>(d, "Text1_1")->setText(end);
     }
     // Row 1..5 ticked with the value at list position value (-1: none).
-    static void row(const easyprog& d, int n, int value) {
+    static void row(const easy_program_dialog& d, int n, int value) {
         child<QCheckBox>(d, ("Check1_" + std::to_string(n)).c_str())->setChecked(true);
         child<QComboBox>(d, ("Combo1_" + std::to_string(n)).c_str())->setCurrentIndex(value);
     }
-    static QPushButton* start_button(const easyprog& d) { return child<QPushButton>(d, "Command5"); }
+    static QPushButton* start_button(const easy_program_dialog& d) { return child<QPushButton>(d, "Command5"); }
 };
 
 TEST_F(EasyProgramDialog, LoadChoosesBankOneAndSendsTheOpeningCommands) {
-    auto d = std::make_unique<easyprog>();
+    auto d = std::make_unique<easy_program_dialog>();
     d->load();
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"KEY01", "KEY01", "IDF", "CDF", "QUF"}));
     EXPECT_EQ(text_of(*d, "Text1_0"), "1");

@@ -3,12 +3,12 @@
 // port error is told once, and nothing is taken as sent.
 #include "core/dialogs.h"
 #include "core/tables.h"
-#include "link/bc780set.h"
+#include "link/general_parameters_dialog.h"
 #include "link/port_errors.h"
-#include "link/sevent.h"
-#include "memory/dialogs/banknamen.h"
-#include "memory/dialogs/easyprog.h"
-#include "memory/dialogs/prio.h"
+#include "link/range_editor.h"
+#include "memory/dialogs/bank_tags_dialog.h"
+#include "memory/dialogs/easy_program_dialog.h"
+#include "memory/dialogs/priority_dialog.h"
 #include "sim_fixture.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(LostPort, BankTagsUpdateStopsAndTellsItOnce) {
     for (int i = 0; i < 12; ++i) bank_tags[i] = "Tag " + std::to_string(i);
-    auto d = open_dialog<banknamen>();
+    auto d = open_dialog<bank_tags_dialog>();
     child<QLineEdit>(*d, "Text1_0")->setText("Fire");
     hang_up_after(3);
     click(*d, "Command7");
@@ -57,7 +57,7 @@ TEST_F(LostPort, BankTagsUpdateStopsAndTellsItOnce) {
 }
 
 TEST_F(LostPort, PrioritySendStopsAndTellsItOnce) {
-    auto d = open_dialog<prio>();
+    auto d = open_dialog<priority_dialog>();
     hang_up_after(2);
     click(*d, "Command2");
     EXPECT_EQ(scanner.commands().size(), 2u);
@@ -67,7 +67,7 @@ TEST_F(LostPort, PrioritySendStopsAndTellsItOnce) {
 }
 
 TEST_F(LostPort, EasyProgramStartStopsTellsItAndCanStartAgain) {
-    auto d = open_dialog<easyprog>();
+    auto d = open_dialog<easy_program_dialog>();
     hang_up_after(2);
     click(*d, "Command5");
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA001", "MA002"}));
@@ -78,7 +78,7 @@ TEST_F(LostPort, EasyProgramStartStopsTellsItAndCanStartAgain) {
 }
 
 TEST_F(LostPort, GeneralParametersSendStopsAndTellsItOnce) {
-    auto d = open_dialog<bc780set>();
+    auto d = open_dialog<general_parameters_dialog>();
     child<QComboBox>(*d, "Combo1_0")->setCurrentIndex(1);
     hang_up_after(2);
     click(*d, "Command2");
@@ -87,7 +87,7 @@ TEST_F(LostPort, GeneralParametersSendStopsAndTellsItOnce) {
 }
 
 TEST_F(LostPort, ResetOnALineThatDiedIsTold) {
-    auto d = open_dialog<bc780set>();
+    auto d = open_dialog<general_parameters_dialog>();
     scanner.hang_up();
     child<QLineEdit>(*d, "Text1")->setText("RESET");
     dialog_script::answer_msg(MsgResult::Yes);
@@ -103,7 +103,7 @@ TEST_F(LostPort, ResetOnALineThatDiedIsTold) {
 TEST_F(LostPort, RangeEditorSendStopsTellsItAndStoresNothing) {
     search_ranges[0][0] = "0150.00000";
     mem_table[1][0][kSearchMirrorBank] = "0150.00000";
-    auto d = open_dialog<sevent>();
+    auto d = open_dialog<range_editor>();
     child<QLineEdit>(*d, "Text1_0")->setText("145");
     child<QLineEdit>(*d, "Text3_0")->setText("Edited");
     hang_up_after(4);

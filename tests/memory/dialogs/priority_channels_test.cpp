@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "link/port_errors.h"
-#include "memory/dialogs/prio.h"
+#include "memory/dialogs/priority_dialog.h"
 #include "memory/dialogs/priority_edit.h"
 #include "sim_fixture.h"
 
@@ -38,14 +38,16 @@ protected:
         scanner.trust_line_rate(true);
         for (int b = 0; b < 10; ++b) priority_channels[b] = static_cast<int16_t>(100 * b + 1);
     }
-    std::unique_ptr<prio> open_dialog() {
-        auto d = std::make_unique<prio>();
+    std::unique_ptr<priority_dialog> open_dialog() {
+        auto d = std::make_unique<priority_dialog>();
         d->load();
         d->show();
         return d;
     }
-    static QLineEdit* box(const prio& d, int b) { return child<QLineEdit>(d, ("Text1_" + std::to_string(b)).c_str()); }
-    static void click(const prio& d, const char* name) { child<QPushButton>(d, name)->click(); }
+    static QLineEdit* box(const priority_dialog& d, int b) {
+        return child<QLineEdit>(d, ("Text1_" + std::to_string(b)).c_str());
+    }
+    static void click(const priority_dialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };
 
 TEST_F(PriorityDialog, LoadSendsTheOpeningCommands) {

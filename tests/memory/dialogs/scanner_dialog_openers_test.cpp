@@ -3,12 +3,12 @@
 // the bank tags taken over after the bank-tag dialog.
 #include "core/dialogs.h"
 #include "core/tables.h"
-#include "link/bc780set.h"
-#include "link/sevent.h"
-#include "memory/dialogs/banknamen.h"
-#include "memory/dialogs/easyprog.h"
-#include "memory/dialogs/prio.h"
-#include "memory/memtab.h"
+#include "link/general_parameters_dialog.h"
+#include "link/range_editor.h"
+#include "memory/dialogs/bank_tags_dialog.h"
+#include "memory/dialogs/easy_program_dialog.h"
+#include "memory/dialogs/priority_dialog.h"
+#include "memory/main_window.h"
 #include "sim_fixture.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@ protected:
     void start() {
         write("setup.ini", "[setup]\r\noption4=1\r\ndelay1=25\r\n");
         write("com250.ini", "[com]\r\nport=1\r\nbaud=19200\r\n");
-        w = std::make_unique<memtab>();
+        w = std::make_unique<main_window>();
         ASSERT_TRUE(w->form_load());
         w->show();
     }
@@ -40,7 +40,7 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
             poll.stop();
-            opened = modal->metaObject()->className();
+            opened = modal->objectName().toStdString();
             if (act) act(modal);
             if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
         });
@@ -49,7 +49,7 @@ protected:
         return opened;
     }
 
-    std::unique_ptr<memtab> w;
+    std::unique_ptr<main_window> w;
 };
 
 TEST_F(DialogOpeners, EachEntryOpensItsWindow) {
@@ -72,7 +72,7 @@ TEST_F(DialogOpeners, AnEntryClickedAgainWhileItsDialogLoadsOpensNoSecond) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened.push_back(modal->metaObject()->className());
+            opened.push_back(modal->objectName().toStdString());
             static_cast<QDialog*>(modal)->reject();
         }
     });

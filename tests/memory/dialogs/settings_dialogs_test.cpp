@@ -1,9 +1,9 @@
 // The active banks and default-data dialogs: both change their tables only on Ok.
 #include "core/tables.h"
 #include "dialog_driver.h"
-#include "memory/dialogs/ACTBANK.h"
-#include "memory/dialogs/defdata.h"
-#include "memory/memtab_fixture.h"
+#include "memory/dialogs/active_banks_dialog.h"
+#include "memory/dialogs/default_data_dialog.h"
+#include "memory/main_window_fixture.h"
 #include "support/program_folder_fixture.h"
 
 #include <QCheckBox>
@@ -16,7 +16,7 @@ TEST_F(SettingsDialogsTest, ActiveBanksChangeOnlyOnOk) {
     scan_banks[2] = 1;
     search_banks[9] = 1;
     {
-        ACTBANK d;
+        active_banks_dialog d;
         EXPECT_TRUE(child<QCheckBox>(d, "Check1_2")->isChecked());
         EXPECT_FALSE(child<QCheckBox>(d, "Check1_3")->isChecked());
         EXPECT_TRUE(child<QCheckBox>(d, "Check1_19")->isChecked());
@@ -28,7 +28,7 @@ TEST_F(SettingsDialogsTest, ActiveBanksChangeOnlyOnOk) {
     EXPECT_EQ(scan_banks[2], 1);
     EXPECT_EQ(search_banks[9], 1);
 
-    ACTBANK d;
+    active_banks_dialog d;
     child<QPushButton>(d, "Command3")->click();
     child<QPushButton>(d, "Command6")->click();
     child<QCheckBox>(d, "Check1_4")->click();
@@ -47,7 +47,7 @@ TEST_F(SettingsDialogsTest, DefaultDataShowsAndStoresListPositions) {
     std::copy(std::begin(flags), std::end(flags), defdata_flags);
     std::copy(std::begin(values), std::end(values), defdata_values[0]);
     {
-        defdata d;
+        default_data_dialog d;
         EXPECT_EQ(child<QComboBox>(d, "Combo1_1")->currentText(), "4");
         EXPECT_EQ(child<QComboBox>(d, "Combo1_2")->currentIndex(), -1);  // 5 is no position of Off/On
         EXPECT_TRUE(child<QCheckBox>(d, "Check1_4")->isChecked());
@@ -59,7 +59,7 @@ TEST_F(SettingsDialogsTest, DefaultDataShowsAndStoresListPositions) {
     EXPECT_EQ(defdata_values[0][1], 3);
     EXPECT_EQ(defdata_flags[6], 1);
 
-    defdata d;
+    default_data_dialog d;
     child<QComboBox>(d, "Combo1_1")->setCurrentText("-10");
     child<QCheckBox>(d, "Check1_6")->click();
     child<QCheckBox>(d, "Check1_5")->click();
@@ -73,7 +73,7 @@ TEST_F(SettingsDialogsTest, DefaultDataShowsAndStoresListPositions) {
     }
 }
 
-class SettingsDialogsWindowTest : public MemtabFixture {};
+class SettingsDialogsWindowTest : public MainWindowFixture {};
 
 TEST_F(SettingsDialogsWindowTest, EveryDialogEntryIsBound) {
     start();
@@ -86,7 +86,7 @@ TEST_F(SettingsDialogsWindowTest, ChangedActiveBanksMarkTheTable) {
     start();
     for (const auto& [button, marked] : {std::pair{"Command5", 0}, {"Command3", 1}}) {
         table_modified = 0;
-        when_shown<ACTBANK>([button](ACTBANK& d) {
+        when_shown<active_banks_dialog>([button](active_banks_dialog& d) {
             child<QPushButton>(d, button)->click();
             child<QPushButton>(d, "Command1")->click();
         });

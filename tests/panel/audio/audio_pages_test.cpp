@@ -32,8 +32,8 @@ protected:
     void squelch(bool open) {
         scanner.edit([open](sim::ScannerState& s) { s.squelch_open = open; });
     }
-    static QString mark(const lcd2& w) { return label(w, "Label27"); }
-    static bool armed(const lcd2& w) { return child<QAction>(w, "mnuAudioOn")->isChecked(); }
+    static QString mark(const panel_window& w) { return label(w, "Label27"); }
+    static bool armed(const panel_window& w) { return child<QAction>(w, "mnuAudioOn")->isChecked(); }
 };
 
 }  // namespace

@@ -36,8 +36,8 @@ protected:
     std::string log_path() const { return file("hits.csv"); }
 
     // The panel polling fast, hits looked for every 20 ms, on a fixed clock.
-    std::unique_ptr<lcd2> hit_panel() {
-        auto w = fast_panel([](lcd2& panel) {
+    std::unique_ptr<panel_window> hit_panel() {
+        auto w = fast_panel([](panel_window& panel) {
             panel.hit_clock = [] { return QDateTime(QDate(2026, 3, 12), QTime(10, 0, 30)); };
         });
         timer(*w, "Timer8")->setInterval(20);
@@ -46,7 +46,7 @@ protected:
 
     // The scanner scans until the panel has seen it, then stops on channel
     // (squelch open, with what change adds) until the panel shows it busy.
-    void stop_on(lcd2& w, int channel, const std::function<void(sim::ScannerState&)>& change = {}) {
+    void stop_on(panel_window& w, int channel, const std::function<void(sim::ScannerState&)>& change = {}) {
         scanner.edit([](sim::ScannerState& s) { s.squelch_open = false; });
         ASSERT_TRUE(pump_until([&] { return w.fast_cycle; }));
         scanner.edit([&](sim::ScannerState& s) {
@@ -59,19 +59,21 @@ protected:
     // Ticks enough for any hit on show to be logged.
     static void settle() { pump_for(150); }
 
-    static QTableWidget* grid(const lcd2& w) { return child<QTableWidget>(w, "loggrid"); }
+    static QTableWidget* grid(const panel_window& w) { return child<QTableWidget>(w, "loggrid"); }
     // History row 1.. as the grid shows it, columns 0..8 joined by commas.
-    static std::string grid_row(const lcd2& w, int row) {
+    static std::string grid_row(const panel_window& w, int row) {
         std::string out;
         for (int c = 0; c < 9; ++c) out += (c ? "," : "") + grid(w)->item(row - 1, c)->text().toStdString();
         return out;
     }
-    static int rows_logged(const lcd2& w) {
+    static int rows_logged(const panel_window& w) {
         int n = 0;
         while (n < 100 && !w.history.cell(n + 1, 0).empty()) ++n;
         return n;
     }
-    static void tick(const lcd2& w, const char* box, bool on = true) { child<QCheckBox>(w, box)->setChecked(on); }
+    static void tick(const panel_window& w, const char* box, bool on = true) {
+        child<QCheckBox>(w, box)->setChecked(on);
+    }
 
     static constexpr const char* kScanLine =
         "SCAN , 3:Fire Dept        , 0205:Fire North       ,  145.5250 ,  ,  ,  , 10:00 , NFM,12/03/2026";

@@ -1,0 +1,184 @@
+#include "import/memimport/bank_import_dialog.h"
+
+#include "core/dialogs.h"
+#include "core/memfile_sections.h"
+#include "core/numeric.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "link/window_place.h"
+#include "ui_bank_import_dialog.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+constexpr int kViewerColTwips = 1100;
+const QColor kRed(255, 0, 0);  // colour 12 of the 16-colour palette
+
+std::string without_leading_blanks(const std::string& text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// A tag as an option's caption: an "&" in it is shown, not taken as a mnemonic mark.
+QString caption(const std::string& text) { return from_cp1252(text).replace("&", "&&"); }
+}  // namespace
+
+bool bank_import_dialog::run(QWidget* parent) {
+    bank_import_dialog window(parent);
+    if (!window.form_load()) return false;
+    window.exec();
+    return window.copied_;
+}
+
+bank_import_dialog::bank_import_dialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::bank_import_dialog>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    option3d1_ = {ui->Option3D1_0, ui->Option3D1_1, ui->Option3D1_2, ui->Option3D1_3, ui->Option3D1_4,
+                  ui->Option3D1_5, ui->Option3D1_6, ui->Option3D1_7, ui->Option3D1_8, ui->Option3D1_9};
+    option3d2_ = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2, ui->Option3D2_3,
+                  ui->Option3D2_4, ui->Option3D2_5, ui->Option3D2_6, ui->Option3D2_7,
+                  ui->Option3D2_8, ui->Option3D2_9, ui->Option3D2_10};
+    for (int b = 0; b < 10; ++b)
+        connect(option3d1_[b], &QRadioButton::clicked, this, [this, b] { choose_source(b); });
+    for (int b = 0; b <= kDummyBank; ++b)
+        connect(option3d2_[b], &QRadioButton::clicked, this, [this, b] { choose_target(b); });
+
+    QTableWidget* grid = ui->grid1;
+    grid->setColumnCount(10);
+    grid->setRowCount(100);
+    for (int c = 0; c < 10; ++c) {
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem("Bank " + QString::number(c + 1) + ":"));
+        grid->setColumnWidth(c, twips_to_px(this, kViewerColTwips));
+    }
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setMinimumWidth(grid->verticalHeader()->sizeHint().width() + 10 * twips_to_px(this, kViewerColTwips) +
+                          grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+    // A click in a bank's column, or on its heading (which highlights the
+    // whole column), takes that bank as the source.
+    const auto column_clicked = [this](int col) {
+        option3d1_[col]->setChecked(true);
+        choose_source(col);
+    };
+    connect(grid, &QTableWidget::cellClicked, this, [column_clicked](int, int col) { column_clicked(col); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, column_clicked);
+
+    connect(ui->Command6, &QPushButton::clicked, this, &bank_import_dialog::toggle_names);
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { apply(); });
+    connect(ui->Command2, &QPushButton::clicked, this, &bank_import_dialog::import_all);
+    connect(ui->Command3, &QPushButton::clicked, this, &bank_import_dialog::ok);
+    connect(ui->Command4, &QPushButton::clicked, this, &bank_import_dialog::reject);
+    ui->Command1->setEnabled(false);
+    ui->Command2->setEnabled(false);
+
+    QPalette red = ui->Label2->palette();
+    red.setColor(QPalette::WindowText, kRed);
+    ui->Label2->setPalette(red);
+    // The note comes and goes as targets are chosen; the buttons below it
+    // must not move under the pointer.
+    QSizePolicy keep_room = ui->Label2->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    ui->Label2->setSizePolicy(keep_room);
+    grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // A fixed border: the window takes the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bank_import_dialog::~bank_import_dialog() = default;
+
+bool bank_import_dialog::form_load() {
+    show_target_captions();
+    bool any_data = false;
+    for (int b = 0; b < kDummyBank; ++b) any_data = any_data || bank_has_data(b) == 1;
+    ui->Label2->setVisible(any_data);
+    adjustSize();
+    center_on_screen(this);
+
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = "Open";
+    request.filter = "Mem Files|*.mem";
+    request.folder = opendir;
+    const std::string path = file_dialog(request);
+    if (path.empty()) return false;
+    if (names_mem_file(path)) read_file(path);
+    return true;
+}
+
+// A bank that holds data has a red caption.
+void bank_import_dialog::show_target_captions() {
+    for (int b = 0; b <= kDummyBank; ++b) {
+        QRadioButton* option = option3d2_[b];
+        if (b < kDummyBank) option->setText(caption(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
+        QPalette p = option->palette();
+        p.setColor(QPalette::WindowText, bank_has_data(b) == 1 ? kRed : QColor(Qt::black));
+        option->setPalette(p);
+    }
+}
+
+void bank_import_dialog::read_file(const std::string& path) {
+    read_complete_ = read_memfile_banks(path, banks_) == MemfileBanksRead::Ok;
+    if (!read_complete_) return;
+    fill_viewer();
+    ui->Command2->setEnabled(true);
+}
+
+void bank_import_dialog::fill_viewer() {
+    for (int b = 0; b < 10; ++b)
+        for (int row = 1; row <= 100; ++row) {
+            const std::string& freq = banks_.cell(b, row, kColFreq);
+            ui->grid1->setItem(row - 1, b, new QTableWidgetItem(val(freq) > 0 ? from_cp1252(freq) : QString()));
+        }
+}
+
+void bank_import_dialog::choose_source(int bank) { source_ = bank; }
+
+void bank_import_dialog::choose_target(int bank) {
+    target_ = bank;
+    ui->Command1->setEnabled(read_complete_);
+    ui->Label2->setVisible(bank_has_data(bank) == 1);
+}
+
+void bank_import_dialog::toggle_names() {
+    names_shown_ = !names_shown_;
+    for (int b = 0; b < 10; ++b)
+        option3d1_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
+                                            : "Bank " + QString::number(b + 1));
+    ui->Command6->setText(names_shown_ ? "Default" : "Names");
+}
+
+bank_import_dialog::Applied bank_import_dialog::apply() {
+    if (target_ < 0) {
+        QApplication::beep();
+        msg_box("Select destination bank.");
+        return Applied::NoTarget;
+    }
+    if (bank_has_data(target_) == 1 &&
+        msg_box("Bank is not empty!\nDo you want to override the data in this bank?", MsgButtons::YesNo,
+                MsgIcon::Critical, "Override?") != MsgResult::Yes)
+        return Applied::Declined;
+    copy_bank_into_table(banks_, source_, target_);
+    copied_ = true;
+    ui->Command1->setEnabled(false);
+    show_target_captions();
+    return Applied::Copied;
+}
+
+void bank_import_dialog::import_all() {
+    copy_all_banks_into_table(banks_);
+    copied_ = true;
+    accept();
+}
+
+void bank_import_dialog::ok() {
+    if (ui->Command1->isEnabled() && apply() == Applied::NoTarget) return;
+    accept();
+}

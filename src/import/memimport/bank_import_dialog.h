@@ -1,0 +1,54 @@
+#pragma once
+// "Import frequency data from MEM files": copies channel banks of another
+// memory file into mem_table, one bank at a time into a bank of the user's
+// choice (the Dummy bank included), or all ten into the same banks. Modal;
+// the main window takes its undo snapshot before and redraws after.
+#include "import/memimport/memfile_banks.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QRadioButton;
+
+namespace Ui {
+class bank_import_dialog;
+}
+
+class bank_import_dialog : public QDialog {
+    Q_OBJECT
+public:
+    // Asks for the file and shows the window until it closes; true when a
+    // bank of mem_table was written.
+    static bool run(QWidget* parent);
+
+    explicit bank_import_dialog(QWidget* parent = nullptr);
+    ~bank_import_dialog() override;
+
+    // The load: options captioned and coloured, the file asked for and read.
+    // False when the user cancelled the file choice.
+    bool form_load();
+
+    enum class Applied { Copied, NoTarget, Declined };
+    Applied apply();
+    void import_all();
+
+private:
+    void read_file(const std::string& path);
+    void fill_viewer();
+    void show_target_captions();
+    void choose_source(int bank);
+    void choose_target(int bank);
+    void toggle_names();
+    void ok();
+
+    std::unique_ptr<Ui::bank_import_dialog> ui;
+    std::array<QRadioButton*, 10> option3d1_{};
+    std::array<QRadioButton*, 11> option3d2_{};
+    memfile_banks banks_;
+    bool read_complete_ = false;  // only a whole file may be copied
+    int source_ = 0;
+    int target_ = -1;  // none chosen
+    bool names_shown_ = false;
+    bool copied_ = false;  // a bank of mem_table was written
+};

@@ -1,0 +1,131 @@
+#pragma once
+// The web-service window: the user's account, the lists walked down from a
+// state to the sub-categories of a county or an agency, the frequency preview
+// of the ticked sub-categories and the import into one bank. Its code is split
+// by topic:
+//   web_service_window.cpp           load, close, settings, the request cycle, browser pages
+//   web_service_window_lists.cpp     states, counties, agencies and categories
+//   web_service_window_preview.cpp   frequency preview and import
+// One request runs at a time; request_kind says which list handler may take
+// its answer, and the end-marker watcher (Timer2) hands it over.
+#include "import/web/web_client.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QTimer;
+class QTreeWidgetItem;
+class report_list;
+
+namespace Ui {
+class web_service_window;
+}
+
+class web_service_window : public QWidget {
+    Q_OBJECT
+public:
+    explicit web_service_window(QWidget* parent = nullptr);
+    ~web_service_window() override;
+
+    // Fetches the request address; the cleaned answer becomes the response
+    // text and temppage.txt.
+    void open_url();
+
+    // Which request the awaited answer belongs to: 1 states, 2 counties,
+    // 3 a county's contents, 5 one sub-category's frequencies, 6 statewide
+    // agencies, 7 an agency's categories; 0 after a refusal.
+    int16_t request_kind() const { return request_kind_; }
+    // "OK", "intimer", "KLAAR" or "".
+    const std::string& preview_state() const { return Label14; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // --- the request cycle
+    void load_settings();
+    void save_settings();
+    void connect_service();
+    void auto_connect();
+    void set_response(std::string text);
+    void set_connection_state(const std::string& state);
+    void connection_state_changed(int state);
+    void answered(const web_response& response);
+    void failed(const web_response& response);
+    void watch_end_markers();
+    void open_page(const std::string& page);
+    std::string request_base() const;
+
+    // --- the lists
+    void fill_states();
+    void choose_state(int k);
+    void fill_counties();
+    void fill_statewide_agencies();
+    void clear_lists();
+    void choose_county(int k);
+    void fill_county_contents();
+    void choose_agency(QComboBox* list, int k);
+    void fill_agency_categories();
+    void select_all_categories();
+    void unselect_all_categories();
+    void set_lists_enabled(bool on);
+    void show_county_agencies(bool on);
+
+    // --- preview and import
+    void start_preview();
+    void preview_step();
+    void finish_preview();
+    void parse_freqs();
+    // No finished preview any more; a running one and an import waiting for
+    // it are dropped.
+    void reset_preview();
+    // A sub-category's answer failed: the preview goes on without it.
+    void skip_subcategory();
+    void import_command();
+    void import_when_ready();
+    void build_groupienumbers();
+    void maak_detemp();
+    void frequency_clicked(QTreeWidgetItem* entry);
+
+    std::unique_ptr<Ui::web_service_window> ui;
+    web_client* Inet1 = nullptr;
+    report_list* ListView4 = nullptr;  // sub-categories
+    report_list* ListView3 = nullptr;  // frequencies
+    QTimer* Timer1 = nullptr;          // preview steps, 500 ms
+    QTimer* Timer2 = nullptr;          // end-marker watcher, 500 ms
+    QTimer* Timer3 = nullptr;          // automatic connect, once after 500 ms
+    QTimer* Timer4 = nullptr;          // import once the preview is done, 500 ms
+
+    std::string service_root_;
+    std::string txtURL;           // address of the next request
+    int16_t request_kind_ = 0;
+    int16_t fetch_kind_ = 0;      // request_kind when the running request was sent
+    std::string RTFData;          // the cleaned response text
+    std::string Text2;            // connection state number, "" while a request starts
+    int16_t Text4 = 1;            // country
+    std::string Label14;          // preview state
+
+    // The raw piece behind each entry of the four drop-down lists.
+    std::vector<std::string> Combo2a, Combo3a, Combo8a, Combo10a;
+    std::string state_id_, county_id_, agency_id_;
+    std::string category_name;
+
+    int16_t preview_cursor = 0;
+    int16_t group_count = 0;
+    std::string group_label;
+    struct preview_group {
+        int count = 0;
+        std::string label;
+    };
+    std::array<preview_group, 100> preview_groups{};
+    std::vector<std::string> skipped_groups_;  // labels of this preview's failed sub-categories
+    std::string callsign_;  // of the frequency clicked last
+    bool shown_ = false;
+    bool closing_ = false;
+};

@@ -1,0 +1,160 @@
+// The lists walked down from a state to the sub-categories: each choice sends
+// one request, whose answer fills the next list.
+#include "core/text_codec.h"
+#include "import/web/report_list.h"
+#include "import/web/rr_lists.h"
+#include "import/web/rr_text.h"
+#include "import/web/web_service_window.h"
+#include "ui_web_service_window.h"
+
+#include <QTimer>
+
+namespace {
+// A first entry, then the entries; twin holds the piece behind each.
+void fill(QComboBox* list, std::vector<std::string>& twin, const char* first, const std::vector<rr_entry>& entries) {
+    list->clear();
+    twin.assign(1, "");
+    list->addItem(first);
+    for (const rr_entry& e : entries) {
+        list->addItem(from_cp1252(e.text));
+        twin.push_back(e.piece);
+    }
+    list->setCurrentIndex(0);
+}
+
+const std::string& piece(const std::vector<std::string>& twin, int k) {
+    static const std::string none;
+    return k > 0 && static_cast<std::size_t>(k) < twin.size() ? twin[static_cast<std::size_t>(k)] : none;
+}
+
+void add_subcats(report_list* list, const std::vector<rr_subcat>& subcats) {
+    for (const rr_subcat& s : subcats) list->add(s.piece, {s.name, s.category});
+}
+}  // namespace
+
+void web_service_window::fill_states() {
+    ui->Label8->setText("Fill States");
+    fill(ui->Combo2, Combo2a, "Select State", parse_states(RTFData));
+    choose_state(0);
+    ui->Label8->setText("Done");
+}
+
+void web_service_window::choose_state(int k) {
+    set_response("");
+    Timer2->stop();
+    if (k > 0) {
+        ui->Combo3->clear();
+        Combo3a.clear();
+        ui->Combo8->clear();
+        Combo8a.clear();
+        state_id_ = rr_id(piece(Combo2a, k), "stid=");
+        if (!state_id_.empty()) {
+            txtURL = request_base() + "?cl=" + state_id_;
+            request_kind_ = 2;
+            open_url();
+        }
+    }
+    ui->ListView3->clear();
+    ui->ListView4->clear();
+    ui->Command18->setEnabled(true);
+    ui->Picture4->setVisible(k > 0);
+}
+
+void web_service_window::fill_counties() {
+    fill(ui->Combo3, Combo3a, "   Select County", parse_counties(RTFData));
+    choose_county(0);
+    // The statewide agencies follow without a further choice.
+    Timer2->stop();
+    request_kind_ = 6;
+    set_response("");
+    ui->Combo8->clear();
+    Combo8a.clear();
+    if (state_id_.empty()) return;
+    txtURL = request_base() + "?stid=" + state_id_;
+    open_url();
+}
+
+void web_service_window::fill_statewide_agencies() {
+    fill(ui->Combo8, Combo8a, "   Select Agency", parse_agencies(RTFData));
+    choose_agency(ui->Combo8, 0);
+    ui->Label8->setText("Done");
+}
+
+void web_service_window::clear_lists() {
+    set_response("");
+    category_name.clear();
+    reset_preview();
+    ui->ListView3->clear();
+    ui->ListView4->clear();
+}
+
+void web_service_window::choose_county(int k) {
+    clear_lists();
+    if (k > 0) {
+        ui->Combo8->setCurrentIndex(0);
+        choose_agency(ui->Combo8, 0);
+    }
+    if (const std::string id = rr_id(piece(Combo3a, k), "ctid="); !id.empty()) {
+        county_id_ = id;
+        txtURL = request_base() + "?ctid=" + county_id_;
+        request_kind_ = 3;
+        open_url();
+    }
+    ui->Label8->setText("Waiting for County selection");
+    if (k == 0) show_county_agencies(false);
+    ui->SSTab1->setCurrentWidget(ui->tabCategories);
+}
+
+void web_service_window::show_county_agencies(bool on) {
+    ui->Combo10->setVisible(on);
+    ui->lblCountyAgencies->setVisible(on);
+}
+
+void web_service_window::fill_county_contents() {
+    const rr_county_contents contents = parse_county_contents(RTFData);
+    fill(ui->Combo10, Combo10a, "    Select System", contents.agencies);
+    show_county_agencies(!contents.agencies.empty());
+    ListView4->set_sorted(false);
+    select_all_categories();
+    add_subcats(ListView4, contents.subcats);
+    ListView4->set_sorted(true);
+    select_all_categories();
+    ui->Label8->setText("Waiting for System selection");
+}
+
+void web_service_window::choose_agency(QComboBox* list, int k) {
+    clear_lists();
+    if (list == ui->Combo8 && k > 0) {
+        ui->Combo3->setCurrentIndex(0);
+        choose_county(0);
+    }
+    const std::string& chosen = piece(list == ui->Combo8 ? Combo8a : Combo10a, k);
+    if (const std::string id = rr_id(chosen, "aid="); !id.empty()) {
+        agency_id_ = id;
+        txtURL = request_base() + "?aid=" + agency_id_;
+        request_kind_ = 7;
+        open_url();
+    }
+    ui->Label8->setText("Waiting for County selection");
+    ui->SSTab1->setCurrentWidget(ui->tabCategories);
+}
+
+void web_service_window::fill_agency_categories() {
+    ListView4->set_sorted(false);
+    add_subcats(ListView4, parse_agency_categories(RTFData));
+    ui->Label8->setText("Waiting for System selection");
+    ListView4->set_sorted(true);
+    select_all_categories();
+}
+
+// At most 20 sub-categories are ticked at once; more are ticked by hand.
+void web_service_window::select_all_categories() {
+    reset_preview();
+    ListView4->tick_all(false);
+    for (int i = 0; i < std::min(20, ListView4->count()); ++i) ListView4->entry(i)->setCheckState(0, Qt::Checked);
+}
+
+void web_service_window::unselect_all_categories() {
+    reset_preview();
+    ListView4->tick_all(false);
+}

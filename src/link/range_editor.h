@@ -1,0 +1,74 @@
+#pragma once
+// The range editor "Search Events:": the scanner's ten search ranges A..J
+// with start, end, mode, step and tag, filled from the presets of SEARCH.TXT,
+// read from the scanner or sent to it. Apply and Ok store them in
+// search_ranges, and so does a Send that went out whole; start, end and tag
+// are mirrored into bank 11 of mem_table as they are stored. The editor holds
+// the scanner port from its load until it closes; it has no close box.
+#include "link/dialog_link.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+namespace Ui {
+class range_editor;
+}
+
+class range_editor : public LinkDialog {
+    Q_OBJECT
+public:
+    explicit range_editor(QWidget* parent = nullptr);
+    ~range_editor() override;
+
+    // The load: SEARCH.TXT into the preset lists, the ranges into the boxes,
+    // the port and its opening commands.
+    void load();
+
+private:
+    struct Row {
+        QLineEdit* start;  // Text1
+        QLineEdit* end;    // Text2
+        QLineEdit* tag;    // Text3
+        QComboBox* mode;   // Combo1
+        QComboBox* step;   // Combo2
+        QComboBox* preset; // Combo3
+    };
+
+    // The boxes checked and formatted, into edit_ranges.
+    void validate_ranges();
+    void show_ranges();
+    // edit_ranges into search_ranges, start, end and tag into bank 11.
+    void store_ranges();
+    void apply();
+    void clear_ranges();
+    void choose_preset(int range, int entry);
+    void read_ranges();
+    void send_ranges();
+    // The editor's presence check: 1 when a UBC785XLT answers "SI"; nullopt
+    // when the editor closed or the port failed meanwhile.
+    std::optional<int16_t> check_scanner();
+    // The presence check before Read or Send: false when no UBC785XLT
+    // answered (not_found shown), or the editor closed or the port failed
+    // meanwhile.
+    bool scanner_answers(const char* not_found);
+    // The screen of item q of range p; nullopt when the editor closed meanwhile.
+    std::optional<std::string> read_range_screen(int p, int q);
+    // Chooses option v of item q of range p; false when the editor closed.
+    bool set_range_option(int p, int q, int v);
+    // Each range's limit command ("LL" or "LU") with a pause; progress from
+    // first, every step apart. False when the editor closed.
+    bool send_limits(const char* head, int field, int first, int step);
+    void progress(int value);
+
+    std::unique_ptr<Ui::range_editor> ui;
+    std::array<Row, 10> rows_{};
+    // The working copy of search_ranges fields 0..4: [field][range].
+    std::string edit_ranges[5][10];
+    int16_t scanner_found = 0;
+};

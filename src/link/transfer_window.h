@@ -1,0 +1,184 @@
+#pragma once
+// The read/send window. It reads the scanner's memory into the shared tables
+// or sends the tables to the scanner; its caption is its mode, "Read Data" or
+// "Send Data". Transfers are chains of commands driven by replies (the
+// receive handler dispatches them by reply_mode), step timers and a
+// watchdog; the finishing timer does the bank-level data and closes the window.
+//
+// STOP and closing end a transfer for good: work that was pausing when it
+// happened does not go on (every pause goes through pause()).
+#include "link/scanner_port.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTimer;
+
+namespace Ui {
+class transfer_window;
+}
+
+class transfer_window : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Read, Send };
+
+    explicit transfer_window(QWidget* parent = nullptr);
+    ~transfer_window() override;
+
+    // What the main window does for Read Data and Send Data: load the window,
+    // set its mode and show it modally. True when a read began to write the
+    // tables (a window closed unused changed nothing).
+    static bool run(QWidget* parent, Mode mode);
+    bool read_ran() const { return read_ran_; }
+
+    // The load: the port, the start-up commands and the identification
+    // (scanner_version, version.ini), the delay controls and step timers.
+    void load();
+    // Caption, start buttons and "Merge Data", as the main window sets them.
+    void set_mode(Mode mode);
+    bool read_mode() const;
+
+    // The options, "&Delete Bank" disabled while a transfer runs.
+    void lock_options();
+    void options_ready();  // the Options frame enabled and focused
+    // The presence check: "SI" twice; 1 when a UBC785XLT answered. A port
+    // error is shown once.
+    int16_t check_scanner();
+    // "MA" + channel with the watchdog armed; Text4 shows the channel.
+    void ask_channel(int16_t channel);
+    // STOP: the transfer ends, the options come back, the port is reopened.
+    void stop_transfer();
+
+    // Banks 1..10 blanked (frequency "Empty"), or one bank.
+    void clearallmem();
+    void clearcurrentmem(int bank);
+
+    // The reply awaited: 1..7 the channel read, 15 none (after a time-out),
+    // 20..30 the channel send, 33 the bank names, 88 an empty channel.
+    int16_t reply_mode = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void activate();
+    void fill_bank_list(const std::array<std::string, 10>& entries);
+    void get_names();
+    void name_tick();
+    void names_silent();
+    void show_bank_names();
+    void on_received();
+    void dispatch_reply();
+    void watchdog();
+    void finish();
+    void send_bank_level_data();
+    void read_priority_channels();
+    void unload();
+    void choose_range(int option);
+    void set_delay(int ms);
+    void show_progress();
+    // A pause that keeps events running; false when the window closed or
+    // STOP was pressed meanwhile: the caller then stops at once.
+    bool pause(float seconds);
+
+    // Checks made after anything that runs events (a pause, a message box):
+    // the window still exists, is open and no STOP came meanwhile.
+    struct Run {
+        QPointer<transfer_window> self;
+        unsigned run;
+        bool on() const { return self && !self->closed_ && self->run_ == run; }
+    };
+    Run this_run() { return {this, run_}; }
+
+    // Commands of the transfers go out here, so a refused one can be told.
+    void send(const std::string& command);
+    // Pending input thrown away; during a send, any "ERR" in it is counted.
+    void discard_input();
+    void note_errors(const std::string& replies);
+    void open_log(QFile& log, const char* name);
+    static void write_log(QFile& log, const std::string& line);
+    // "Frequencies" / "Search Events" ticked, the chosen range option.
+    bool frequencies() const;
+    bool search_events() const;
+    int chosen_option() const;  // 0 All Banks, 1 Single Bank, 2 Channel Range, -1 none
+    // A range option, and with "Single Bank:" a bank, chosen; else the message
+    // that asks for it ("download" or "upload") and false.
+    bool range_chosen(const char* verb);
+    // The Start and End boxes clamped to 1..1000 (written back), in order.
+    std::pair<int16_t, int16_t> channel_range_boxes();
+    // The end of the channels: the search ranges when asked, then the
+    // finishing timer.
+    void channels_done();
+
+    // The work of a start button. A click that comes while another one's work
+    // pauses (before the options are locked) is dropped: two exchanges at
+    // once would take each other's replies.
+    void press(void (transfer_window::*work)());
+
+    // The presence check before a command: the message (critical icon) when
+    // no scanner answers. False then, or when STOP or closing came meanwhile.
+    bool scanner_answers(const char* not_found);
+
+    // The channel read (transfer_window_read.cpp).
+    void read_button();
+    void start_channel_read();
+    void read_step(int step);
+    void channel_read();
+
+    // The channel send and Delete Bank (transfer_window_send.cpp).
+    void send_button();
+    void start_send();
+    bool send_bank_lists();
+    void send_channel();
+    void send_step(int step);
+    void channel_sent();
+    void delete_bank();
+    std::string error_summary() const;
+
+    // The search ranges (transfer_window_search.cpp).
+    void read_search_ranges();
+    void send_search_ranges();
+    std::optional<std::string> read_range_item(int range, int item);
+    bool set_range_item(int range, int item, int value);
+
+    std::unique_ptr<Ui::transfer_window> ui;
+    ScannerPort comm1;
+
+    QTimer* Timer1;                  // watchdog of the channel chains
+    QTimer* Timer3;                  // finishing timer
+    QTimer* Timer6;                  // ticks of the bank-name read
+    QTimer* Timer10;                 // end of a bank-name read that got no reply
+    std::array<QTimer*, 6> timer2;   // steps of the channel read
+    std::array<QTimer*, 10> Timer4;  // steps of the channel send
+
+    std::string reply_buf;
+    int16_t cur_channel = 0;
+    int16_t range_from = 0;
+    int16_t range_to = 0;
+    int16_t retry_count = 0;
+    int32_t pause_secs = 0;
+    int16_t scanner_found = 0;
+    int name_ticks = 0;
+    int16_t name_restarts = 0;
+    QFile txlog;  // send log, txlog.txt
+    QFile rxdat;  // read log, rxdat.txt
+
+    std::string last_sent_;    // the last command of a transfer
+    bool counting_errors_ = false;  // a send runs: "ERR" replies are counted
+    int send_errors_ = 0;
+
+    unsigned run_ = 0;  // changes at STOP and at closing
+    bool activated_ = false;
+    bool closed_ = false;
+    bool in_name_tick_ = false;
+    bool pressing_ = false;  // a start button's work runs
+    bool read_ran_ = false;  // a read began to write the tables
+};

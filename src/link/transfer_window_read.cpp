@@ -1,0 +1,100 @@
+// The channel read of the read/send window: the read button, the start of the
+// read and the chain of seven queries per channel.
+#include "core/dialogs.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "link/busy_pointer.h"
+#include "link/channel_read.h"
+#include "link/commands.h"
+#include "link/link_forms.h"
+#include "link/transfer_window.h"
+#include "link/transfer_window_util.h"
+#include "ui_transfer_window.h"
+
+#include <tuple>
+
+void transfer_window::clearallmem() {
+    for (int b = 0; b < 10; ++b) clear_bank_rows(b);
+}
+
+void transfer_window::clearcurrentmem(int bank) { clear_bank_rows(bank); }
+
+void transfer_window::read_button() {
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode")) return;
+    if (frequencies())
+        start_channel_read();
+    else if (search_events())
+        read_search_ranges();
+    else
+        msg_box("Please select which data you want to download.");
+}
+
+void transfer_window::start_channel_read() {
+    if (!range_chosen("download")) return;
+    const int option = chosen_option();
+    const int bank = ui->Combo1->currentIndex();
+    const bool merge = ui->Check3D5->isChecked();
+    read_ran_ = true;
+    if (option == 0) {
+        last_read_single_bank = 0;
+        if (!merge) clearallmem();
+    } else if (option == 1) {
+        last_read_single_bank = 1;
+        ui->Text3->setText("Reading priority channel");
+        comm1.send(priority_query(bank));
+        const Run run = this_run();
+        if (!pause(0.1f)) return;
+        if (const auto channel = priority_of_reply(comm1.input(), bank)) priority_channels[bank] = *channel;
+        if (!run.on()) return;
+        if (!merge) clearcurrentmem(bank);
+    } else {
+        last_read_single_bank = 0;
+        std::tie(range_from, range_to) = channel_range_boxes();
+    }
+    if (range_to < range_from) std::swap(range_from, range_to);
+    retry_count = 0;
+    lock_options();
+    comm1.discard_input();
+    reply_buf.clear();
+    reply_mode = 1;
+    cur_channel = range_from;
+    open_log(rxdat, "rxdat.txt");
+    comm1.set_threshold(1);
+    ask_channel(cur_channel);
+}
+
+// A reply of the chain came: store it, then ask the next query.
+void transfer_window::read_step(int step) {
+    timer2[step]->stop();
+    ui->Text3->setText(from_cp1252(reply_buf));
+    if (reply_mode > 0) {
+        std::vector<std::string> log;
+        reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
+        for (const std::string& line : log) write_log(rxdat, line);
+    }
+    reply_buf.clear();
+    // An empty channel goes straight to its tone.
+    const int16_t asked = reply_mode == kEmptyChannel ? kReadLastCode - 1 : static_cast<int16_t>(step + 1);
+    reply_mode = static_cast<int16_t>(asked + 1);
+    switch_on(Timer1);
+    send(read_query(asked, cur_channel));
+    ui->Text5->setText(QString::number(reply_mode));
+}
+
+// The last reply of a channel: store it and go on with the next channel.
+void transfer_window::channel_read() {
+    ui->Text3->setText(from_cp1252(reply_buf));
+    std::vector<std::string> log;
+    parse_reply(reply_mode, cur_channel, reply_buf, log);
+    for (const std::string& line : log) write_log(rxdat, line);
+    reply_mode = 1;
+    reply_buf.clear();
+    ++cur_channel;
+    retry_count = 0;
+    if (cur_channel > range_to) {
+        channels_done();
+        return;
+    }
+    write_log(rxdat, "MA" + to_cp1252(three_digits(cur_channel)) + " " + std::to_string(current_bank));
+    ask_channel(cur_channel);
+}

@@ -1,0 +1,189 @@
+// The channel send of the read/send window: the send button, the start of the
+// send, the "PM" command of each channel and the chain of ten commands that
+// programs the rest of a channel; and Delete Bank.
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "link/busy_pointer.h"
+#include "link/channel_place.h"
+#include "link/channel_send.h"
+#include "link/commands.h"
+#include "link/link_forms.h"
+#include "link/transfer_window.h"
+#include "link/transfer_window_util.h"
+#include "ui_transfer_window.h"
+
+#include <QApplication>
+
+void transfer_window::send_button() {
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode.")) return;
+    if (frequencies()) {
+        start_send();
+    } else if (search_events()) {
+        // The click is the go-ahead: there is no confirmation for the ranges alone.
+        send_errors_ = 0;
+        counting_errors_ = true;
+        open_log(txlog, "txlog.txt");
+        if (send_bank_lists()) send_search_ranges();
+    } else {
+        msg_box("Please select which data you want to upload.");
+    }
+}
+
+// The active scan and search banks, when the settings ask for them; false
+// when STOP or closing came meanwhile.
+bool transfer_window::send_bank_lists() {
+    if (setup_settings.linkbank != 1) return true;
+    comm1.set_threshold(0);
+    const std::string scan = active_bank_letters(scan_banks);
+    const std::string search = active_bank_letters(search_banks);
+    if (!scan.empty()) send("SB " + scan);
+    if (!search.empty()) send("CB " + search);
+    if (!pause(0.5f)) return false;
+    discard_input();
+    return true;
+}
+
+void transfer_window::start_send() {
+    setWindowTitle("Send Data");
+    if (!range_chosen("upload")) return;
+    const int option = chosen_option();
+    const int bank = ui->Combo1->currentIndex();
+    if (option == 1 && bank_has_data(bank) == 0) {
+        msg_box("There is nothing to send!");
+        return;
+    }
+    if (option == 2) {
+        // In order first, as the read takes them.
+        const auto [start, end] = channel_range_boxes();
+        range_from = static_cast<int16_t>(start - 1);
+        range_to = end;
+    }
+    if (range_to < range_from) std::swap(range_from, range_to);
+    const Run run = this_run();
+    if (setup_settings.expert != 1) {
+        const std::string text = "Please confirm data upload.\r\nChannels: " + std::to_string(range_from + 1) + " / " +
+                                 std::to_string(range_to) + "\r\nAre you sure?";
+        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+    }
+    if (option == 0 && last_read_single_bank == 1) {
+        QApplication::beep();
+        const std::string text =
+            "WARNING: Please re-confirm data upload.\r\nYou previously downloaded 1 bank and now you want to upload all "
+            "banks.\r\nAll remaining channels will be cleared!\r\nAre you sure?";
+        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        last_read_single_bank = 0;
+    }
+    if (!comm1.is_open()) comm1.open_configured();
+    lock_options();
+    send_errors_ = 0;
+    counting_errors_ = true;
+    open_log(txlog, "txlog.txt");
+    // Confirmed: only now does the scanner hear of the send.
+    if (!send_bank_lists()) return;
+    reply_mode = kSendFirstCode;
+    retry_count = 0;
+    reply_buf.clear();
+    cur_channel = range_from;
+    set_busy_pointer(true);
+    comm1.set_threshold(0);
+    for (int i = 0; i < 2; ++i) {
+        send("KEY07");
+        if (!pause(delay1_secs())) return;
+    }
+    discard_input();
+    send_channel();
+}
+
+// The next channel's "PM" command, or the end of the send.
+void transfer_window::send_channel() {
+    reply_mode = kSendFirstCode;
+    ++cur_channel;
+    comm1.set_threshold(0);
+    if (cur_channel > range_to) {
+        channels_done();
+        return;
+    }
+    const int channel = cur_channel;
+    if ((channel - 1) % 100 == 0) send(select_channel_command(channel));
+    if (!pause(delay1_secs())) return;
+    discard_input();
+    if (!freq_cell_is_eight(mem_table[kColFreq][channel_place(channel).row][channel_place(channel).bank]))
+        write_log(txlog, not8_line("senddata", channel));
+    if (channel_is_empty(channel)) reply_mode = kSendLastCode;
+    const std::string command = program_command(channel);
+    write_log(txlog, txlog_line(channel, command));
+    if (!pause(delay1_secs())) return;
+    ui->Text3->setText(from_cp1252(command));
+    ui->Text4->setText(QString::number(channel));
+    switch_on(Timer1);
+    send(command);
+    comm1.set_threshold(1);
+}
+
+// The scanner answered the previous command of the chain: send the next.
+void transfer_window::send_step(int step) {
+    Timer4[step]->stop();
+    reply_mode = static_cast<int16_t>(kSendFirstCode + step + 1);
+    switch_on(Timer1);
+    if (step == 1) {
+        const ChannelPlace at = channel_place(cur_channel);
+        if (!freq_cell_is_eight(mem_table[kColFreq][at.row][at.bank])) write_log(txlog, not8_line("timer 4", cur_channel));
+    }
+    send(send_step_command(step, cur_channel));
+}
+
+// The channel is programmed: on to the next.
+void transfer_window::channel_sent() {
+    if (!pause(static_cast<float>(pause_secs))) return;
+    retry_count = 0;
+    send_channel();
+}
+
+std::string transfer_window::error_summary() const {
+    return "The scanner refused " + std::to_string(send_errors_) +
+           " command(s) of this send (ERR or NG). They are listed in txlog.txt.";
+}
+
+void transfer_window::note_errors(const std::string& replies) {
+    for (const std::string& refusal : refusals(replies)) {
+        ++send_errors_;
+        write_log(txlog, refusal_line(refusal, last_sent_));
+    }
+}
+
+// Erases the chosen bank in the scanner, channel by channel. The table and
+// the chosen range stay as they are.
+void transfer_window::delete_bank() {
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport is in remote mode")) return;
+    const int bank = ui->Combo1->currentIndex();
+    if (bank < 0) {
+        msg_box("Please select which bank you want to delete.");
+        return;
+    }
+    const int first = 100 * bank + 1;
+    const int last = first + 99;
+    const Run run = this_run();
+    if (setup_settings.expert != 1) {
+        const std::string text = "You selected to delete all data in bank " + std::to_string(bank + 1) + ".\r\n" +
+                                 std::to_string(first) + " / " + std::to_string(last) + "\r\nAre you sure?";
+        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+    }
+    lock_options();
+    comm1.set_threshold(0);
+    set_busy_pointer(true);
+    for (int channel = first; channel <= last; ++channel) {
+        if (!pause(0.2f)) return;  // STOP or closing ends the delete
+        ui->Text3->setText(QString("Delete Channel %1").arg(channel));
+        ui->Text4->setText(QString::number(channel));
+        comm1.send(erase_command(channel));
+    }
+    comm1.discard_input();
+    reply_buf.clear();
+    ui->Text3->clear();
+    ui->Text4->setText("0");
+    set_busy_pointer(false);
+    options_ready();
+    ui->Command3->setEnabled(true);
+}

@@ -1,0 +1,97 @@
+#include "memory/dialogs/about_dialog.h"
+
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/text_codec.h"
+#include "core/text_file.h"
+#include "link/window_place.h"
+#include "memory/dialogs/bandplan_export.h"
+#include "ui_about_dialog.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+constexpr int kShrinkHeightTwips = 500;
+constexpr int kShrinkWidthTwips = 400;
+
+QPixmap logo() {
+    QPixmap picture(96, 96);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x1f, 0x4e, 0x79));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 92, 92), 14, 14);
+    p.setPen(QPen(QColor(0xf2, 0xb1, 0x34), 4, Qt::SolidLine, Qt::RoundCap));
+    for (const int r : {14, 26, 38}) p.drawArc(QRectF(48 - r, 40 - r, 2 * r, 2 * r), 40 * 16, 100 * 16);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 56, 96, 30), Qt::AlignCenter, "TOLVEN");
+    return picture;
+}
+}  // namespace
+
+std::string about_text() {
+    return "TOLVEN for Uniden UBC785XLT\r\n"
+           "Designed by scanning radio users.\r\n"
+           "V1.10-PRO\n"
+           "Made by Zarvo, 2009, Republic of Estmark\n\n"
+           "Zarvo Software\n"
+           "P.O. Box 1998\n"
+           "Harbour Street 12\n"
+           "EM-4410 Vessing, Republic of Estmark\n"
+           "Fax +00 21 555 0199\n"
+           "www.zarvo.example\n"
+           "support.zarvo.example\n";
+}
+
+about_dialog::about_dialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::about_dialog>()) {
+    ui->setupUi(this);
+    ui->Picture1->setPixmap(logo());
+    ui->Picture1->installEventFilter(this);
+    QString text = from_cp1252(about_text());
+    ui->Label1->setText(text.remove('\r').trimmed());
+    ui->Label2->setText("The memory-file format is proprietary information of Zarvo (Republic of Estmark) 1998-2009.");
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &about_dialog::shrink);
+    connect(ui->Command1, &QPushButton::clicked, Timer1, qOverload<>(&QTimer::start));
+    connect(ui->Text1, &QLineEdit::textChanged, this, &about_dialog::access_word_typed);
+    adjustSize();
+    center_on_screen(this);
+}
+
+about_dialog::~about_dialog() = default;
+
+bool about_dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Picture1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        ui->Text1->show();
+    return QDialog::eventFilter(watched, event);
+}
+
+void about_dialog::shrink() {
+    // The layout would hold the window at its full size.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    const int height = this->height() - twips_to_px(this, kShrinkHeightTwips);
+    resize(std::max(width() - twips_to_px(this, kShrinkWidthTwips), 1), std::max(height, 1));
+    if (height <= twips_to_px(this, kShrinkHeightTwips)) {
+        Timer1->stop();
+        accept();
+    }
+}
+
+void about_dialog::access_word_typed(const QString& text) {
+    if (to_cp1252(text) != about_access_word()) return;
+    if (!write_bandplanx())
+        msg_box(to_cp1252(QString::fromStdString("bandplanx.dat could not be written: " + last_write_error())),
+                MsgButtons::Ok, MsgIcon::Critical);
+}

@@ -1,0 +1,74 @@
+#include "memory/dialogs/bank_tags_dialog.h"
+
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "core/window_helpers.h"
+#include "link/commands.h"
+#include "link/key_filter.h"
+#include "link/link_forms.h"
+#include "memory/dialogs/bank_tag_edit.h"
+#include "ui_bank_tags_dialog.h"
+
+namespace {
+constexpr int kDummyBox = 10;
+constexpr int kSearchBox = 11;
+}  // namespace
+
+bank_tags_dialog::bank_tags_dialog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::bank_tags_dialog>()) {
+    ui->setupUi(this);
+    for (int i = 0; i < 12; ++i) {
+        Text1[i] = findChild<QLineEdit*>(QString("Text1_%1").arg(i));
+        Label2[i] = findChild<QLabel*>(QString("Label2_%1").arg(i));
+        QLabel* count = Label2[i];
+        connect(Text1[i], &QLineEdit::textChanged, this,
+                [count](const QString& text) { count->setText(QString::number(text.size())); });
+        filter_text(Text1[i], bank_tag_key_ok);
+    }
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { comm1.work([this] { update_scanner(); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* box : Text1) box->clear();
+    });
+    connect(ui->Command6, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < 12; ++i) Text1[i]->setText(from_cp1252(default_bank_tag(i)));
+    });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { edit_boxes(left_bank_tag); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { edit_boxes(centered_bank_tag); });
+    connect(ui->Command1_0, &QPushButton::clicked, this, [this] {
+        store();
+        accept();
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, &bank_tags_dialog::reject);
+}
+
+bank_tags_dialog::~bank_tags_dialog() = default;
+
+void bank_tags_dialog::load() {
+    center_on_screen(this);
+    if (fixed_font == 1 && setup_settings.ffont == 1)
+        for (int i = 0; i <= kDummyBox; ++i) Text1[i]->setFont(QFont("Courier New"));
+    for (int i = 0; i < 9; ++i)
+        findChild<QLabel*>(QString("Label1_%1").arg(i))->setText(QString("Bank %1").arg(i + 1));
+    for (int i = 0; i < 12; ++i) Text1[i]->setText(from_cp1252(bank_tags[i]));
+    comm1.open();
+    comm1.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, delay1_secs());
+}
+
+void bank_tags_dialog::store() {
+    for (int i = 0; i < 12; ++i) bank_tags[i] = stored_bank_tag(to_cp1252(Text1[i]->text()));
+}
+
+void bank_tags_dialog::update_scanner() {
+    store();
+    if (!comm1.ready()) return;
+    for (int b = 0; b < 10; ++b) {
+        comm1.send(bank_tag_command(b, bank_tags[b]));
+        if (!comm1.pause(delay1_secs())) return;
+        comm1.discard_input();
+    }
+}
+
+// Left and Center work on the boxes the user sees, Search stays.
+void bank_tags_dialog::edit_boxes(std::string (*edit)(std::string_view)) {
+    for (int i = 0; i <= kDummyBox; ++i) Text1[i]->setText(from_cp1252(edit(to_cp1252(Text1[i]->text()))));
+}

@@ -1,0 +1,48 @@
+#include "memory/dialogs/csv_export_dialog.h"
+
+#include "core/dialogs.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "core/text_file.h"
+#include "core/window_helpers.h"
+#include "memory/csv_export.h"
+#include "ui_csv_export_dialog.h"
+
+csv_export_dialog::csv_export_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::csv_export_dialog>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    option3d1 = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4};
+    connect(ui->Command1, &QPushButton::clicked, this, &csv_export_dialog::ok);
+    connect(ui->Command2, &QPushButton::clicked, this, &csv_export_dialog::reject);
+}
+
+csv_export_dialog::~csv_export_dialog() = default;
+
+void csv_export_dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    center_on_screen(this);
+}
+
+// Cancelling the file choice, declining to replace a file or a failed write
+// leaves the dialog open.
+void csv_export_dialog::ok() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = "Export CSV data";
+    request.filter = "Comma Separated Files (*.csv)|*.csv";
+    request.folder = opendir;
+    const std::string chosen = file_dialog(request);
+    if (chosen.empty()) return;
+    const std::string path = csv_file_name(chosen);
+    if (path != chosen && !may_replace_file(path, "Export CSV data")) return;
+
+    auto choice = ExportChoice::CurrentBank;
+    for (std::size_t i = 0; i < option3d1.size(); ++i)
+        if (option3d1[i]->isChecked()) choice = static_cast<ExportChoice>(i);
+    if (!write_text_lines(path, export_lines(choice, current_bank))) {
+        msg_box("Problem in export routine 1." + crlf + " Err = " + std::to_string(last_write_error_number()) +
+                crlf + " Error: " + to_cp1252(QString::fromStdString(last_write_error())));
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,79 @@
+#include "memory/dialogs/priority_dialog.h"
+
+#include "core/numeric.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "core/window_helpers.h"
+#include "link/channel_read.h"
+#include "link/commands.h"
+#include "link/key_filter.h"
+#include "memory/dialogs/priority_edit.h"
+#include "ui_priority_dialog.h"
+
+#include <QEvent>
+
+namespace {
+// The dialog's exchanges keep their own pace, whatever the rate.
+constexpr float kStepSecs = 0.1f;
+constexpr float kSendSecs = 0.2f;
+}  // namespace
+
+priority_dialog::priority_dialog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::priority_dialog>()) {
+    ui->setupUi(this);
+    for (int b = 0; b < 10; ++b) {
+        Text1[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));
+        filter_keys(Text1[b], [](char16_t c) { return (c >= '0' && c <= '9') || c == 8; });
+        Text1[b]->installEventFilter(this);
+    }
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { comm1.work([this] { read_channels(); }, true); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { comm1.work([this] { send_channels(); }, true); });
+    connect(ui->Command1, &QPushButton::clicked, this, &priority_dialog::close_storing);
+}
+
+priority_dialog::~priority_dialog() = default;
+
+void priority_dialog::load() {
+    center_on_screen(this);
+    for (int b = 0; b < 10; ++b) Text1[b]->setText(QString::number(priority_channels[b]));
+    comm1.open();
+    comm1.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
+}
+
+bool priority_dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) validate();
+    return QDialog::eventFilter(watched, event);
+}
+
+void priority_dialog::validate() {
+    for (int b = 0; b < 10; ++b)
+        Text1[b]->setText(QString::fromStdString(validated_priority(to_cp1252(Text1[b]->text()), b)));
+}
+
+// The boxes take what the scanner reports, unchecked: the next focus, Send or
+// Close validates them.
+void priority_dialog::read_channels() {
+    if (!comm1.ready()) return;
+    for (int b = 0; b < 10; ++b) {
+        comm1.discard_input();
+        comm1.send(priority_query(b));
+        if (!comm1.pause(kStepSecs)) return;
+        if (const auto channel = priority_of_reply(comm1.input(), b))
+            Text1[b]->setText(QString::fromStdString(priority_box_text(*channel)));
+    }
+}
+
+void priority_dialog::send_channels() {
+    validate();
+    if (!comm1.ready()) return;
+    for (int b = 0; b < 10; ++b) {
+        comm1.send(priority_link_command(b, int16_of(to_cp1252(Text1[b]->text()))));
+        if (!comm1.pause(kSendSecs)) return;
+        comm1.discard_input();
+    }
+}
+
+void priority_dialog::close_storing() {
+    validate();
+    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(Text1[b]->text()));
+    accept();
+}

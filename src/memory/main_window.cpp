@@ -1,0 +1,189 @@
+#include "memory/main_window.h"
+
+#include "core/main_hooks.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "memory/channel_grid.h"
+#include "panel/panel_window.h"
+#include "ui_main_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace {
+QTimer* one_shot(QObject* owner, const char* name, int ms) {
+    auto* t = new QTimer(owner);
+    t->setObjectName(name);
+    t->setSingleShot(true);
+    t->setInterval(ms);
+    return t;
+}
+
+// Enabling a timer that is already enabled does not restart it.
+void enable(QTimer* t) {
+    if (!t->isActive()) t->start();
+}
+
+// The help-text panel: a text longer than the room left for it ends in "..."
+// instead of being cut off, and shows whole as the panel's tooltip.
+class help_panel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect room = contentsRect();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+}  // namespace
+
+main_window::main_window(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::main_window>()) {
+    ui->setupUi(this);
+    ui->catch_->setObjectName("catch");  // a C++ keyword cannot name the member
+    setWindowTitle(from_cp1252(app_title));
+    build_status_bar();
+    ui->Text1->setFixedWidth(grid().twips_to_px(1755));
+    ui->Text1->setMaxLength(10);
+
+    Timer1 = one_shot(this, "Timer1", 500);
+    connect(Timer1, &QTimer::timeout, this, [this] { redraw_bank(); });
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(60000);
+    connect(Timer3, &QTimer::timeout, this, [this] { backup_tick(QDateTime::currentDateTime()); });
+    Timer4 = one_shot(this, "Timer4", 200);
+    connect(Timer4, &QTimer::timeout, this, [this] { reopen_last_file(); });
+    Timer5 = one_shot(this, "Timer5", 3000);
+    connect(Timer5, &QTimer::timeout, this, [] { stop_waiting = 0; });
+    Timer6 = one_shot(this, "Timer6", 750);
+    connect(Timer6, &QTimer::timeout, this, [this] {
+        if (setup_settings.vstart == 1) ui->vc->trigger();
+    });
+    register_hooks();
+
+    {
+        // Adding the first tab selects it; that is no bank switch.
+        const QSignalBlocker quiet(ui->tabbed1);
+        for (int b = 0; b <= kDummyBank; ++b) ui->tabbed1->addTab(QString());
+    }
+    ui->tabbed1->setExpanding(false);
+    ui->tabbed1->setDrawBase(false);
+    connect(ui->tabbed1, &QTabBar::currentChanged, this, [this] {
+        if (!load_guard) bank_switch();
+    });
+    connect(ui->fnaam, &QLineEdit::textChanged, this, [this](const QString& text) {
+        setWindowTitle(QString(kAppTitle) + " - [ " + text + " ]");
+    });
+    connect(&grid(), &channel_grid::selection_changed, this, [this](bool by_user) {
+        if (by_user && !load_guard) show_col_help();
+    });
+
+    build_popup_menu();
+    set_toolbar_icons();
+    connect_commands();
+    connect_editing();
+}
+
+main_window::~main_window() {
+    // Other windows must not reach a window that is gone.
+    set_main_hooks({});
+}
+
+channel_grid& main_window::grid() { return *ui->memtabel; }
+
+void main_window::register_hooks() {
+    MainHooks hooks;
+    hooks.show_progress = [this](int v) { progress_show(v); };
+    hooks.hide_progress = [this] { progress_hide(); };
+    hooks.start_redraw_timer = [this] { enable(Timer1); };
+    hooks.start_stop_reset_timer = [this] { enable(Timer5); };
+    hooks.store_bank = [this] { store_bank(); };
+    hooks.restore_window_state = [this] {
+        if (main_winstate == 2) showMaximized();
+        else if (main_winstate == 1) showMinimized();
+        else showNormal();
+    };
+    set_main_hooks(std::move(hooks));
+}
+
+void main_window::build_status_bar() {
+    QStatusBar* bar = ui->StatusBar1;
+    bar->setSizeGripEnabled(true);
+    // Panel 1 (help text) takes the room the others leave.
+    const int widths[6] = {0, 0, 110, 140, 60, 60};
+    for (int i = 0; i < 6; ++i) {
+        auto* label = i == 0 ? new help_panel(bar) : new QLabel(bar);
+        label->setObjectName(QString("StatusBar1_%1").arg(i + 1));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        if (widths[i] > 0) label->setMinimumWidth(widths[i]);
+        if (i == 1) {
+            // The bank-empty string lines up in a fixed-width font.
+            QFont mono("DejaVu Sans Mono");
+            mono.setStyleHint(QFont::Monospace);
+            label->setFont(mono);
+        }
+        if (i == 0) {
+            label->setMinimumWidth(100);
+            bar->addWidget(label, 1);
+        } else {
+            bar->addPermanentWidget(label);
+        }
+        panels_[static_cast<std::size_t>(i)] = label;
+    }
+    prstatus = new QProgressBar(panels_[3]);
+    prstatus->setObjectName("prstatus");
+    prstatus->setRange(0, 100);
+    prstatus->setTextVisible(false);
+    prstatus->hide();
+}
+
+void main_window::set_label4(const std::string& caption) {
+    panels_[0]->setText(from_cp1252(caption));
+    panels_[0]->setToolTip(panels_[0]->text());
+}
+void main_window::set_label9(const std::string& caption) { panels_[2]->setText(from_cp1252(caption)); }
+
+std::string main_window::status_text(int panel) const {
+    if (panel < 1 || panel > 6) return "";
+    return to_cp1252(panels_[static_cast<std::size_t>(panel - 1)]->text());
+}
+
+// Laid over status panel 4 every time, so it follows the window's size.
+// Loops call this for every row: a bar on show is painted again no more often
+// than the eye can follow, else painting it takes most of the loop's time.
+void main_window::progress_show(int value) {
+    constexpr int kFrameMs = 40;
+    if (!prstatus->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
+    progress_shown_.start();
+    QLabel* panel = panels_[3];
+    const QStatusBar* bar = ui->StatusBar1;
+    const int left = grid().twips_to_px(40);
+    const int top = grid().twips_to_px(60) - panel->y();
+    const int width = panel->width() - grid().twips_to_px(100);
+    const int height = bar->height() - grid().twips_to_px(90);
+    prstatus->setGeometry(left, std::max(top, 0), std::max(width, 1), std::max(std::min(height, panel->height()), 1));
+    prstatus->setValue(value);
+    prstatus->show();
+}
+
+void main_window::progress_hide() {
+    progress_shown_.invalidate();
+    prstatus->hide();
+    prstatus->setValue(0);
+}
+
+void main_window::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    grid().set_row0_height_twips(500);
+    grid().set_col_width_twips(0, grid().px_to_twips(grid().fontMetrics().horizontalAdvance(" Channel ")) + 120);
+}

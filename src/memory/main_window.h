@@ -1,0 +1,291 @@
+#pragma once
+// The main window, the Memory Manager: the grid of the bank on show with its
+// bank tabs, menus, toolbars and status bar. Its code is split by topic:
+//   main_window.cpp                 construction, timers, hooks, status bar, resize
+//   main_window_startup.cpp         form_load, closing (query-unload and unload)
+//   main_window_banks.cpp           store/redraw of the bank on show, bank switch
+//   main_window_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
+//   main_window_clipboard.cpp       clipboard, line commands, undo
+//   main_window_commands.cpp        which menu item and toolbar button runs what
+//   main_window_line_commands.cpp   line commands, channel shift, fills, empty status
+//   main_window_bank_commands.cpp   bank-wide commands, sorting, duplicate search
+//   main_window_file_commands.cpp   New, Open, Save, Save As, last file, backup
+//   main_window_imports.cpp         bank import from a memory file, older JORVEL files
+//   main_window_editing.cpp         in-cell editing: keys, mouse, editing strip
+//   main_window_bandplan.cpp        the bandplan check commands
+//   main_window_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
+//   main_window_dialog_commands.cpp   the editing dialogs: copy/move/swap, Easy Fill, find,
+//                                replace, active banks, default data, About
+//   main_window_output_commands.cpp   CSV export, printing, software setup
+//   main_window_web_service.cpp     the Internet menu
+//   main_window_link_dialogs.cpp    the dialogs that talk to the scanner themselves
+#include "memory/backup.h"
+#include "memory/bank_sort.h"
+#include "memory/bank_undo.h"
+#include "memory/duplicate_search.h"
+#include "memory/tag_history.h"
+#include "memory/window_files.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class panel_window;
+class channel_grid;
+
+namespace Ui {
+class main_window;
+}
+
+class main_window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit main_window(QWidget* parent = nullptr);
+    ~main_window() override;
+
+    // The start-up steps, in their fixed order. False when the start-up window
+    // reported a bad port; the program then ends without showing this window.
+    bool form_load();
+
+    channel_grid& grid();
+
+    // --- the grid and the table (bank on show = current_bank)
+    void store_bank();
+    void show_cell(int table_col, int row, int grid_col);
+    void redraw_bank();
+    void show_empty_status();
+    // Bank switch to the tab strip's current tab.
+    void bank_switch();
+    // Tab captions and View-menu items from bank_tags; the Dummy tab reads
+    // dummy_prefix + its tag.
+    void show_bank_tags(const std::string& dummy_prefix = "");
+    void set_tab_caption(int tab, const std::string& caption);
+    void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
+
+    // --- presentation
+    int grid_datacol() const;
+    void show_col_help();
+    void add_tag_history(std::string& tag, int bank);
+    void fill_tag_combos();
+    void hide_toolbar();
+    void show_toolbar();
+    void set_label4(const std::string& caption);  // help text, status panel 1
+    void set_label9(const std::string& caption);  // bank name, status panel 3
+    std::string status_text(int panel) const;     // panel 1..6
+
+    // --- selection, clipboard and undo
+    void undo_snapshot();
+    void undo();
+    void select_all_cells();
+    void select_lines();
+    void clear_selection();
+    void copy_cells();
+    void cut_cells();
+    void paste_cells();
+    void delete_cells();  // asks "Are you sure?" unless expert
+    void cut_lines();
+    void copy_lines();
+    void paste_lines();
+
+    // --- line commands (each marks the table when it changes a bank 1..10)
+    void remove_empty_lines();
+    void insert_empty_line();      // warns before lines with data are pushed off the bank
+    void remove_selected_lines();  // asks "Are you sure?" unless expert
+    void clear_selected_lines();   // asks "Are you sure?" unless expert
+    void shift_row_down();         // the cursor's channel to the next higher channel number
+    void shift_row_up();           // ... to the next lower one
+    void shift_channel_up();       // the command "Shift Channel Up": shift_row_down, reversed by shiftdir
+    void shift_channel_down();     // the command "Shift Channel Down": shift_row_up, reversed by shiftdir
+    void fill_down();
+    void fill_series();
+    void show_bank_empty_status();
+
+    // --- bank-wide commands
+    void clear_current_bank();  // asks first; the search ranges stay
+    void clear_lockout_channels();
+    void remove_duplicate_channels();
+    void remove_leading_spaces();
+    void center_memory_tags();
+    void sort_bank(SortOrder order);
+    bool sort_guard_edacs();  // true when the user declines sorting an EDACS bank
+    void find_duplicates(DuplicateScope scope);
+
+    // --- in-cell editing
+    void choose_editor();
+    void cycle_value();
+    void option_to_cells();
+    void paste_frequencies();
+
+    // --- bandplan check (menu "Check Table using Bandplan", "Check Data In Table")
+    void check_bandplan_current_bank();
+    void check_bandplan_all_banks();
+    void check_data_in_table();
+
+    // --- files
+    void new_command();
+    void open_command();
+    // "Save data?" before a command that clears the table; false stops it.
+    bool may_clear_table();
+    // One minute of the automatic backup (Timer3).
+    void backup_tick(const QDateTime& now);
+    // Writes to the current file, or asks for a name when there is none or
+    // the current file is an older JORVEL file; true when the memory was written.
+    bool save_command();
+    bool save_as_command();  // true when the memory was written
+    // The save dialog of Save and Save As, opened on folder.
+    std::string ask_save_name(const std::string& folder);
+    void load_memfile(const std::string& path);
+    std::string file_name() const;  // the file name box fnaam
+    void set_file_name(const std::string& name);
+    // Frequencies from MEM File...: the bank import window between an undo
+    // snapshot and a redraw.
+    void import_banks_command();
+    void open_jorvel_command();
+    // Replaces the memory by an older JORVEL file's.
+    void openfile7(const std::string& path);
+
+    // --- the scanner
+    void read_data_command();
+    void send_data_command();
+    void serial_setup_command();
+    void set_direct_tune(bool on);
+    // Opens the Virtual Control window, or brings an open one to the front.
+    void virtual_control_command();
+    // The dialogs that talk to the scanner themselves; the table is marked
+    // modified when they changed what a memory file keeps.
+    void bank_tags_command();
+    void priority_channels_command();
+    void other_options_command();
+    void range_editor_command();
+
+    // --- the editing dialogs, each with what the window does around it
+    void copy_channels_command();
+    void copy_banks_command();
+    void easy_fill_command();
+    void find_command();
+    void replace_command();
+    void active_banks_command();
+    void default_data_command();
+    void about_command();
+    // --- CSV export, printing, software setup
+    void export_csv_command();
+    void print_command();
+    void software_options_command();
+    // --- windows of the imports
+    void web_service_command();  // the web-service window, modeless, one at a time
+
+    // --- the progress bar over status panel 4
+    void progress_show(int value);
+    void progress_hide();
+
+    int16_t load_guard = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build_status_bar();
+    void register_hooks();
+    void connect_commands();
+    void connect_dialog_commands();
+    // Each of actions runs handler.
+    void bind(std::initializer_list<QAction*> actions, const std::function<void()>& handler);
+    void build_popup_menu();
+    void set_toolbar_icons();
+    void show_keyboard_shortcuts();
+    void view_bank_clicked(int bank);
+
+    void fill_col_headings();
+    void setup_grid();
+    void apply_grid_layout();
+    void apply_alignment();
+    void fill_drop_downs_delay_step();
+    void fill_tone_drop_downs();
+    std::array<QAction*, 12> view_items() const;
+    void place_toolbars(bool shown);
+    void editors_to_rest();
+    void clear_tag_combos();
+    void text_box_follows_cell();  // Text1 shows the current frequency or tag cell
+    int tag_box_width() const;     // pixels
+    void mark_modified();  // an edit of a bank 1..10
+    // Undo snapshot, the change on mem_table of the bank on show, a mark when
+    // it changed anything, redraw.
+    void change_bank(const std::function<void(int bank)>& change);
+
+    bool query_unload();
+    void unload();
+    void note_exit_write(bool written, const std::string& file);
+    void apply_window_place(const window_place& place);
+    window_place current_window_place() const;
+    std::array<int, 11> column_widths() const;
+    void reopen_last_file();
+    // "Not possible while Virtual Control is running" when it runs.
+    bool refused_while_vc_runs();
+    void direct_tune_on_move(bool by_user);
+
+    bool write_memory(const std::string& path, const std::string& old_name);
+
+    void connect_editing();
+    bool grid_key(QKeyEvent* event);
+    bool grid_key_down(QKeyEvent* event);
+    bool text1_key(QKeyEvent* event);
+    void text1_enter(int kind);
+    void grid_selection_changed();
+    void grid_double_click();
+    void show_list_editor(int kind, bool single_row);
+    void show_option_editor(int kind, bool single_row);
+    // Sets a list's position as code does, which runs its Click.
+    void set_list_index(QComboBox* list, int index);
+    void list_clicked(QComboBox* list);
+    void step_list(QComboBox* list, int delta);
+    void edit_cells(const std::string& text);  // every selected cell
+    bool bandplan_rows();                      // the rows form on the selection
+
+    std::unique_ptr<Ui::main_window> ui;
+    std::array<QLabel*, 6> panels_{};
+    QProgressBar* prstatus = nullptr;
+    QElapsedTimer progress_shown_;  // since the bar was last painted
+    QMenu* tabpop = nullptr;
+    QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
+    QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
+    QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
+    QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
+    QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
+    std::unique_ptr<panel_window> vc_;  // the Virtual Control window, kept until the next opening
+
+    tag_histories tags_;
+    bank_undo undo_;
+    std::array<int, 14> kind_widths_{};  // twips, per column kind
+    std::array<std::string, 12> grid_headings_{};
+    bool closing_ = false;
+    int16_t typing_started = 0;  // 0: the next character typed in a frequency cell replaces it
+    int16_t combo_preselect = 0;
+    bool clearing_options_ = false;
+    auto_backup backup_;
+    bool backup_failed_ = false;  // reported once until a backup succeeds again
+    std::vector<std::string> exit_failures_;  // "file: reason" of each file the exit could not write
+    // The place last read from or written to window.dat, and the pixel
+    // geometry it gave, so an unchanged window is written back unchanged.
+    window_place placed_{};
+    QRect placed_px_;
+    QPointer<QWidget> rr_form_;  // the web-service window while it is open
+    // The older JORVEL file last read, which this program never writes over
+    // unasked: its format is not this program's.
+    std::string jorvel_file_;
+};

@@ -1,0 +1,108 @@
+// The bank on show: grid and table, bank switch, bank-empty status.
+#include "core/numeric.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "core/text_codec.h"
+#include "memory/bank_binding.h"
+#include "memory/channel_grid.h"
+#include "memory/grid_presentation.h"
+#include "memory/main_window.h"
+#include "ui_main_window.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+void main_window::store_bank() {
+    ::store_bank(grid(), tags_);
+    if (setup_settings.option9 == 1) fill_tag_combos();
+}
+
+void main_window::show_cell(int table_col, int row, int grid_col) {
+    ::show_cell(grid(), tags_, table_col, row, grid_col);
+}
+
+void main_window::redraw_bank() {
+    grid().set_row0_height_twips(500);
+    redraw_cells(grid(), tags_);
+    show_empty_status();
+}
+
+void main_window::show_empty_status() { panels_[1]->setText(from_cp1252(empty_status_string())); }
+
+void main_window::show_bank_tags(const std::string& dummy_prefix) {
+    const auto items = view_items();
+    for (int b = 0; b <= kDummyBank; ++b) {
+        const std::string caption =
+            b < kDummyBank ? std::to_string(b + 1) + ": " + bank_tags[b] : dummy_prefix + bank_tags[b];
+        set_tab_caption(b, caption);
+        std::string item = bank_tags[b];
+        item.erase(0, std::min(item.find_first_not_of(' '), item.size()));
+        // A menu caption takes "&" as its mnemonic mark.
+        items[static_cast<std::size_t>(b)]->setText(from_cp1252(item).replace("&", "&&"));
+    }
+}
+
+// A tab caption, like a menu caption, takes "&" as its mnemonic mark.
+void main_window::set_tab_caption(int tab, const std::string& caption) {
+    ui->tabbed1->setTabText(tab, from_cp1252(caption).replace("&", "&&"));
+}
+
+void main_window::show_bank_tags_but_dummy_tab() {
+    const QString dummy = ui->tabbed1->tabText(kDummyBank);
+    show_bank_tags();
+    ui->tabbed1->setTabText(kDummyBank, dummy);
+}
+
+std::array<QAction*, 12> main_window::view_items() const {
+    return {ui->bk0_0, ui->bk0_1, ui->bk0_2, ui->bk0_3, ui->bk0_4,  ui->bk0_5,
+            ui->bk0_6, ui->bk0_7, ui->bk0_8, ui->bk0_9, ui->bk0_10, ui->bk0_11};
+}
+
+void main_window::bank_switch() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    select_all_cells();
+    clear_selection();
+    current_bank = static_cast<int16_t>(std::min(ui->tabbed1->currentIndex(), int(kDummyBank)));
+
+    const bool dummy = current_bank == kDummyBank;
+    set_label9(dummy ? "Dummy Bank" : "Bank " + std::to_string(current_bank + 1));
+    if (dummy) set_label4(kDummyBankHelp);
+    edit_mode = "Memory Manager";
+    for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row + 100 * current_bank));
+    grid().select(1, 1, 1, 1);
+    grid().scrollToTop();
+    grid().horizontalScrollBar()->setValue(0);
+    show_col_help();
+    if (dummy) set_label4(kDummyBankHelp);
+
+    const auto items = view_items();
+    for (int i = 0; i <= 11; ++i) items[static_cast<std::size_t>(i)]->setChecked(i == current_bank);
+
+    editors_to_rest();
+    redraw_bank();
+    const std::string first = mem_table[kColFreq][1][current_bank];
+    ui->Text1->setText(val(first) > 0 ? from_cp1252(grid().text_matrix(1, 1)) : QString());
+    ui->Text1->setFixedWidth(grid().twips_to_px(1755));
+    ui->Text1->setMaxLength(10);
+    QApplication::restoreOverrideCursor();
+    grid().select(1, 1, 1, 1);
+}
+
+void main_window::view_bank_clicked(int bank) {
+    ui->tabbed1->setCurrentIndex(bank);
+    const auto items = view_items();
+    for (int i = 0; i <= 11; ++i) items[static_cast<std::size_t>(i)]->setChecked(i == bank);
+}
+
+void main_window::editors_to_rest() {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->combostep, ui->ctc, ui->offsetcombo, ui->textcombo,
+                                                      ui->frame3d3, ui->Label1})
+        w->hide();
+    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->hide();
+    ui->frame3d2->show();
+    ui->Text1->show();
+}
+
+void main_window::mark_modified() {
+    if (current_bank >= 0 && current_bank < kDummyBank) table_modified = 1;
+}

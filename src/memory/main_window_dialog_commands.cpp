@@ -1,0 +1,111 @@
+// The editing dialogs and what the main window does around each: the undo
+// snapshot (or a store) before, the redraw and the bank captions after, and
+// the modified mark when the work changed what a memory file keeps.
+#include "core/tables.h"
+#include "memory/channel_grid.h"
+#include "memory/dialogs/about_dialog.h"
+#include "memory/dialogs/active_banks_dialog.h"
+#include "memory/dialogs/copy_move_dialog.h"
+#include "memory/dialogs/default_data_dialog.h"
+#include "memory/dialogs/easy_fill_dialog.h"
+#include "memory/dialogs/find_dialog.h"
+#include "memory/dialogs/replace_dialog.h"
+#include "memory/main_window.h"
+#include "ui_main_window.h"
+
+#include <QMenu>
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Every cell of banks 1..10, to tell whether a dialog changed them.
+std::vector<std::string> saved_banks() {
+    std::vector<std::string> cells;
+    cells.reserve(10 * 100 * kMemCols);
+    for (int bank = 0; bank < kDummyBank; ++bank)
+        for (int row = 1; row <= 100; ++row)
+            for (int col = 0; col < kMemCols; ++col) cells.push_back(mem_table[col][row][bank]);
+    return cells;
+}
+
+std::vector<int16_t> active_bank_lists() {
+    std::vector<int16_t> lists(std::begin(scan_banks), std::end(scan_banks));
+    lists.insert(lists.end(), std::begin(search_banks), std::end(search_banks));
+    return lists;
+}
+}  // namespace
+
+void main_window::connect_dialog_commands() {
+    auto& u = *ui;
+    bind({u.copy_channhels, u.Toolbar1_12}, [this] { copy_channels_command(); });
+    bind({u.swapbanks, u.Toolbar1_13}, [this] { copy_banks_command(); });
+    bind({u.tabeasy, u.Toolbar2_19, tabpop->findChild<QAction*>("easypopup")}, [this] { easy_fill_command(); });
+    bind({u.menufind, u.Toolbar2_21}, [this] { find_command(); });
+    bind({u.menu_repl}, [this] { replace_command(); });
+    bind({u.set_search}, [this] { active_banks_command(); });
+    bind({u.setdef}, [this] { default_data_command(); });
+    bind({u.hpabout}, [this] { about_command(); });
+}
+
+// The mark comes whatever the dialog did.
+void main_window::copy_channels_command() {
+    undo_snapshot();
+    copy_move_dialog dialog(this);
+    dialog.exec();
+    table_modified = 1;
+    redraw_bank();
+}
+
+void main_window::copy_banks_command() {
+    edit_mode = "Memory Manager1";
+    undo_snapshot();
+    table_modified = 1;
+    copy_move_dialog dialog(this);
+    dialog.exec();
+    show_bank_tags();
+    edit_mode = "Memory Manager";
+    redraw_bank();
+}
+
+void main_window::easy_fill_command() {
+    const int first = grid().row(), last = grid().row_sel();
+    undo_snapshot();
+    const auto before = saved_banks();
+    easy_fill_dialog dialog(first, last, this);
+    dialog.exec();
+    if (saved_banks() != before) table_modified = 1;
+    redraw_bank();
+}
+
+void main_window::find_command() {
+    store_bank();
+    find_dialog dialog(this);
+    dialog.exec();
+}
+
+void main_window::replace_command() {
+    undo_snapshot();
+    const auto before = saved_banks();
+    replace_dialog dialog(this);
+    dialog.exec();
+    if (saved_banks() != before) table_modified = 1;
+    redraw_bank();
+}
+
+// The active bank lists are part of the memory file.
+void main_window::active_banks_command() {
+    const auto before = active_bank_lists();
+    active_banks_dialog dialog(this);
+    dialog.exec();
+    if (active_bank_lists() != before) table_modified = 1;
+}
+
+void main_window::default_data_command() {
+    default_data_dialog dialog(this);
+    dialog.exec();
+}
+
+void main_window::about_command() {
+    about_dialog dialog(this);
+    dialog.exec();
+}

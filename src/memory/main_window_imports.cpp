@@ -1,0 +1,65 @@
+// The imports that work on the whole memory or on whole banks: the bank
+// import from another memory file and the older JORVEL memory files.
+#include "core/dialogs.h"
+#include "core/memfile_sections.h"
+#include "core/settings.h"
+#include "core/tables.h"
+#include "import/jorvel/jorvel_file.h"
+#include "import/memimport/bank_import_dialog.h"
+#include "memory/channel_grid.h"
+#include "memory/main_window.h"
+#include "ui_main_window.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+// The folder the JORVEL open dialog showed last.
+std::string jorvel_folder;
+}  // namespace
+
+void main_window::import_banks_command() {
+    undo_snapshot();
+    // A window that copied nothing leaves nothing to save.
+    if (bank_import_dialog::run(this)) table_modified = 1;
+    redraw_bank();
+    grid().show();
+}
+
+void main_window::open_jorvel_command() {
+    if (!may_clear_table()) return;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = "Open";
+    request.filter = "Bank Files|*.mem|All Files|*.*";
+    request.folder = jorvel_folder.empty() ? opendir : jorvel_folder;
+    const std::string path = file_dialog(request);
+    if (path.empty()) return;
+    jorvel_folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+    if (names_mem_file(path)) openfile7(path);
+}
+
+// The older files are no files of this program: what they gave is unsaved.
+void main_window::openfile7(const std::string& path) {
+    JorvelHooks hooks;
+    hooks.before_clear = [this] {
+        ui->textcombo->clear();
+        for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+        tags_.clear();
+    };
+    hooks.add_tag_history = [this](int bank, const std::string& tag) {
+        std::string t = tag;
+        tags_.add(t, bank);
+    };
+    const JorvelResult result = read_jorvel_file(path, hooks);
+    if (result.read == JorvelRead::Refused) return;
+    if (result.bank_tags_read) show_bank_tags_but_dummy_tab();
+    jorvel_file_ = result.read == JorvelRead::Ok ? path : "";
+    set_file_name(result.read == JorvelRead::Ok ? path : "Untitled");
+    last_read_single_bank = 0;
+    table_modified = 1;
+    redraw_bank();
+    grid().show();
+    if (setup_settings.option9 == 1) fill_tag_combos();
+}

@@ -1,0 +1,246 @@
+#pragma once
+// The Virtual Control window: a remote front panel of the scanner. It holds
+// the serial port from opening to closing and polls the scanner's display and
+// status, one query at a time, on three timers (poll, collector, watchdog).
+// Its code is split by topic:
+//   panel_window.cpp           opening, closing, size, settings to and from the controls
+//   panel_window_poll.cpp      the poll engine and the reply dispatch
+//   panel_window_display.cpp   the drawn display and the "Font" page
+//   panel_window_audio.cpp     the audio pages and menu over the recorder
+//   panel_window_mode.cpp      key lamps, captions and the status line by the mode
+//   panel_window_keys.cpp      keys, direct commands and the key queue
+//   panel_window_resume.cpp    Auto Resume and the skip of encrypted traffic
+//   panel_window_extender.cpp  the search-range extender
+//   panel_window_hits.cpp      hit detection, the hit log and the history
+//   panel_window_status.cpp    the compact status window while minimised
+#include "link/scanner_port.h"
+#include "panel/hits/hit_detector.h"
+#include "panel/hits/hit_history.h"
+#include "panel/hits/hit_log_file.h"
+#include "panel/key_queue.h"
+#include "panel/lcd_parse.h"
+#include "panel/panel_settings.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class audio_recorder;
+class lcd_cell;
+class status_window;
+
+namespace Ui {
+class panel_window;
+}
+
+class panel_window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit panel_window(QWidget* parent = nullptr);
+    ~panel_window() override;
+
+    // The opening: settings, display and place; the window is shown; then
+    // the port, the start-up queries and polling.
+    void open();
+    // Opened and not closed since.
+    bool is_open() const { return opened_ && !closed_; }
+
+    // Vertraagv: a pause of seconds (at most 5) while events run, ended early
+    // by stop_waiting. False when the window closed meanwhile: the caller
+    // stops at once.
+    bool Vertraagv(float seconds);
+
+    // The poll engine (panel_window_poll.cpp).
+    void start_polling();
+    void stop_polling();
+    // After polling gave up (HOLD or MANUAL): the port reopened and the
+    // timers started again.
+    void restart_polling();
+
+    // The LCD reply in poll_reply parsed and drawn (panel_window_display.cpp).
+    void parse_lcd();
+
+    // vfo.ini rewritten from the window and the settings.
+    void savevfoini();
+
+    // --- the panel's shared state
+    // Poll engine.
+    int16_t poll_state = 0;      // the awaited reply (poll_code)
+    int16_t poll_retries = 0;
+    bool awaiting_reply = false;
+    bool fast_cycle = false;
+    std::string poll_reply;
+    std::string mode_code;
+    std::string modulation;
+    std::string step_text;
+    int signal_level = 0;        // 0..255
+    int16_t trunk_bank = 0;      // 1..10, 0 none
+    bool busy = false;           // the busy lamp is lit
+    // Display.
+    lcd_screen lcd;
+    std::string font_name = "Terminal";
+    int16_t font_size = 24;
+    int16_t font_bold = 1;
+    int32_t text_color = 0;          // &HBBGGRR, the swatches' colours
+    int32_t text_back_color = 0;
+    int32_t display_back_color = 0;
+    bool unloading = false;
+    // Mode and keys.
+    int16_t mode_class = 0;      // 0 manual, 1 scan, 2 trunk or other, 3 search
+    int32_t stop_time = 0;       // seconds of the day since the scanner stands on one channel; 0 scanning
+    int16_t resume_after = 5;    // Auto Resume, seconds
+    std::function<double()> time_of_day;  // seconds since midnight (tests set a clock of their own)
+    // Hit log.
+    hit_state hits;
+    hit_history history;
+    std::function<QDateTime()> hit_clock;  // when a hit is logged (tests set a clock of their own)
+
+    // Lamps, captions, key layout and status line by mode_code
+    // (panel_window_mode.cpp); show_mode_keys runs show_mode_text first.
+    void show_mode_keys();
+    void show_mode_text();
+
+    // The keys (panel_window_keys.cpp): function keys 0..11, second row, digits 0..11.
+    void press_key(int k);
+    void press_key2(int k);
+    void press_digit(int k);
+    // A command (ended by CR LF) to the scanner between poll queries: at once
+    // when no query awaits its reply and no sequence waits, else queued.
+    void send_key(const std::string& command);
+    // A timed sequence, queued behind what waits.
+    void run_keys(const std::vector<key_step>& steps);
+
+    // The search-range extender (panel_window_extender.cpp).
+    void fill_search_grid();
+    void program_search_range(int row);
+
+    // Hit detection and the hit log (panel_window_hits.cpp): the Timer8 tick, a
+    // line into the history, the log file and the grid; the grid redrawn from
+    // the history; the history and the "Only Log new" marks emptied.
+    void detect_hits();
+    void log_hit(const std::string& line);
+    void show_history();
+    void clear_history();
+
+    // The compact status window (panel_window_status.cpp).
+    status_window& compact_status() const { return *compact_status_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // panel_window.cpp
+    void read_settings();
+    void place_window();
+    void open_port();
+    void startup_queries();
+    void query_unload();
+    void unload();
+    void write_display_settings();
+    void dress();  // colours and sizes the form cannot hold
+    void build_keys();
+    QLabel* function_key(int k) const;
+
+    // panel_window_poll.cpp
+    void build_poll_lamps();
+    void poll_step();
+    void dispatch_reply();
+    void handle_reply(const std::string& line);
+    void reply_watchdog();
+    void give_up();
+    void set_busy(bool on);
+    void show_meter(int level);
+    void show_list(int frame, const std::string& raw, const std::string* complete_line);
+    bool polling_allowed() const;
+
+    // panel_window_display.cpp
+    void setup_display();
+    void apply_display_font();
+    void draw_line(int line);
+    void place_line(const std::vector<lcd_cell*>& cells, int min_twips);
+    void blink_tick();
+    void connect_font_page();
+    void use_custom(bool on);
+    void pick_color(int32_t& color);
+    void default_colors();
+    void show_swatches();
+    void apply_colors();
+
+    // panel_window_audio.cpp
+    void connect_audio();
+    void open_audio();
+    void close_audio();
+    void arm_recording(bool on);
+    void choose_audio_folder();
+
+    // panel_window_hits.cpp
+    void connect_hits();
+    void setup_log_grid();
+    void log_to_disk(bool on);
+    void choose_log_file();
+    void save_history();
+    void copy_history();
+    void close_log();
+
+    // panel_window_mode.cpp, panel_window_keys.cpp, panel_window_resume.cpp, panel_window_extender.cpp
+    QLabel* array_label(const char* array, int k) const;  // "Label1", 3: Label1_3
+    void connect_keys();
+    void connect_list_lamps();
+    void build_trunk_lists();
+    void connect_vfo();
+    void tune_vfo();
+    bool serve_keys();  // true when a step was taken
+    void end_keys();
+    void start_key_timers();
+    void auto_resume_tick();
+    void enc_copy_tick();
+    void enc_check();
+    double now_of_day() const;
+    void toggle_list_lamp(int i);
+
+    std::unique_ptr<Ui::panel_window> ui;
+    ScannerPort comm1;
+
+    QTimer* Timer1 = nullptr;     // poll, 25 ms
+    QTimer* Timer2 = nullptr;     // reply watchdog, 1000 ms
+    QTimer* Timer10 = nullptr;    // collector, 50 ms
+    QTimer* lijnknip1 = nullptr;  // blink, 650 ms
+    QTimer* Timer3 = nullptr;     // display line 2's "ENC" text, 50 ms
+    QTimer* Timer4 = nullptr;     // Auto Resume, 100 ms
+    QTimer* Timer12 = nullptr;    // ENC check while polling, 500 ms
+    QTimer* keyTimer = nullptr;   // the key queue, 10 ms while a step waits
+    QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
+    QTimer* Timer8 = nullptr;     // hit detection, 500 ms
+    audio_recorder* recorder_ = nullptr;
+
+    std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
+    std::vector<lcd_cell*> rlijn;                // the preview row on the "Font" page
+    std::array<QLabel*, 8> meter_bars_{};        // Picture20(0..7)
+    std::array<QLabel*, 30> list_lamps_{};       // linkb1(100..129)
+    // Applied colours of the display and the blink colour.
+    int32_t shown_text_ = 0;
+    int32_t shown_back_ = 0;
+    int32_t blink_color_ = 0;
+
+    // The place the window was given at opening, in twips and pixels.
+    panel_place placed_;
+    QRect placed_px_;
+
+    bool polling_ = false;  // polling runs: replies are taken, not dropped
+
+    hit_log_file log_file_;
+    key_queue keys_;
+    std::string enc_text_;
+    QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's
+    std::unique_ptr<status_window> compact_status_;
+    bool opened_ = false;
+    bool closed_ = false;
+};

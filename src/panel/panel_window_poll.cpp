@@ -1,0 +1,251 @@
+// The poll engine: the poll timer sends the next status query when no reply
+// is awaited, the collector gathers the reply and hands it to its handler by
+// the awaited reply code, and the watchdog reconnects when no reply comes.
+// Status queries end in CR alone.
+#include "core/dialogs.h"
+#include "core/text_codec.h"
+#include "link/window_place.h"
+#include "panel/panel_keys.h"
+#include "panel/panel_settings.h"
+#include "panel/panel_window.h"
+#include "panel/poll_cycle.h"
+#include "panel/status_window.h"
+#include "ui_panel_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+constexpr int16_t kReconnects = 20;  // reconnects in a row before polling gives up
+constexpr float kReconnectPause = 0.3f;
+constexpr int kAttKey = 9;
+constexpr int kLockOutKey = 10;
+
+}  // namespace
+
+void panel_window::build_poll_lamps() {
+    // The S-meter: six bars of one look, then two of another.
+    constexpr int kBarWidth = 10, kBarGap = 3, kMeterHeight = 40;
+    ui->meter->setFixedSize(8 * (kBarWidth + kBarGap), kMeterHeight);
+    for (int i = 0; i < 8; ++i) {
+        auto* bar = new QLabel(ui->meter);
+        bar->setObjectName(QString("Picture20_%1").arg(i));
+        const int h = 12 + 4 * i;
+        bar->setGeometry(i * (kBarWidth + kBarGap), kMeterHeight - h, kBarWidth, h);
+        bar->setStyleSheet(i < 6 ? "background: #30d040; border: 1px solid #106018;"
+                                 : "background: #f04030; border: 1px solid #701810;");
+        meter_bars_[static_cast<size_t>(i)] = bar;
+    }
+    show_meter(0);
+
+    // Lamps 1..10 of the active scan banks, search banks and scan lists.
+    QWidget* rows[3] = {ui->Frame12_0_lamps, ui->Frame12_1_lamps, ui->Frame12_2_lamps};
+    for (int f = 0; f < 3; ++f) {
+        auto* row = new QHBoxLayout(rows[f]);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        for (int k = 0; k < 10; ++k) {
+            auto* lamp = new QLabel(QString::number(k + 1), rows[f]);
+            lamp->setObjectName(QString("linkb1_%1").arg(100 + 10 * f + k));
+            lamp->setAlignment(Qt::AlignCenter);
+            lamp->setFixedWidth(20);
+            lamp->setAutoFillBackground(true);
+            QPalette p = lamp->palette();
+            p.setColor(QPalette::Window, Qt::black);
+            lamp->setPalette(p);
+            set_list_lamp(lamp, false);
+            row->addWidget(lamp);
+            list_lamps_[static_cast<size_t>(10 * f + k)] = lamp;
+        }
+    }
+
+    // The busy lamp keeps its room while it is out.
+    QSizePolicy keep = ui->Picture11->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->Picture11->setSizePolicy(keep);
+    ui->Picture11->setFixedSize(twips_to_px(this, 1200), twips_to_px(this, 420));
+    ui->Picture11->hide();
+}
+
+bool panel_window::polling_allowed() const { return poll_retries <= kReconnects + 1 || vfo_options[12] == 1; }
+
+void panel_window::start_polling() {
+    if (!is_open()) return;
+    poll_retries = 0;
+    if (!comm1.is_open()) comm1.open_configured();
+    comm1.discard_input();
+    // A reply pending from before (a key's "OK") answers no query of this run.
+    poll_reply.clear();
+    awaiting_reply = false;
+    polling_ = true;
+    poll_state = kAwaitTB;
+    fast_cycle = false;
+    for (QTimer* t : {Timer1, Timer2, Timer10, Timer12}) t->start();
+}
+
+void panel_window::stop_polling() {
+    poll_retries = kReconnects;
+    comm1.discard_input();
+    polling_ = false;
+    Timer1->stop();
+    Timer2->stop();
+}
+
+void panel_window::restart_polling() {
+    if (!is_open()) return;
+    for (QTimer* t : {Timer1, Timer2, Timer10}) t->stop();
+    poll_retries = 0;
+    awaiting_reply = false;
+    poll_reply.clear();
+    polling_ = true;
+    if (comm1.is_open()) comm1.close();
+    comm1.open_configured();
+    for (QTimer* t : {Timer1, Timer2, Timer10}) t->start();
+}
+
+void panel_window::poll_step() {
+    if (!polling_allowed() || awaiting_reply) return;
+    // Waiting keys take this tick; the query goes on the next.
+    if (serve_keys()) return;
+    comm1.discard_input();
+    poll_reply.clear();
+    const poll_query q = next_query(poll_state, fast_cycle);
+    poll_state = q.awaited;
+    comm1.send_cr(q.command);
+    awaiting_reply = true;
+    Timer2->start();
+}
+
+void panel_window::dispatch_reply() {
+    if (!comm1.is_open()) return;
+    if (!polling_) {
+        // Replies to a burst of key commands sent while polling was stopped.
+        comm1.discard_input();
+        poll_reply.clear();
+        return;
+    }
+    // Input that answers no query is left for the next poll tick to drop.
+    if (!awaiting_reply) return;
+    poll_reply += comm1.input();
+    if (poll_reply.empty()) return;
+    if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
+    if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
+    if (poll_state == kAwaitCB) show_list(1, poll_reply, nullptr);
+    if (!reply_complete(poll_reply, poll_state)) return;
+    const std::optional<poll_answer> answer = answer_of(poll_reply, poll_state);
+    if (!answer) {
+        // Not the answer (a key's "OK"): dropped; the query is still awaited
+        // and the watchdog still runs.
+        poll_reply.clear();
+        return;
+    }
+    // A refusal answers the query; the next one goes.
+    if (!answer->refused) handle_reply(answer->line);
+    awaiting_reply = false;
+    poll_reply.clear();
+    Timer2->stop();
+}
+
+void panel_window::handle_reply(const std::string& line) {
+    switch (poll_state) {
+    case kAwaitLCD:
+        poll_retries = 0;
+        parse_lcd();
+        fast_cycle = scanning_display(lcd);
+        if (fast_cycle) {
+            // Scanning: nothing stands on a channel.
+            set_busy(false);
+            hits.scanning_seen();
+            lcd.trunk_id_text.clear();
+            lcd.id_slot_text.clear();
+            ui->Label25->clear();
+            set_key_lamp(function_key(kLockOutKey), false);
+            set_key_lamp(function_key(kAttKey), false);
+            stop_time = 0;
+        }
+        break;
+    case kAwaitST: step_text = step_of(line); break;
+    case kAwaitSG:
+        signal_level = signal_of(line);
+        show_meter(signal_level);
+        break;
+    case kAwaitSQ:
+    case kAwaitSQ2:
+    case kAwaitSQ3: set_busy(squelch_busy(line, lcd.trunk_display, lcd.id_shown, mode_code)); break;
+    case kAwaitMD:
+        mode_code = mode_of(line);
+        show_mode_keys();
+        break;
+    case kAwaitRM: modulation = modulation_of(line, modulation); break;
+    case kAwaitAT:
+        if (const std::optional<bool> on = attenuator_of(line)) set_key_lamp(function_key(kAttKey), *on);
+        break;
+    case kAwaitIS: show_list(2, poll_reply, &line); break;
+    case kAwaitSB: show_list(0, poll_reply, &line); break;
+    case kAwaitCB: show_list(1, poll_reply, &line); break;
+    case kAwaitTB: trunk_bank = trunk_bank_of(line, lcd.trunk_display); break;
+    default: break;
+    }
+}
+
+// frame 0 scan banks, 1 search banks, 2 scan lists: the reply as it comes,
+// and with the whole answer the answer and the lamps.
+void panel_window::show_list(int frame, const std::string& raw, const std::string* complete_line) {
+    QLabel* labels[3] = {ui->Label38, ui->Label39, ui->Label40};
+    QGroupBox* frames[3] = {ui->Frame12_0, ui->Frame12_1, ui->Frame12_2};
+    QString shown = from_cp1252(complete_line ? *complete_line : raw);
+    shown.remove('\r');
+    labels[frame]->setText(shown);
+    if (!complete_line) return;
+    frames[frame]->setEnabled(true);
+    const std::array<bool, 10> on = list_lamps(*complete_line);
+    for (size_t k = 0; k < on.size(); ++k) set_list_lamp(list_lamps_[static_cast<size_t>(10 * frame) + k], on[k]);
+}
+
+void panel_window::set_busy(bool on) {
+    if (busy == on && ui->Picture11->isVisibleTo(this) == on) return;
+    busy = on;
+    ui->Picture11->setVisible(on);
+    ui->Label4_3->setVisible(on);
+    compact_status_->set_lamp(on);
+}
+
+void panel_window::show_meter(int level) {
+    const int lit = meter_bars(level);
+    for (int i = 0; i < 8; ++i) meter_bars_[static_cast<size_t>(i)]->setVisible(i < lit);
+}
+
+void panel_window::reply_watchdog() {
+    ui->Label22->setText("Retry:" + QString::number(poll_retries));
+    if (!polling_allowed()) return;
+    awaiting_reply = true;
+    Timer2->stop();
+    Timer1->stop();
+    if (poll_retries < std::numeric_limits<int16_t>::max()) ++poll_retries;
+    if (poll_retries > kReconnects && vfo_options[12] != 1) {
+        give_up();
+        return;
+    }
+    comm1.discard_input();
+    comm1.send_cr("");
+    if (!Vertraagv(kReconnectPause)) return;
+    comm1.close();
+    if (!Vertraagv(kReconnectPause)) return;
+    comm1.open_configured();
+    comm1.discard_input();
+    poll_state = kAwaitTB;
+    awaiting_reply = false;
+    Timer1->start();
+}
+
+void panel_window::give_up() {
+    // Stopped first, so nothing polls behind the message.
+    Timer1->stop();
+    Timer10->stop();
+    polling_ = false;
+    msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.");
+    ui->Label22->setText("No communication, Press HOLD to try again.");
+}

@@ -1,0 +1,117 @@
+// The ten search ranges read and sent through the read/send window, against
+// the simulated scanner's menus and display.
+#include "core/text_file.h"
+#include "transfer_fixture.h"
+
+#include <QProgressBar>
+
+namespace {
+
+using SearchTest = TransferTest;
+
+std::vector<std::string> key_path(char range_digit, char item) {
+    return {"KEY09", "KEY09H", std::string("KEY02 ") + range_digit, std::string("KEY02 ") + item};
+}
+
+TEST_F(SearchTest, ReadsLimitsTagsModesAndStepsOffTheDisplay) {
+    scanner.edit([](sim::ScannerState& s) {
+        for (int i = 0; i < 10; ++i) {
+            s.ranges[i].lower = "0" + std::to_string(118 + i) + "0000";
+            s.ranges[i].upper = "0" + std::to_string(136 + i) + "9750";
+            s.ranges[i].mode = i % 5 + 1;
+            s.ranges[i].step = i + 1;
+            s.ranges[i].tag = "Range " + std::to_string(i);
+        }
+        s.ranges[9].tag = "Sixteen chars ok and more";  // the display shows 16
+    });
+    search_ranges[0][9] = "kept?";
+    mem_table[kColFreq][1][kSearchMirrorBank] = "0118.0000";
+    auto w = open_window(transfer_window::Mode::Read);
+    tick(*w, false, true);
+    click(*w, "command1");
+    ASSERT_TRUE(closes(*w, 60000));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(search_ranges[0][i], "0" + std::to_string(118 + i) + ".0000") << i;
+        EXPECT_EQ(search_ranges[1][i], "0" + std::to_string(136 + i) + ".9750") << i;
+        EXPECT_EQ(search_ranges[2][i], std::to_string(i % 5 + 1)) << i;
+        EXPECT_EQ(search_ranges[3][i], std::to_string(i + 1)) << i;
+        if (i < 9) {
+            EXPECT_EQ(search_ranges[4][i], "Range " + std::to_string(i)) << i;
+        }
+    }
+    EXPECT_EQ(search_ranges[3][9], "10");  // "[0:AUTO ...][*****"
+    EXPECT_EQ(search_ranges[4][9], "Sixteen chars ok");
+    EXPECT_EQ(mem_table[kColFreq][1][kSearchMirrorBank], "0118.0000");
+
+    std::vector<std::string> expected;
+    for (char c = 'A'; c <= 'J'; ++c) expected.push_back(std::string("LL ") + c);
+    for (char c = 'A'; c <= 'J'; ++c) expected.push_back(std::string("LU ") + c);
+    for (char range : {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'})
+        for (char item : {'4', '3', '2'}) {
+            const auto keys = key_path(range, item);
+            expected.insert(expected.end(), keys.begin(), keys.end());
+            expected.insert(expected.end(), {"LCD", "KEY09"});
+        }
+    EXPECT_EQ(after_check(), expected);  // no priority channels without "Frequencies"
+}
+
+TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
+    setup_settings.linkbank = 1;
+    scan_banks[1] = 1;
+    for (int i = 0; i < 10; ++i) {
+        search_ranges[0][i] = "0" + std::to_string(150 + i) + ".0000";
+        search_ranges[1][i] = std::to_string(160 + i) + ".5";
+        search_ranges[2][i] = "0";
+        search_ranges[3][i] = "0";
+        search_ranges[4][i] = "Tag " + std::to_string(i);
+    }
+    search_ranges[2][0] = "4";
+    search_ranges[3][0] = "10";
+    search_ranges[3][9] = "2";
+    search_ranges[0][3] = "";  // no lower limit: asked, not set, and no menus
+    search_ranges[2][3] = "3";
+    scanner.answer_err("TA S J");
+    auto w = open_window(transfer_window::Mode::Send);
+    tick(*w, false, true);
+    click(*w, "Command20");
+    ASSERT_TRUE(closes(*w, 30000));
+
+    const auto state = scanner.state();
+    EXPECT_EQ(state.scan_banks, "B");
+    EXPECT_EQ(state.ranges[0].lower, "01500000");
+    EXPECT_EQ(state.ranges[0].upper, "01605000");
+    EXPECT_EQ(state.ranges[0].mode, 4);
+    EXPECT_EQ(state.ranges[0].step, 10);
+    EXPECT_EQ(state.ranges[9].step, 2);
+    EXPECT_EQ(state.ranges[5].tag, "Tag 5");
+    EXPECT_EQ(state.ranges[3].lower, "00000000");
+    EXPECT_EQ(state.ranges[3].mode, sim::SearchRange().mode);
+
+    std::vector<std::string> limits, expected_limits;
+    for (char c = 'A'; c <= 'J'; ++c) {
+        const int i = c - 'A';
+        expected_limits.push_back(i == 3 ? "LL D" : "LL0" + std::to_string(150 + i) + "0000 " + c);
+    }
+    for (char c = 'A'; c <= 'J'; ++c) expected_limits.push_back("LU0" + std::to_string(160 + c - 'A') + "5000 " + c);
+    const auto sent = after_check();
+    ASSERT_GT(sent.size(), 22u);
+    EXPECT_EQ(sent[0], "SB B");
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + 1, sent.begin() + 21), expected_limits);
+    EXPECT_EQ(sent[21], "TA S A Tag 0");
+    auto menus = key_path('1', '3');
+    menus.insert(menus.end(), {"KEY02 4", "KEY09"});
+    for (const auto& k : key_path('1', '2')) menus.push_back(k);
+    menus.insert(menus.end(), {"KEY02 0", "KEY09"});
+    for (const auto& k : key_path('0', '2')) menus.push_back(k);
+    menus.insert(menus.end(), {"KEY02 2", "KEY09"});
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + 31, sent.begin() + 31 + static_cast<long>(menus.size())), menus);
+    EXPECT_EQ(std::vector<std::string>(sent.end() - 20, sent.end()), expected_limits);  // the limits once more
+
+    const std::string summary =
+        "The scanner refused 1 command(s) of this send (ERR or NG). They are listed in txlog.txt.";
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{summary});
+    const auto log = read_text_lines(file("txlog.txt")).value();
+    EXPECT_EQ(log, (std::vector<std::string>{"Error: ERR reply txd:TA S J Tag 9", summary}));
+}
+
+}  // namespace
