@@ -18,27 +18,27 @@
 startup_window::startup_window(QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::startup_window>()),
-      Timer1(new QTimer(this)),
-      Timer2(new QTimer(this)) {
+      unfold_timer(new QTimer(this)),
+      close_timer(new QTimer(this)) {
     ui->setupUi(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(25);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, &startup_window::timer1_tick);
-    connect(Timer2, &QTimer::timeout, this, &startup_window::timer2_tick);
+    unfold_timer->setObjectName("Timer1");
+    unfold_timer->setInterval(25);
+    close_timer->setObjectName("Timer2");
+    close_timer->setInterval(2000);
+    connect(unfold_timer, &QTimer::timeout, this, &startup_window::unfold_step);
+    connect(close_timer, &QTimer::timeout, this, &startup_window::close_itself);
     ui->Picture2->installEventFilter(this);
 }
 
 startup_window::~startup_window() = default;
 
 int startup_window::exec() {
-    if (!form_load()) return QDialog::Rejected;
-    Timer1->start();
+    if (!load_and_place()) return QDialog::Rejected;
+    unfold_timer->start();
     return QDialog::exec();
 }
 
-bool startup_window::form_load() {
+bool startup_window::load_and_place() {
     crlf = "\r\n";
     set_height_twips(kStartHeightTwips);
     const bool port_ok = load_settings();
@@ -56,18 +56,18 @@ bool startup_window::form_load() {
     return true;
 }
 
-void startup_window::timer1_tick() {
+void startup_window::unfold_step() {
     set_height_twips(height_twips_ + kUnfoldStepTwips);
     if (height_twips_ >= kUnfoldedTwips) {
-        Timer1->stop();
+        unfold_timer->stop();
         // A double-click may have started the close already; enabling a
         // running timer does not restart it.
-        if (!Timer2->isActive()) Timer2->start();
+        if (!close_timer->isActive()) close_timer->start();
     }
 }
 
-void startup_window::timer2_tick() {
-    Timer2->stop();
+void startup_window::close_itself() {
+    close_timer->stop();
     closing_ = true;
     accept();
 }
@@ -87,7 +87,7 @@ void startup_window::closeEvent(QCloseEvent* event) {
 
 bool startup_window::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->Picture2 && event->type() == QEvent::MouseButtonDblClick) {
-        Timer2->start(500);
+        close_timer->start(500);
         return true;
     }
     return QDialog::eventFilter(watched, event);

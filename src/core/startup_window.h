@@ -40,17 +40,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool form_load();
-    void timer1_tick();
-    void timer2_tick();
+    // The settings loaded and the folded strip centred; false on a bad port.
+    bool load_and_place();
+    void unfold_step();
+    void close_itself();
     void set_height_twips(int twips);
     int to_pixels_x(int twips) const;
     int to_pixels_y(int twips) const;
     void paint_picture();
 
     std::unique_ptr<Ui::startup_window> ui;
-    QTimer* Timer1;
-    QTimer* Timer2;
+    QTimer* unfold_timer;  // "Timer1": a step of the unfolding
+    QTimer* close_timer;   // "Timer2": the close once unfolded
     int height_twips_ = kStartHeightTwips;
     bool closing_ = false;
 };

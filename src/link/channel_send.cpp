@@ -74,7 +74,7 @@ std::string txlog_line(int channel, std::string_view command) {
            " tyes:0 ttype:" + trunk_type[at.bank] + " ttyper:";
 }
 
-std::string not8_line(std::string_view where, int channel) {
+std::string not_eight_digit_line(std::string_view where, int channel) {
     const ChannelPlace at = channel_place(channel);
     return "Error: NOT_8 " + std::string(where) + " txd:" + freq_link_digits(cell(kColFreq, channel)) +
            " bk:" + std::to_string(at.bank) + " ka:" + std::to_string(at.row);

@@ -25,7 +25,7 @@ std::string send_step_command(int step, int channel);
 std::string txlog_line(int channel, std::string_view command);
 // The txlog.txt line of a frequency cell not in its eight-digit form; where is
 // "senddata" or "timer 4".
-std::string not8_line(std::string_view where, int channel);
+std::string not_eight_digit_line(std::string_view where, int channel);
 // The txlog.txt line of a command the scanner refused with refusal ("ERR"
 // or "NG").
 std::string refusal_line(std::string_view refusal, std::string_view command);

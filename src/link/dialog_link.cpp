@@ -10,10 +10,10 @@
 
 DialogLink::DialogLink(QObject* parent) : QObject(parent) {}
 
-void DialogLink::open() { comm1.open_configured(); }
+void DialogLink::open() { port_.open_configured(); }
 
 bool DialogLink::opening(std::initializer_list<const char*> commands, float seconds) {
-    if (!comm1.is_open()) return true;
+    if (!port_.is_open()) return true;
     QPointer<DialogLink> self(this);
     // A failed write ends the sequence; the dialog's first use tells it.
     if (pause(seconds))
@@ -27,7 +27,7 @@ bool DialogLink::opening(std::initializer_list<const char*> commands, float seco
 }
 
 bool DialogLink::ready() {
-    if (comm1.is_open()) return true;
+    if (port_.is_open()) return true;
     tell_port_failure();
     return false;
 }
@@ -36,12 +36,12 @@ void DialogLink::tell_port_failure() {
     if (reported_) return;
     reported_ = true;
     msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-            (failed_ ? comm1.write_failure() : comm1.open_failure()));
+            (failed_ ? port_.write_failure() : port_.open_failure()));
 }
 
 void DialogLink::close() {
     closed_ = true;
-    comm1.close();
+    port_.close();
 }
 
 void DialogLink::work(const std::function<void()>& job, bool hourglass) {
@@ -65,10 +65,10 @@ void DialogLink::work(const std::function<void()>& job, bool hourglass) {
 }
 
 int DialogLink::send(std::string_view command) {
-    const int error = comm1.send(command);
+    const int error = port_.send(command);
     if (error == kErrDeviceIo) {
         failed_ = true;
-        comm1.close();
+        port_.close();
     }
     return error;
 }
@@ -81,17 +81,17 @@ bool DialogLink::pause(float seconds) {
 }
 
 std::string DialogLink::input() {
-    std::string replies = comm1.input();
+    std::string replies = port_.input();
     refused_ += count_refused(replies);
     return replies;
 }
 
 void DialogLink::discard_input() {
     input();
-    comm1.discard_input();
+    port_.discard_input();
 }
 
 void LinkDialog::done(int result) {
-    comm1.close();
+    link.close();
     QDialog::done(result);
 }

@@ -62,7 +62,7 @@ private:
     // Why the port does not work, told once per dialog.
     void tell_port_failure();
 
-    ScannerPort comm1;
+    ScannerPort port_;
     bool failed_ = false;  // a write failed
     bool reported_ = false;
     bool closed_ = false;
@@ -98,7 +98,7 @@ public:
 protected:
     void done(int result) override;
 
-    DialogLink comm1;
+    DialogLink link;
 
 private:
     static inline bool running_ = false;

@@ -26,11 +26,11 @@ general_parameters_dialog::general_parameters_dialog(QWidget* parent)
     : LinkDialog(parent), ui(std::make_unique<Ui::general_parameters_dialog>()) {
     ui->setupUi(this);
     for (const GeneralItem& item : general_items())
-        Combo1[item.combo] = findChild<QComboBox*>(QString("Combo1_%1").arg(item.combo));
-    for (int k = 0; k < kFipsSlots; ++k) Text2[k] = findChild<QLineEdit*>(QString("Text2_%1").arg(k));
+        item_lists[item.combo] = findChild<QComboBox*>(QString("Combo1_%1").arg(item.combo));
+    for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i] = findChild<QLineEdit*>(QString("Text2_%1").arg(i));
     filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { comm1.work([this] { read_from_scanner(); }, true); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { comm1.work([this] { send_to_scanner(); }, true); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { link.work([this] { read_from_scanner(); }, true); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { link.work([this] { send_to_scanner(); }, true); });
     connect(ui->Command3, &QPushButton::clicked, this, &general_parameters_dialog::accept);
     connect(ui->Command4, &QPushButton::clicked, this, &general_parameters_dialog::reset_scanner);
 }
@@ -40,111 +40,111 @@ general_parameters_dialog::~general_parameters_dialog() = default;
 void general_parameters_dialog::load() {
     setWindowTitle("UBC785 General parameters");
     ui->Command4->setText("Reset UBC785");
-    for (int k = 0; k < kFipsSlots; ++k) Text2[k]->setText(from_cp1252(fips_codes[k]));
+    for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i]->setText(from_cp1252(fips_codes[i]));
     for (const GeneralItem& item : general_items()) {
-        QComboBox* list = Combo1[item.combo];
+        QComboBox* list = item_lists[item.combo];
         list->clear();
         for (std::string_view entry : item.entries) list->addItem(QString::fromLatin1(entry.data(), entry.size()));
         list->setCurrentIndex(-1);
     }
     center_on_screen(this);
-    comm1.open();
-    comm1.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
+    link.open();
+    link.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
 }
 
-std::optional<std::string> general_parameters_dialog::read_menu_screen(int m, int n) {
-    for (const std::string& key : general_read_keys(m, n)) {
-        if (!comm1.pause(kStepSecs)) return std::nullopt;
-        comm1.send(key);
+std::optional<std::string> general_parameters_dialog::read_menu_screen(int menu, int item) {
+    for (const std::string& key : general_read_keys(menu, item)) {
+        if (!link.pause(kStepSecs)) return std::nullopt;
+        link.send(key);
     }
-    comm1.discard_input();
-    if (!comm1.pause(kStepSecs)) return std::nullopt;
-    comm1.send("LCD");
-    if (!comm1.pause(kStepSecs)) return std::nullopt;
-    const std::string screen = screen_of(comm1.input());
-    if (!comm1.pause(kStepSecs)) return std::nullopt;
-    comm1.send("KEY09");
-    if (!comm1.pause(kStepSecs)) return std::nullopt;
-    comm1.discard_input();
+    link.discard_input();
+    if (!link.pause(kStepSecs)) return std::nullopt;
+    link.send("LCD");
+    if (!link.pause(kStepSecs)) return std::nullopt;
+    const std::string screen = screen_of(link.input());
+    if (!link.pause(kStepSecs)) return std::nullopt;
+    link.send("KEY09");
+    if (!link.pause(kStepSecs)) return std::nullopt;
+    link.discard_input();
     return screen;
 }
 
-bool general_parameters_dialog::set_menu_option(int m, int n, int v) {
-    if (v == 0) return true;
-    for (const std::string& key : general_set_keys(m, n, v)) {
-        if (!comm1.pause(kStepSecs)) return false;
-        comm1.discard_input();
-        comm1.send(key);
+bool general_parameters_dialog::set_menu_option(int menu, int item, int option) {
+    if (option == 0) return true;
+    for (const std::string& key : general_set_keys(menu, item, option)) {
+        if (!link.pause(kStepSecs)) return false;
+        link.discard_input();
+        link.send(key);
     }
     return true;
 }
 
-std::optional<std::string> general_parameters_dialog::read_fips(int k) {
-    comm1.discard_input();
+std::optional<std::string> general_parameters_dialog::read_fips(int slot) {
+    link.discard_input();
     const float pause_secs = baud_pause_secs(com_settings.baud);
-    if (!comm1.pause(pause_secs)) return std::nullopt;
-    comm1.send(fips_query(k));
-    if (!comm1.pause(pause_secs)) return std::nullopt;
-    return fips_of_reply(comm1.input()).value_or("");
+    if (!link.pause(pause_secs)) return std::nullopt;
+    link.send(fips_query(slot));
+    if (!link.pause(pause_secs)) return std::nullopt;
+    return fips_of_reply(link.input()).value_or("");
 }
 
 void general_parameters_dialog::read_from_scanner() {
-    if (!comm1.ready()) return;
+    if (!link.ready()) return;
     for (const GeneralItem& item : general_items()) {
         const auto screen = read_menu_screen(kSystemMenu, item.menu_item);
         if (!screen) return;
-        if (const auto entry = chosen_entry(item, *screen)) Combo1[item.combo]->setCurrentIndex(*entry);
+        if (const auto entry = chosen_entry(item, *screen)) item_lists[item.combo]->setCurrentIndex(*entry);
     }
     // A slot that gave no code keeps its box, and the codes are not taken as
     // read: sending them back could wipe a code the scanner holds.
     bool every_slot = true;
-    for (int k = 1; k <= kFipsSlots; ++k) {
-        const auto code = read_fips(k);
+    for (int slot = 1; slot <= kFipsSlots; ++slot) {
+        const auto code = read_fips(slot);
         if (!code) return;
         if (code->empty())
             every_slot = false;
         else
-            Text2[k - 1]->setText(from_cp1252(*code));
+            fips_boxes[slot - 1]->setText(from_cp1252(*code));
     }
     if (every_slot) fips_read_ = true;
 }
 
 void general_parameters_dialog::send_to_scanner() {
-    if (!comm1.ready()) return;
+    if (!link.ready()) return;
     for (const GeneralItem& item : general_items()) {
         if (!item.sent) continue;
-        if (!set_menu_option(kSystemMenu, item.menu_item, Combo1[item.combo]->currentIndex() + 1)) return;
+        if (!set_menu_option(kSystemMenu, item.menu_item, item_lists[item.combo]->currentIndex() + 1)) return;
     }
-    if (!comm1.pause(kStepSecs)) return;
-    comm1.send("KEY09");
-    if (!comm1.pause(kStepSecs)) return;
-    comm1.discard_input();
+    if (!link.pause(kStepSecs)) return;
+    link.send("KEY09");
+    if (!link.pause(kStepSecs)) return;
+    link.discard_input();
     // Codes neither read here nor loaded from a memory file would wipe the
     // scanner's own.
     if (fips_read_ || fips_known == 1) send_fips();
 }
 
 void general_parameters_dialog::send_fips() {
-    for (QLineEdit* box : Text2)
+    for (QLineEdit* box : fips_boxes)
         if (!box->text().isEmpty()) box->setText(from_cp1252(fips_box_text(to_cp1252(box->text()))));
-    for (int k = 1; k <= kFipsSlots; ++k) {
-        comm1.send(fips_command(k, to_cp1252(Text2[k - 1]->text())));
-        if (!comm1.pause(kStepSecs)) return;
-        comm1.discard_input();
+    for (int slot = 1; slot <= kFipsSlots; ++slot) {
+        link.send(fips_command(slot, to_cp1252(fips_boxes[slot - 1]->text())));
+        if (!link.pause(kStepSecs)) return;
+        link.discard_input();
     }
 }
 
 void general_parameters_dialog::reset_scanner() {
-    if (comm1.working()) return;  // a confirmed reset must not be dropped behind a read
+    if (link.working()) return;  // a confirmed reset must not be dropped behind a read
     const bool typed = ui->Text1->text() == "RESET";
     QPointer<general_parameters_dialog> self(this);
     const bool confirmed = typed && msg_box(kResetWarning, MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
-    if (!self || comm1.closed()) return;
+    if (!self || link.closed()) return;
     ui->Text1->clear();
     if (!confirmed) return;
-    comm1.work([this] {
-        if (!comm1.ready()) return;
-        comm1.send("AC");
-        if (comm1.pause(kStepSecs)) comm1.discard_input();
+    link.work([this] {
+        if (!link.ready()) return;
+        link.send("AC");
+        if (link.pause(kStepSecs)) link.discard_input();
     });
 }

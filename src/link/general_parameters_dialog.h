@@ -32,18 +32,18 @@ private:
     void send_to_scanner();
     void reset_scanner();
 
-    // The screen of item n of menu m; nullopt when the window closed meanwhile.
-    std::optional<std::string> read_menu_screen(int m, int n);
-    // Chooses option v of item n (nothing for 0); false when the window closed.
-    bool set_menu_option(int m, int n, int v);
-    // The code of FIPS slot k (1..15), "" when the scanner gave none; nullopt
+    // The screen of an item of a menu; nullopt when the window closed meanwhile.
+    std::optional<std::string> read_menu_screen(int menu, int item);
+    // Chooses an option of the item (nothing for 0); false when the window closed.
+    bool set_menu_option(int menu, int item, int option);
+    // The code of a FIPS slot (1..15), "" when the scanner gave none; nullopt
     // when the window closed meanwhile.
-    std::optional<std::string> read_fips(int k);
+    std::optional<std::string> read_fips(int slot);
     void send_fips();
 
     std::unique_ptr<Ui::general_parameters_dialog> ui;
-    std::array<QComboBox*, 13> Combo1{};  // 0..3, 5, 6, 11, 12 exist
-    std::array<QLineEdit*, 15> Text2{};
+    std::array<QComboBox*, 13> item_lists{};  // "Combo1_N" by GeneralItem::combo; 0..3, 5, 6, 11, 12 exist
+    std::array<QLineEdit*, 15> fips_boxes{};  // "Text2_N": the codes of slots 1..15
     // Every FIPS slot came back from the scanner in this window: its codes
     // may be sent back.
     bool fips_read_ = false;

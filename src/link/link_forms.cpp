@@ -29,7 +29,7 @@ std::string freq_link_digits(std::string_view cell) {
     return mid(fixed, 1, 4) + mid(fixed, 6, 4);
 }
 
-bool freq_cell_is_eight(std::string_view cell) { return (mid(cell, 1, 4) + mid(cell, 6, 4)).size() == 8; }
+bool freq_cell_in_eight_digit_form(std::string_view cell) { return (mid(cell, 1, 4) + mid(cell, 6, 4)).size() == 8; }
 
 std::string freq_cell_of(std::string_view digits) { return mid(digits, 1, 4) + "." + mid(digits, 5, 4); }
 
@@ -57,4 +57,4 @@ float baud_pause_secs(int32_t baud) {
 
 int32_t whole_second_baud_pause(int32_t baud) { return to_int32(baud_pause_secs(baud)); }
 
-float delay1_secs() { return static_cast<float>(setup_settings.delay1) / 1000.0f; }
+float exchange_pause_secs() { return static_cast<float>(setup_settings.delay1) / 1000.0f; }

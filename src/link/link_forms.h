@@ -19,7 +19,7 @@ std::string bank_letter(int bank_index);
 std::string freq_link_digits(std::string_view cell);
 // Whether the cell's own first four characters and the four after its point
 // make eight characters, the form the table normally holds.
-bool freq_cell_is_eight(std::string_view cell);
+bool freq_cell_in_eight_digit_form(std::string_view cell);
 
 // Eight digits of a reply stored as a cell: the first four, ".", the last four.
 std::string freq_cell_of(std::string_view digits);
@@ -39,4 +39,4 @@ int32_t whole_second_baud_pause(int32_t baud);
 
 // delay1 (milliseconds in setup.ini) in seconds: the pause of many exchanges
 // whatever the rate.
-float delay1_secs();
+float exchange_pause_secs();

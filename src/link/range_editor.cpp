@@ -85,8 +85,8 @@ range_editor::range_editor(QWidget* parent) : LinkDialog(parent), ui(std::make_u
             connect(list, &QComboBox::currentIndexChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
         connect(row.preset, &QComboBox::activated, this, [this, i](int entry) { choose_preset(i, entry); });
     }
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { comm1.work([this] { read_ranges(); }, true); });
-    connect(ui->Command5, &QPushButton::clicked, this, [this] { comm1.work([this] { send_ranges(); }, true); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { link.work([this] { read_ranges(); }, true); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { link.work([this] { send_ranges(); }, true); });
     connect(ui->Command6, &QPushButton::clicked, this, &range_editor::clear_ranges);
     connect(ui->Apply, &QPushButton::clicked, this, &range_editor::apply);
     connect(ui->Command1, &QPushButton::clicked, this, [this] {
@@ -112,8 +112,8 @@ void range_editor::load() {
     for (int f = 0; f <= 4; ++f)
         for (int i = 0; i < kRanges; ++i) edit_ranges[f][i] = search_ranges[f][i];
     show_ranges();
-    comm1.open();
-    if (!comm1.opening({"MA001", "KEY09", "IDF", "CDF", "QUF"}, 0.1f)) return;
+    link.open();
+    if (!link.opening({"MA001", "KEY09", "IDF", "CDF", "QUF"}, 0.1f)) return;
     ui->Apply->setEnabled(false);
 }
 
@@ -182,12 +182,12 @@ void range_editor::choose_preset(int range, int entry) {
 // The port was open when the work began (ready()): a port error here is a
 // write that failed, which the link tells when the work ends.
 std::optional<int16_t> range_editor::check_scanner() {
-    comm1.discard_input();
-    comm1.send("SI");
-    if (!comm1.pause(0.3f)) return std::nullopt;
-    comm1.send("SI");
-    if (!comm1.pause(0.3f)) return std::nullopt;
-    return contains(comm1.input(), "UBC785XLT") ? 1 : 0;
+    link.discard_input();
+    link.send("SI");
+    if (!link.pause(0.3f)) return std::nullopt;
+    link.send("SI");
+    if (!link.pause(0.3f)) return std::nullopt;
+    return contains(link.input(), "UBC785XLT") ? 1 : 0;
 }
 
 bool range_editor::scanner_answers(const char* not_found) {
@@ -199,45 +199,45 @@ bool range_editor::scanner_answers(const char* not_found) {
     return false;
 }
 
-std::optional<std::string> range_editor::read_range_screen(int p, int q) {
-    const auto keys = editor_key_path(p, q);
+std::optional<std::string> range_editor::read_range_screen(int range, int item) {
+    const auto keys = editor_key_path(range, item);
     for (size_t k = 0; k < keys.size(); ++k) {
-        comm1.send(keys[k]);
+        link.send(keys[k]);
         const float after = k + 1 < keys.size() ? baud_pause_secs(com_settings.baud) : 0.3f;
-        if (!comm1.pause(after)) return std::nullopt;
+        if (!link.pause(after)) return std::nullopt;
     }
-    comm1.discard_input();
-    comm1.send("LCD");
-    if (!comm1.pause(0.2f)) return std::nullopt;
-    const std::string screen = screen_of(comm1.input());
-    comm1.send("KEY09");
+    link.discard_input();
+    link.send("LCD");
+    if (!link.pause(0.2f)) return std::nullopt;
+    const std::string screen = screen_of(link.input());
+    link.send("KEY09");
     return screen;
 }
 
-bool range_editor::set_range_option(int p, int q, int v) {
-    for (const std::string& key : editor_key_path(p, q)) {
-        comm1.send(key);
-        if (!comm1.pause(0.2f)) return false;
-        comm1.discard_input();
+bool range_editor::set_range_option(int range, int item, int option) {
+    for (const std::string& key : editor_key_path(range, item)) {
+        link.send(key);
+        if (!link.pause(0.2f)) return false;
+        link.discard_input();
     }
-    comm1.send(option_key(v));
-    comm1.send("KEY09");
+    link.send(option_key(option));
+    link.send("KEY09");
     return true;
 }
 
 void range_editor::read_ranges() {
-    if (!comm1.ready() ||
+    if (!link.ready() ||
         !scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
                          "remote mode"))
         return;
-    comm1.discard_input();
+    link.discard_input();
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
         for (int i = 0; i < kRanges; ++i) {
             progress(lower ? i : i + 11);
-            comm1.send(limit_command(head, "", i));
-            if (!comm1.pause(0.2f)) return;
-            if (const auto limit = limit_of_reply(comm1.input(), head))
+            link.send(limit_command(head, "", i));
+            if (!link.pause(0.2f)) return;
+            if (const auto limit = limit_of_reply(link.input(), head))
                 (lower ? rows_[i].start : rows_[i].end)->setText(from_cp1252(*limit));
         }
     }
@@ -261,15 +261,15 @@ void range_editor::read_ranges() {
 // stopped halfway, leaves the tables as they were.
 void range_editor::send_ranges() {
     validate_ranges();
-    if (!comm1.ready() ||
+    if (!link.ready() ||
         !scanner_answers("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"))
         return;
     if (!send_limits("LL", 0, 0, 1) || !send_limits("LU", 1, 11, 1)) return;
     for (int i = 0; i < kRanges; ++i) {
         progress(i + 21);
-        comm1.send(range_tag_command(i, edit_ranges[4][i]));
-        if (!comm1.pause(0.1f)) return;
-        comm1.discard_input();
+        link.send(range_tag_command(i, edit_ranges[4][i]));
+        if (!link.pause(0.1f)) return;
+        link.discard_input();
     }
     for (int i = 0; i < kRanges; ++i) {
         if (!(val(edit_ranges[0][i]) > 0)) continue;
@@ -287,9 +287,9 @@ void range_editor::send_ranges() {
 bool range_editor::send_limits(const char* head, int field, int first, int step) {
     for (int i = 0; i < kRanges; ++i) {
         progress(first + step * i);
-        comm1.send(limit_command(head, edit_ranges[field][i], i));
-        if (!comm1.pause(0.1f)) return false;
-        comm1.discard_input();
+        link.send(limit_command(head, edit_ranges[field][i], i));
+        if (!link.pause(0.1f)) return false;
+        link.discard_input();
     }
     return true;
 }

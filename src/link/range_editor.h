@@ -57,10 +57,10 @@ private:
     // answered (not_found shown), or the editor closed or the port failed
     // meanwhile.
     bool scanner_answers(const char* not_found);
-    // The screen of item q of range p; nullopt when the editor closed meanwhile.
-    std::optional<std::string> read_range_screen(int p, int q);
-    // Chooses option v of item q of range p; false when the editor closed.
-    bool set_range_option(int p, int q, int v);
+    // The screen of an item of a range; nullopt when the editor closed meanwhile.
+    std::optional<std::string> read_range_screen(int range, int item);
+    // Chooses an option of the range's item; false when the editor closed.
+    bool set_range_option(int range, int item, int option);
     // Each range's limit command ("LL" or "LU") with a pause; progress from
     // first, every step apart. False when the editor closed.
     bool send_limits(const char* head, int field, int first, int step);

@@ -38,9 +38,9 @@ std::string number_text(double v) { return QString::number(v, 'g', 10).toStdStri
 serial_setup_dialog::serial_setup_dialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::serial_setup_dialog>()) {
     ui->setupUi(this);
-    option3d1 = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4,
-                 ui->option3d1_5, ui->option3d1_6, ui->option3d1_7, ui->option3d1_8};
-    for (QRadioButton* option : option3d1)
+    port_options = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4,
+                    ui->option3d1_5, ui->option3d1_6, ui->option3d1_7, ui->option3d1_8};
+    for (QRadioButton* option : port_options)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) ui->Command1->setEnabled(true);
         });
@@ -67,10 +67,10 @@ serial_setup_dialog::~serial_setup_dialog() = default;
 void serial_setup_dialog::show_port_and_baud() {
     const int port = com_settings.port;
     if (port >= 1 && port <= 8) {
-        option3d1[port - 1]->setChecked(true);
+        port_options[port - 1]->setChecked(true);
     } else if (port > 8) {
         ui->Text1->setText(QString::number(port));
-        option3d1[8]->setChecked(true);
+        port_options[8]->setChecked(true);
     }
     const int32_t baud = std::min(com_settings.baud, int32_t{19200});
     const auto at = std::find(kRates.begin(), kRates.end(), baud);
@@ -104,8 +104,8 @@ void serial_setup_dialog::store() {
     std::vector<std::string> lines = {"[com]"};
     std::string port;
     for (int i = 0; i < 8; ++i)
-        if (option3d1[i]->isChecked()) port = std::to_string(i + 1);
-    if (option3d1[8]->isChecked()) port = number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0));
+        if (port_options[i]->isChecked()) port = std::to_string(i + 1);
+    if (port_options[8]->isChecked()) port = number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0));
     if (!port.empty()) {
         lines.push_back("port=" + port);
         com_settings.port = int16_of(port);

@@ -29,7 +29,7 @@ private:
     void autodetect();
 
     std::unique_ptr<Ui::serial_setup_dialog> ui;
-    std::array<QRadioButton*, 9> option3d1;  // com1..com8, other:
-    std::array<QLabel*, 9> devices_;         // the device beside each
+    std::array<QRadioButton*, 9> port_options;     // "option3d1_N": com1..com8, other:
+    std::array<QLabel*, 9> devices_;               // the device beside each
     std::array<std::string, 20> device_captions_;  // per COM number
 };

@@ -51,24 +51,24 @@ QTimer* make_timer(QObject* owner, const QString& name, int interval_ms, bool si
 
 transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::transfer_window>()) {
     ui->setupUi(this);
-    Timer1 = make_timer(this, "Timer1", 1000, true);
-    Timer3 = make_timer(this, "Timer3", 1, true);
-    Timer6 = make_timer(this, "Timer6", 1000, false);
-    Timer10 = make_timer(this, "Timer10", 3000, true);
-    for (size_t i = 0; i < timer2.size(); ++i) {
-        timer2[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
-        connect(timer2[i], &QTimer::timeout, this, [this, i] { read_step(static_cast<int>(i)); });
+    watchdog_timer = make_timer(this, "Timer1", 1000, true);
+    finish_timer = make_timer(this, "Timer3", 1, true);
+    name_tick_timer = make_timer(this, "Timer6", 1000, false);
+    names_silent_timer = make_timer(this, "Timer10", 3000, true);
+    for (size_t i = 0; i < read_step_timers.size(); ++i) {
+        read_step_timers[i] = make_timer(this, QString("timer2_%1").arg(i), 1000, true);
+        connect(read_step_timers[i], &QTimer::timeout, this, [this, i] { read_step(static_cast<int>(i)); });
     }
-    for (size_t i = 0; i < Timer4.size(); ++i) {
-        Timer4[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
-        connect(Timer4[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
+    for (size_t i = 0; i < send_step_timers.size(); ++i) {
+        send_step_timers[i] = make_timer(this, QString("Timer4_%1").arg(i), 1000, true);
+        connect(send_step_timers[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
     }
 
-    connect(&comm1, &ScannerPort::received, this, &transfer_window::on_received);
-    connect(Timer1, &QTimer::timeout, this, &transfer_window::watchdog);
-    connect(Timer3, &QTimer::timeout, this, &transfer_window::finish);
-    connect(Timer6, &QTimer::timeout, this, &transfer_window::name_tick);
-    connect(Timer10, &QTimer::timeout, this, &transfer_window::names_silent);
+    connect(&port, &ScannerPort::received, this, &transfer_window::on_received);
+    connect(watchdog_timer, &QTimer::timeout, this, &transfer_window::watchdog);
+    connect(finish_timer, &QTimer::timeout, this, &transfer_window::finish);
+    connect(name_tick_timer, &QTimer::timeout, this, &transfer_window::name_tick);
+    connect(names_silent_timer, &QTimer::timeout, this, &transfer_window::names_silent);
     connect(ui->command3d1, &QPushButton::clicked, this, &transfer_window::stop_transfer);
     connect(ui->command1, &QPushButton::clicked, this, [this] { press(&transfer_window::read_button); });
     connect(ui->Command20, &QPushButton::clicked, this, [this] { press(&transfer_window::send_button); });
@@ -79,10 +79,10 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
         connect(options[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) choose_range(i);
         });
-    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (k < 0) return;
-        range_from = static_cast<int16_t>(100 * k);
-        range_to = static_cast<int16_t>(100 * k + 100);
+    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, [this](int bank) {
+        if (bank < 0) return;
+        range_from = static_cast<int16_t>(100 * bank);
+        range_to = static_cast<int16_t>(100 * bank + 100);
     });
     for (QLineEdit* box : {ui->Text10_0, ui->Text10_1})
         filter_keys(box, [](char16_t c) { return c < 10 || (c >= '0' && c <= '9') || c == '-' || c == '.'; });
@@ -130,7 +130,7 @@ void transfer_window::load() {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label6_0, ui->HScroll1, ui->Text6, ui->Label6_1, ui->Command10})
         w->setVisible(fast);
     ui->Text6->setText(QString::number(setup_settings.delay1));
-    Timer6->setInterval(setup_settings.delay1);
+    name_tick_timer->setInterval(setup_settings.delay1);
     resize(twips_to_px(this, kWidthTwips), twips_to_px(this, kHeightTwips));
 
     // The slider shows delay1 as far as its range goes; a delay beyond it
@@ -139,26 +139,26 @@ void transfer_window::load() {
         const QSignalBlocker quiet(ui->HScroll1);
         ui->HScroll1->setValue(setup_settings.delay1);
     }
-    for (QTimer* t : timer2) t->setInterval(setup_settings.delay1);
-    for (QTimer* t : Timer4) t->setInterval(setup_settings.delay1);
+    for (QTimer* t : read_step_timers) t->setInterval(setup_settings.delay1);
+    for (QTimer* t : send_step_timers) t->setInterval(setup_settings.delay1);
 
-    if (comm1.open_configured() != 0) {
+    if (port.open_configured() != 0) {
         // Reported here, once; the window stays open and sends nothing.
-        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + comm1.open_failure());
+        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + port.open_failure());
         return;
     }
-    comm1.set_threshold(0);
-    if (!pause(delay1_secs())) return;
+    port.set_threshold(0);
+    if (!pause(exchange_pause_secs())) return;
     for (const char* command : {"KEY09", "MA001", "IDF", "CDF", "QUF", "MA001"}) {
-        comm1.send(command);
-        if (!pause(delay1_secs())) return;
+        port.send(command);
+        if (!pause(exchange_pause_secs())) return;
     }
-    comm1.discard_input();
-    comm1.send("VR");
-    if (!pause(delay1_secs())) return;
-    comm1.send("SI");
-    if (!pause(delay1_secs())) return;
-    scanner_version = comm1.input();
+    port.discard_input();
+    port.send("VR");
+    if (!pause(exchange_pause_secs())) return;
+    port.send("SI");
+    if (!pause(exchange_pause_secs())) return;
+    scanner_version = port.input();
     write_text_lines(program_file("version.ini"), {scanner_version});
 }
 
@@ -209,19 +209,19 @@ void transfer_window::fill_bank_list(const std::array<std::string, 10>& entries)
 // replies hold the first and the last bank.
 void transfer_window::get_names() {
     ui->Text3->setText("Reading bank names");
-    if (!comm1.is_open()) comm1.open_configured();
-    comm1.discard_input();
+    if (!port.is_open()) port.open_configured();
+    port.discard_input();
     reply_buf.clear();
     reply_mode = 33;
     name_ticks = 0;
     name_restarts = name_restarts == 1 ? 2 : 0;
-    comm1.set_threshold(0);
-    comm1.send(bank_tag_query('A'));
+    port.set_threshold(0);
+    port.send(bank_tag_query('A'));
     if (!pause(static_cast<float>(pause_secs))) return;
-    comm1.send(bank_tag_query('B'));
+    port.send(bank_tag_query('B'));
     if (!pause(static_cast<float>(pause_secs))) return;
-    switch_on(Timer10);
-    comm1.set_threshold(1);
+    switch_on(names_silent_timer);
+    port.set_threshold(1);
 }
 
 void transfer_window::name_tick() {
@@ -239,20 +239,20 @@ void transfer_window::name_tick() {
             return;
         }
         ++name_restarts;
-        Timer6->stop();
+        name_tick_timer->stop();
         set_busy_pointer(false);
         list_read_ok = 0;
-        comm1.discard_input();
+        port.discard_input();
         reply_buf.clear();
         ui->Text3->setText("Reading banknames failed.");
     } else if (contains(reply_buf, "TA B A ") && contains(reply_buf, "TA B J ")) {
         ui->Text3->setText("Names Read Ok");
         list_read_ok = 1;
-        Timer6->stop();
+        name_tick_timer->stop();
         options_ready();
         show_bank_names();
     } else {
-        comm1.send(bank_tag_query(static_cast<char>('A' + name_ticks - 1)));
+        port.send(bank_tag_query(static_cast<char>('A' + name_ticks - 1)));
     }
     in_name_tick_ = false;
 }
@@ -271,7 +271,7 @@ void transfer_window::show_bank_names() {
 
 // No reply at all within 3 s of asking for the names.
 void transfer_window::names_silent() {
-    Timer10->stop();
+    names_silent_timer->stop();
     set_busy_pointer(false);
     ui->Text3->clear();
     options_ready();
@@ -280,11 +280,11 @@ void transfer_window::names_silent() {
 // Input arrived: collect the reply up to its CR, then dispatch it.
 void transfer_window::on_received() {
     ui->Text5->setText(QString::number(reply_mode));
-    Timer10->stop();
-    Timer1->stop();
+    names_silent_timer->stop();
+    watchdog_timer->stop();
     QElapsedTimer started;
     started.start();
-    reply_buf += comm1.input();
+    reply_buf += port.input();
     // A tight loop: no other event runs until the reply is whole.
     while (reply_buf.empty() || reply_buf.back() != '\r') {
         const qint64 left = kReplyLimitMs - started.elapsed();
@@ -294,8 +294,8 @@ void transfer_window::on_received() {
             if (self) stop_transfer();
             return;
         }
-        comm1.wait_for_input(static_cast<int>(left));
-        reply_buf += comm1.input();
+        port.wait_for_input(static_cast<int>(left));
+        reply_buf += port.input();
     }
     if (counting_errors_ && reply_mode >= kSendFirstCode && reply_mode <= kSendLastCode) note_errors(reply_buf);
     if (contains(reply_buf, "ERR") && (reply_mode < 21 || reply_mode > 37)) ui->Text5->setText("???");
@@ -304,12 +304,12 @@ void transfer_window::on_received() {
 
 void transfer_window::dispatch_reply() {
     if (reply_mode >= 1 && reply_mode <= 6) {
-        switch_on(timer2[reply_mode - 1]);  // the step parses what reply_buf holds
+        switch_on(read_step_timers[reply_mode - 1]);  // the step parses what reply_buf holds
         return;
     }
     if (reply_mode >= 20 && reply_mode <= 29) {
         reply_buf.clear();
-        switch_on(Timer4[reply_mode - 20]);
+        switch_on(send_step_timers[reply_mode - 20]);
         return;
     }
     switch (reply_mode) {
@@ -319,7 +319,7 @@ void transfer_window::dispatch_reply() {
         channel_sent();
         break;
     case 15: reply_buf.clear(); break;  // a reply after its time-out
-    case 33: switch_on(Timer6); break;
+    case 33: switch_on(name_tick_timer); break;
     default: break;  // kept in reply_buf
     }
 }
@@ -327,8 +327,8 @@ void transfer_window::dispatch_reply() {
 void transfer_window::ask_channel(int16_t channel) {
     cur_channel = channel;
     ui->Text4->setText(three_digits(channel));
-    switch_on(Timer1);
-    comm1.send(select_channel_command(channel));
+    switch_on(watchdog_timer);
+    port.send(select_channel_command(channel));
 }
 
 // No reply within a second: reconnect and ask for the channel again; give up
@@ -336,14 +336,14 @@ void transfer_window::ask_channel(int16_t channel) {
 void transfer_window::watchdog() {
     // A reply that came while the program was held up (a loaded machine) is
     // due at the same time as the watchdog: it is no silence.
-    if (comm1.threshold() == 1 && comm1.has_input()) {
+    if (port.threshold() == 1 && port.has_input()) {
         on_received();
         return;
     }
     set_busy_pointer(false);
-    Timer1->stop();
+    watchdog_timer->stop();
     reply_mode = 15;
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     ++retry_count;
     if (retry_count > 2) ui->Text3->setText(QString("Error: retrycount: %1").arg(retry_count));
     ui->Text5->setText(QString::number(retry_count));
@@ -352,18 +352,18 @@ void transfer_window::watchdog() {
         msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.",
                 MsgButtons::Ok, MsgIcon::None, "Error");
         if (!self) return;
-        comm1.close();
+        port.close();
         stop_transfer();
         return;
     }
-    comm1.close();
-    comm1.open_configured();
-    comm1.send("");
+    port.close();
+    port.open_configured();
+    port.send("");
     if (!pause(0.2f)) return;
-    comm1.send("");
+    port.send("");
     if (!pause(0.2f)) return;
-    comm1.discard_input();
-    comm1.set_threshold(1);
+    port.discard_input();
+    port.set_threshold(1);
     reply_buf.clear();
     if (read_mode()) {
         reply_mode = 1;
@@ -372,7 +372,7 @@ void transfer_window::watchdog() {
         // The channel send starts the channel of Text4 again from its "PM".
         reply_mode = kSendFirstCode;
         cur_channel = static_cast<int16_t>(std::max(0, int16_of(to_cp1252(ui->Text4->text())) - 1));
-        switch_on(Timer1);
+        switch_on(watchdog_timer);
         send_channel();
     }
 }
@@ -381,21 +381,21 @@ void transfer_window::stop_transfer() {
     if (closed_) return;
     ++run_;
     set_busy_pointer(false);
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     if (counting_errors_ && send_errors_ > 0) {
-        write_log(txlog, error_summary());
+        write_log(send_log, error_summary());
         ui->Text3->setText(QString::fromStdString(error_summary()));
     }
     counting_errors_ = false;
-    txlog.close();
+    send_log.close();
     retry_count = 0;
-    for (QTimer* t : {Timer1, Timer3, Timer6, Timer10}) t->stop();
-    for (QTimer* t : timer2) t->stop();
-    for (QTimer* t : Timer4) t->stop();
+    for (QTimer* t : {watchdog_timer, finish_timer, name_tick_timer, names_silent_timer}) t->stop();
+    for (QTimer* t : read_step_timers) t->stop();
+    for (QTimer* t : send_step_timers) t->stop();
     options_ready();
     ui->Command3->setEnabled(true);
-    comm1.close();
-    comm1.open_configured();
+    port.close();
+    port.open_configured();
 }
 
 // The options take the focus when they come back, so the keyboard starts
@@ -412,14 +412,14 @@ void transfer_window::lock_options() {
 
 int16_t transfer_window::check_scanner() {
     set_busy_pointer(true);
-    comm1.set_threshold(0);
-    int error = comm1.is_open() ? 0 : kErrPortNotOpen;
-    comm1.discard_input();
-    const int first = comm1.send("SI");
+    port.set_threshold(0);
+    int error = port.is_open() ? 0 : kErrPortNotOpen;
+    port.discard_input();
+    const int first = port.send("SI");
     if (!pause(0.3f)) return 0;
-    const int second = comm1.send("SI");
+    const int second = port.send("SI");
     if (!pause(0.3f)) return 0;
-    const int16_t found = contains(comm1.input(), "UBC785XLT") ? 1 : 0;
+    const int16_t found = contains(port.input(), "UBC785XLT") ? 1 : 0;
     scanner_found = found;
     set_busy_pointer(false);
     // One message for the first failure, not one per step.
@@ -427,7 +427,7 @@ int16_t transfer_window::check_scanner() {
         if (!error) error = e;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error, comm1.is_open() ? "" : comm1.open_failure()), MsgButtons::Ok,
+        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), MsgButtons::Ok,
                 unavailable ? MsgIcon::Critical : MsgIcon::None);
     }
     return found;
@@ -454,21 +454,21 @@ bool transfer_window::scanner_answers(const char* not_found) {
 // The end of a transfer: bank tags and priority channels, then the window
 // closes. A send that met "ERR" replies says so before it closes.
 void transfer_window::finish() {
-    Timer3->stop();
-    rxdat.close();
-    comm1.set_threshold(0);
+    finish_timer->stop();
+    read_log.close();
+    port.set_threshold(0);
     const Run run = this_run();
     if (!read_mode() && setup_settings.synctagst == 1) send_bank_level_data();
     if (!run.on()) return;
     discard_input();
     if (counting_errors_ && send_errors_ > 0) {
-        write_log(txlog, error_summary());
-        txlog.close();
+        write_log(send_log, error_summary());
+        send_log.close();
         msg_box(error_summary(), MsgButtons::Ok, MsgIcon::Exclamation);
         if (!run.on()) return;
     }
     counting_errors_ = false;
-    txlog.close();
+    send_log.close();
     if (read_mode() && frequencies()) read_priority_channels();
     if (!run.on()) return;
     accept();
@@ -480,7 +480,7 @@ void transfer_window::send_bank_level_data() {
     if (chosen_option() == 1 && ui->Combo1->currentIndex() >= 0) banks = {ui->Combo1->currentIndex()};
     for (int b : banks) {
         send(bank_tag_command(b, bank_tags[b]));
-        if (!pause(delay1_secs())) return;
+        if (!pause(exchange_pause_secs())) return;
         discard_input();
     }
     for (int b : banks) {
@@ -493,9 +493,9 @@ void transfer_window::send_bank_level_data() {
 void transfer_window::read_priority_channels() {
     ui->Text3->setText("Reading Prio Channels");
     for (int b = 0; b < 10; ++b) {
-        comm1.send(priority_query(b));
+        port.send(priority_query(b));
         if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(comm1.input(), b)) priority_channels[b] = *channel;
+        if (const auto channel = priority_of_reply(port.input(), b)) priority_channels[b] = *channel;
     }
 }
 
@@ -508,11 +508,11 @@ void transfer_window::unload() {
     if (closed_) return;
     closed_ = true;
     ++run_;
-    comm1.set_threshold(0);
-    comm1.close();
+    port.set_threshold(0);
+    port.close();
     for (QTimer* t : findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) t->stop();
     set_busy_pointer(false);
-    txlog.close();
+    send_log.close();
     if (activated_) scanlink_open = 0;
 }
 
@@ -526,17 +526,17 @@ void transfer_window::choose_range(int option) {
     } else if (option == 1) {
         ui->Combo1->setEnabled(true);
         ui->Command3->setEnabled(true);
-        const int k = ui->Combo1->currentIndex();
-        if (k >= 0) {
-            range_from = static_cast<int16_t>(100 * k);
-            range_to = static_cast<int16_t>(100 * k + 100);
+        const int bank = ui->Combo1->currentIndex();
+        if (bank >= 0) {
+            range_from = static_cast<int16_t>(100 * bank);
+            range_to = static_cast<int16_t>(100 * bank + 100);
         }
     }
 }
 
 void transfer_window::set_delay(int ms) {
-    for (QTimer* t : timer2) t->setInterval(ms);
-    for (QTimer* t : Timer4) t->setInterval(ms);
+    for (QTimer* t : read_step_timers) t->setInterval(ms);
+    for (QTimer* t : send_step_timers) t->setInterval(ms);
     setup_settings.delay1 = static_cast<int16_t>(ms);
     ui->Text6->setText(QString::number(ms));
 }
@@ -549,12 +549,12 @@ void transfer_window::show_progress() {
 
 void transfer_window::send(const std::string& command) {
     last_sent_ = command;
-    comm1.send(command);
+    port.send(command);
 }
 
 void transfer_window::discard_input() {
-    if (counting_errors_) note_errors(comm1.input());
-    comm1.discard_input();
+    if (counting_errors_) note_errors(port.input());
+    port.discard_input();
 }
 
 void transfer_window::open_log(QFile& log, const char* name) {
@@ -604,10 +604,10 @@ std::pair<int16_t, int16_t> transfer_window::channel_range_boxes() {
 }
 
 void transfer_window::channels_done() {
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     ui->panel3d1->setValue(0);
     if (!search_events()) {
-        Timer3->start();
+        finish_timer->start();
         return;
     }
     if (read_mode())

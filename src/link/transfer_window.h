@@ -57,8 +57,8 @@ public:
     void stop_transfer();
 
     // Banks 1..10 blanked (frequency "Empty"), or one bank.
-    void clearallmem();
-    void clearcurrentmem(int bank);
+    void clear_all_banks();
+    void clear_single_bank(int bank);
 
     // The reply awaited: 1..7 the channel read, 15 none (after a time-out),
     // 20..30 the channel send, 33 the bank names, 88 an empty channel.
@@ -150,14 +150,14 @@ private:
     bool set_range_item(int range, int item, int value);
 
     std::unique_ptr<Ui::transfer_window> ui;
-    ScannerPort comm1;
+    ScannerPort port;
 
-    QTimer* Timer1;                  // watchdog of the channel chains
-    QTimer* Timer3;                  // finishing timer
-    QTimer* Timer6;                  // ticks of the bank-name read
-    QTimer* Timer10;                 // end of a bank-name read that got no reply
-    std::array<QTimer*, 6> timer2;   // steps of the channel read
-    std::array<QTimer*, 10> Timer4;  // steps of the channel send
+    QTimer* watchdog_timer;      // "Timer1": watchdog of the channel chains
+    QTimer* finish_timer;        // "Timer3": the bank-level data, then the close
+    QTimer* name_tick_timer;     // "Timer6": ticks of the bank-name read
+    QTimer* names_silent_timer;  // "Timer10": end of a bank-name read that got no reply
+    std::array<QTimer*, 6> read_step_timers;   // "timer2_N": steps of the channel read
+    std::array<QTimer*, 10> send_step_timers;  // "Timer4_N": steps of the channel send
 
     std::string reply_buf;
     int16_t cur_channel = 0;
@@ -168,8 +168,8 @@ private:
     int16_t scanner_found = 0;
     int name_ticks = 0;
     int16_t name_restarts = 0;
-    QFile txlog;  // send log, txlog.txt
-    QFile rxdat;  // read log, rxdat.txt
+    QFile send_log;  // txlog.txt
+    QFile read_log;  // rxdat.txt
 
     std::string last_sent_;    // the last command of a transfer
     bool counting_errors_ = false;  // a send runs: "ERR" replies are counted

@@ -13,11 +13,11 @@
 
 #include <tuple>
 
-void transfer_window::clearallmem() {
+void transfer_window::clear_all_banks() {
     for (int b = 0; b < 10; ++b) clear_bank_rows(b);
 }
 
-void transfer_window::clearcurrentmem(int bank) { clear_bank_rows(bank); }
+void transfer_window::clear_single_bank(int bank) { clear_bank_rows(bank); }
 
 void transfer_window::read_button() {
     if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode")) return;
@@ -37,16 +37,16 @@ void transfer_window::start_channel_read() {
     read_ran_ = true;
     if (option == 0) {
         last_read_single_bank = 0;
-        if (!merge) clearallmem();
+        if (!merge) clear_all_banks();
     } else if (option == 1) {
         last_read_single_bank = 1;
         ui->Text3->setText("Reading priority channel");
-        comm1.send(priority_query(bank));
+        port.send(priority_query(bank));
         const Run run = this_run();
         if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(comm1.input(), bank)) priority_channels[bank] = *channel;
+        if (const auto channel = priority_of_reply(port.input(), bank)) priority_channels[bank] = *channel;
         if (!run.on()) return;
-        if (!merge) clearcurrentmem(bank);
+        if (!merge) clear_single_bank(bank);
     } else {
         last_read_single_bank = 0;
         std::tie(range_from, range_to) = channel_range_boxes();
@@ -54,29 +54,29 @@ void transfer_window::start_channel_read() {
     if (range_to < range_from) std::swap(range_from, range_to);
     retry_count = 0;
     lock_options();
-    comm1.discard_input();
+    port.discard_input();
     reply_buf.clear();
     reply_mode = 1;
     cur_channel = range_from;
-    open_log(rxdat, "rxdat.txt");
-    comm1.set_threshold(1);
+    open_log(read_log, "rxdat.txt");
+    port.set_threshold(1);
     ask_channel(cur_channel);
 }
 
 // A reply of the chain came: store it, then ask the next query.
 void transfer_window::read_step(int step) {
-    timer2[step]->stop();
+    read_step_timers[step]->stop();
     ui->Text3->setText(from_cp1252(reply_buf));
     if (reply_mode > 0) {
         std::vector<std::string> log;
         reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
-        for (const std::string& line : log) write_log(rxdat, line);
+        for (const std::string& line : log) write_log(read_log, line);
     }
     reply_buf.clear();
     // An empty channel goes straight to its tone.
     const int16_t asked = reply_mode == kEmptyChannel ? kReadLastCode - 1 : static_cast<int16_t>(step + 1);
     reply_mode = static_cast<int16_t>(asked + 1);
-    switch_on(Timer1);
+    switch_on(watchdog_timer);
     send(read_query(asked, cur_channel));
     ui->Text5->setText(QString::number(reply_mode));
 }
@@ -86,7 +86,7 @@ void transfer_window::channel_read() {
     ui->Text3->setText(from_cp1252(reply_buf));
     std::vector<std::string> log;
     parse_reply(reply_mode, cur_channel, reply_buf, log);
-    for (const std::string& line : log) write_log(rxdat, line);
+    for (const std::string& line : log) write_log(read_log, line);
     reply_mode = 1;
     reply_buf.clear();
     ++cur_channel;
@@ -95,6 +95,6 @@ void transfer_window::channel_read() {
         channels_done();
         return;
     }
-    write_log(rxdat, "MA" + to_cp1252(three_digits(cur_channel)) + " " + std::to_string(current_bank));
+    write_log(read_log, "MA" + to_cp1252(three_digits(cur_channel)) + " " + std::to_string(current_bank));
     ask_channel(cur_channel);
 }

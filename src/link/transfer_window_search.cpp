@@ -13,8 +13,8 @@
 void transfer_window::read_search_ranges() {
     read_ran_ = true;
     set_busy_pointer(true);
-    comm1.set_threshold(0);
-    comm1.discard_input();
+    port.set_threshold(0);
+    port.discard_input();
     reply_buf.clear();
     lock_options();
     ui->Text3->setText("Read search data");
@@ -25,7 +25,7 @@ void transfer_window::read_search_ranges() {
             ui->panel3d1->setValue(field == 0 ? i : i + 11);
             send(std::string(head) + " " + bank_letter(i));
             if (!pause(0.2f)) return;
-            if (const auto limit = limit_of_reply(comm1.input(), head)) search_ranges[field][i] = *limit;
+            if (const auto limit = limit_of_reply(port.input(), head)) search_ranges[field][i] = *limit;
             reply_buf.clear();
         }
     }
@@ -45,20 +45,20 @@ void transfer_window::read_search_ranges() {
     if (!run.on()) return;
     ui->panel3d1->setValue(0);
     set_busy_pointer(false);
-    Timer3->start();
+    finish_timer->start();
 }
 
 // The screen of a range's menu item; nullopt when STOP or closing came.
 std::optional<std::string> transfer_window::read_range_item(int range, int item) {
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     for (const std::string& key : range_key_path(range, item)) {
         send(key);
         if (!pause(0.2f)) return std::nullopt;
     }
-    comm1.discard_input();
+    port.discard_input();
     send("LCD");
     if (!pause(0.2f)) return std::nullopt;
-    const std::string screen = screen_of(comm1.input());
+    const std::string screen = screen_of(port.input());
     send("KEY09");
     reply_buf.clear();
     return screen;
@@ -66,7 +66,7 @@ std::optional<std::string> transfer_window::read_range_item(int range, int item)
 
 // Presses option value of a range's menu item; false when STOP or closing came.
 bool transfer_window::set_range_item(int range, int item, int value) {
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     for (const std::string& key : range_key_path(range, item)) {
         send(key);
         if (!pause(baud_pause_secs(com_settings.baud))) return false;
@@ -111,6 +111,6 @@ void transfer_window::send_search_ranges() {
     ui->Text3->setText("Send search data 6/6");
     if (!limits("LU", 1)) return;
     if (!run.on()) return;
-    Timer3->start();
+    finish_timer->start();
     set_busy_pointer(false);
 }

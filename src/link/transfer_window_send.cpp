@@ -24,7 +24,7 @@ void transfer_window::send_button() {
         // The click is the go-ahead: there is no confirmation for the ranges alone.
         send_errors_ = 0;
         counting_errors_ = true;
-        open_log(txlog, "txlog.txt");
+        open_log(send_log, "txlog.txt");
         if (send_bank_lists()) send_search_ranges();
     } else {
         msg_box("Please select which data you want to upload.");
@@ -35,7 +35,7 @@ void transfer_window::send_button() {
 // when STOP or closing came meanwhile.
 bool transfer_window::send_bank_lists() {
     if (setup_settings.linkbank != 1) return true;
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     const std::string scan = active_bank_letters(scan_banks);
     const std::string search = active_bank_letters(search_banks);
     if (!scan.empty()) send("SB " + scan);
@@ -75,11 +75,11 @@ void transfer_window::start_send() {
         if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
         last_read_single_bank = 0;
     }
-    if (!comm1.is_open()) comm1.open_configured();
+    if (!port.is_open()) port.open_configured();
     lock_options();
     send_errors_ = 0;
     counting_errors_ = true;
-    open_log(txlog, "txlog.txt");
+    open_log(send_log, "txlog.txt");
     // Confirmed: only now does the scanner hear of the send.
     if (!send_bank_lists()) return;
     reply_mode = kSendFirstCode;
@@ -87,10 +87,10 @@ void transfer_window::start_send() {
     reply_buf.clear();
     cur_channel = range_from;
     set_busy_pointer(true);
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     for (int i = 0; i < 2; ++i) {
         send("KEY07");
-        if (!pause(delay1_secs())) return;
+        if (!pause(exchange_pause_secs())) return;
     }
     discard_input();
     send_channel();
@@ -100,36 +100,37 @@ void transfer_window::start_send() {
 void transfer_window::send_channel() {
     reply_mode = kSendFirstCode;
     ++cur_channel;
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     if (cur_channel > range_to) {
         channels_done();
         return;
     }
     const int channel = cur_channel;
     if ((channel - 1) % 100 == 0) send(select_channel_command(channel));
-    if (!pause(delay1_secs())) return;
+    if (!pause(exchange_pause_secs())) return;
     discard_input();
-    if (!freq_cell_is_eight(mem_table[kColFreq][channel_place(channel).row][channel_place(channel).bank]))
-        write_log(txlog, not8_line("senddata", channel));
+    if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][channel_place(channel).row][channel_place(channel).bank]))
+        write_log(send_log, not_eight_digit_line("senddata", channel));
     if (channel_is_empty(channel)) reply_mode = kSendLastCode;
     const std::string command = program_command(channel);
-    write_log(txlog, txlog_line(channel, command));
-    if (!pause(delay1_secs())) return;
+    write_log(send_log, txlog_line(channel, command));
+    if (!pause(exchange_pause_secs())) return;
     ui->Text3->setText(from_cp1252(command));
     ui->Text4->setText(QString::number(channel));
-    switch_on(Timer1);
+    switch_on(watchdog_timer);
     send(command);
-    comm1.set_threshold(1);
+    port.set_threshold(1);
 }
 
 // The scanner answered the previous command of the chain: send the next.
 void transfer_window::send_step(int step) {
-    Timer4[step]->stop();
+    send_step_timers[step]->stop();
     reply_mode = static_cast<int16_t>(kSendFirstCode + step + 1);
-    switch_on(Timer1);
+    switch_on(watchdog_timer);
     if (step == 1) {
         const ChannelPlace at = channel_place(cur_channel);
-        if (!freq_cell_is_eight(mem_table[kColFreq][at.row][at.bank])) write_log(txlog, not8_line("timer 4", cur_channel));
+        if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][at.row][at.bank]))
+            write_log(send_log, not_eight_digit_line("timer 4", cur_channel));
     }
     send(send_step_command(step, cur_channel));
 }
@@ -149,7 +150,7 @@ std::string transfer_window::error_summary() const {
 void transfer_window::note_errors(const std::string& replies) {
     for (const std::string& refusal : refusals(replies)) {
         ++send_errors_;
-        write_log(txlog, refusal_line(refusal, last_sent_));
+        write_log(send_log, refusal_line(refusal, last_sent_));
     }
 }
 
@@ -171,15 +172,15 @@ void transfer_window::delete_bank() {
         if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
     }
     lock_options();
-    comm1.set_threshold(0);
+    port.set_threshold(0);
     set_busy_pointer(true);
     for (int channel = first; channel <= last; ++channel) {
         if (!pause(0.2f)) return;  // STOP or closing ends the delete
         ui->Text3->setText(QString("Delete Channel %1").arg(channel));
         ui->Text4->setText(QString::number(channel));
-        comm1.send(erase_command(channel));
+        port.send(erase_command(channel));
     }
-    comm1.discard_input();
+    port.discard_input();
     reply_buf.clear();
     ui->Text3->clear();
     ui->Text4->setText("0");

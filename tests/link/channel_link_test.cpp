@@ -125,8 +125,8 @@ TEST_F(ChannelLink, FrequencyDigitsComeFromTheValue) {
         cell(kColFreq, 3) = text;
         EXPECT_EQ(program_command(3), std::string("PM003 ") + digits) << text;
     }
-    EXPECT_TRUE(freq_cell_is_eight("0145.5250"));
-    EXPECT_FALSE(freq_cell_is_eight("512"));
+    EXPECT_TRUE(freq_cell_in_eight_digit_form("0145.5250"));
+    EXPECT_FALSE(freq_cell_in_eight_digit_form("512"));
 }
 
 TEST_F(ChannelLink, SendCommandsOfAChannel) {
@@ -172,7 +172,7 @@ TEST_F(ChannelLink, LogLinesBankListsAndErrors) {
     EXPECT_EQ(txlog_line(1000, program_command(1000)),
               "PM000tPM000 00000000 ts:99 chanid:1000 bank:9 ch:100 tyes:0 ttype: ttyper:");
     EXPECT_TRUE(channel_is_empty(1000));
-    EXPECT_EQ(not8_line("senddata", 1000), "Error: NOT_8 senddata txd:00000000 bk:9 ka:100");
+    EXPECT_EQ(not_eight_digit_line("senddata", 1000), "Error: NOT_8 senddata txd:00000000 bk:9 ka:100");
     EXPECT_EQ(erase_command(1000), "PM000 00000000");
     EXPECT_EQ(erase_command(901), "PM901 00000000");
     const int16_t banks[10] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0};

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::string link, model;
     int baud = 0, silent_after = -1, split = 0;
     bool no_cr = false, quiet = false;
-    std::vector<std::string> errs;
+    std::vector<std::string> err_prefixes;
     std::vector<sim::Transmission> transmissions;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         } else if (a == "--model" && has_value) {
             model = argv[++i];
         } else if (a == "--err" && has_value) {
-            errs.emplace_back(argv[++i]);
+            err_prefixes.emplace_back(argv[++i]);
         } else if (a == "--transmit" && has_value) {
             std::string error;
             const auto t = sim::parse_transmission(argv[++i], error);
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     scanner.silence_after(silent_after);
     scanner.drop_cr(no_cr);
     scanner.split_replies(split);
-    for (const std::string& prefix : errs) scanner.answer_err(prefix);
+    for (const std::string& prefix : err_prefixes) scanner.answer_err(prefix);
     for (const sim::Transmission& t : transmissions) scanner.transmit(t);
     if (!link.empty()) {
         ::unlink(link.c_str());

@@ -25,7 +25,7 @@ bank_tags_dialog::bank_tags_dialog(QWidget* parent) : LinkDialog(parent), ui(std
                 [count](const QString& text) { count->setText(QString::number(text.size())); });
         filter_text(Text1[i], bank_tag_key_ok);
     }
-    connect(ui->Command7, &QPushButton::clicked, this, [this] { comm1.work([this] { update_scanner(); }); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { link.work([this] { update_scanner(); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {
         for (QLineEdit* box : Text1) box->clear();
     });
@@ -50,8 +50,8 @@ void bank_tags_dialog::load() {
     for (int i = 0; i < 9; ++i)
         findChild<QLabel*>(QString("Label1_%1").arg(i))->setText(QString("Bank %1").arg(i + 1));
     for (int i = 0; i < 12; ++i) Text1[i]->setText(from_cp1252(bank_tags[i]));
-    comm1.open();
-    comm1.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, delay1_secs());
+    link.open();
+    link.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, exchange_pause_secs());
 }
 
 void bank_tags_dialog::store() {
@@ -60,11 +60,11 @@ void bank_tags_dialog::store() {
 
 void bank_tags_dialog::update_scanner() {
     store();
-    if (!comm1.ready()) return;
+    if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        comm1.send(bank_tag_command(b, bank_tags[b]));
-        if (!comm1.pause(delay1_secs())) return;
-        comm1.discard_input();
+        link.send(bank_tag_command(b, bank_tags[b]));
+        if (!link.pause(exchange_pause_secs())) return;
+        link.discard_input();
     }
 }
 

@@ -25,7 +25,7 @@ easy_program_dialog::easy_program_dialog(QWidget* parent)
         if (on) choose_bank(ui->Combo2->currentIndex());
     });
     connect(ui->Combo2, &QComboBox::activated, this, &easy_program_dialog::choose_bank);
-    connect(ui->Command5, &QPushButton::clicked, this, [this] { comm1.work([this] { program(); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { link.work([this] { program(); }); });
     connect(ui->Command1, &QPushButton::clicked, this, &easy_program_dialog::reject);
 }
 
@@ -41,8 +41,8 @@ void easy_program_dialog::load() {
     for (int bank = 1; bank <= 10; ++bank) ui->Combo2->addItem(QString::number(bank));
     ui->Combo2->setCurrentIndex(0);
     choose_bank(0);
-    comm1.open();
-    comm1.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, kOpeningSecs);
+    link.open();
+    link.opening({"KEY01", "KEY01", "IDF", "CDF", "QUF"}, kOpeningSecs);
 }
 
 void easy_program_dialog::choose_bank(int index) {
@@ -57,7 +57,7 @@ void easy_program_dialog::set_range(int start, int end) {
 void easy_program_dialog::program() {
     const int start = int16_of(to_cp1252(ui->Text1_0->text()));
     const int end = int16_of(to_cp1252(ui->Text1_1->text()));
-    if (!easy_range_ok(start, end) || !comm1.ready()) return;
+    if (!easy_range_ok(start, end) || !link.ready()) return;
     // Cancel stays live: a run over many channels takes minutes, and closing
     // the dialog is its only stop.
     ui->Command5->setEnabled(false);
@@ -65,11 +65,11 @@ void easy_program_dialog::program() {
     program_range(start, end);
     // Start again after the run, whole or stopped by a failed write; a
     // closed dialog is left alone.
-    if (self && !comm1.closed()) ui->Command5->setEnabled(true);
+    if (self && !link.closed()) ui->Command5->setEnabled(true);
 }
 
 void easy_program_dialog::program_range(int start, int end) {
-    const float pause_secs = delay1_secs();
+    const float pause_secs = exchange_pause_secs();
     for (int channel = start; channel <= end; ++channel) {
         ui->Label2->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
@@ -80,9 +80,9 @@ void easy_program_dialog::program_range(int start, int end) {
                          findChild<QComboBox*>("Combo1_" + n)->currentIndex()};
         }
         for (const std::string& command : easy_channel_commands(channel, rows)) {
-            if (!command.empty()) comm1.send(command);
-            if (!comm1.pause(pause_secs)) return;
-            comm1.discard_input();
+            if (!command.empty()) link.send(command);
+            if (!link.pause(pause_secs)) return;
+            link.discard_input();
         }
     }
 }

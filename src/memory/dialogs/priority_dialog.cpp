@@ -25,8 +25,8 @@ priority_dialog::priority_dialog(QWidget* parent) : LinkDialog(parent), ui(std::
         filter_keys(Text1[b], [](char16_t c) { return (c >= '0' && c <= '9') || c == 8; });
         Text1[b]->installEventFilter(this);
     }
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { comm1.work([this] { read_channels(); }, true); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { comm1.work([this] { send_channels(); }, true); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { link.work([this] { read_channels(); }, true); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { link.work([this] { send_channels(); }, true); });
     connect(ui->Command1, &QPushButton::clicked, this, &priority_dialog::close_storing);
 }
 
@@ -35,8 +35,8 @@ priority_dialog::~priority_dialog() = default;
 void priority_dialog::load() {
     center_on_screen(this);
     for (int b = 0; b < 10; ++b) Text1[b]->setText(QString::number(priority_channels[b]));
-    comm1.open();
-    comm1.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
+    link.open();
+    link.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
 }
 
 bool priority_dialog::eventFilter(QObject* watched, QEvent* event) {
@@ -52,23 +52,23 @@ void priority_dialog::validate() {
 // The boxes take what the scanner reports, unchecked: the next focus, Send or
 // Close validates them.
 void priority_dialog::read_channels() {
-    if (!comm1.ready()) return;
+    if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        comm1.discard_input();
-        comm1.send(priority_query(b));
-        if (!comm1.pause(kStepSecs)) return;
-        if (const auto channel = priority_of_reply(comm1.input(), b))
+        link.discard_input();
+        link.send(priority_query(b));
+        if (!link.pause(kStepSecs)) return;
+        if (const auto channel = priority_of_reply(link.input(), b))
             Text1[b]->setText(QString::fromStdString(priority_box_text(*channel)));
     }
 }
 
 void priority_dialog::send_channels() {
     validate();
-    if (!comm1.ready()) return;
+    if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        comm1.send(priority_link_command(b, int16_of(to_cp1252(Text1[b]->text()))));
-        if (!comm1.pause(kSendSecs)) return;
-        comm1.discard_input();
+        link.send(priority_link_command(b, int16_of(to_cp1252(Text1[b]->text()))));
+        if (!link.pause(kSendSecs)) return;
+        link.discard_input();
     }
 }
 
