@@ -54,7 +54,7 @@ void commit_grid_frequency(grid_cells& grid) {
     if (val(bandplan_step) > 0 && s.round == 1 && s.bandplan < 5) f = rounded_to_step(f, val(bandplan_step));
     if (mark) set_step(grid, "6.25");
     grid.fill_selection(entered_form(f, 4));
-    fil_defdata(grid);
+    fill_default_data(grid);
     to_next_row(grid);
 }
 
@@ -76,10 +76,10 @@ void commit_text_frequency(grid_cells& grid, const std::string& text) {
     }
     if (mark) set_step(grid, "6.25");
     grid.fill_selection(entered_form(f, 5));
-    fil_defdata(grid);
+    fill_default_data(grid);
 }
 
-void fil_defdata(grid_cells& grid) {
+void fill_default_data(grid_cells& grid) {
     struct slot_col {
         int slot, table_col;
     };
