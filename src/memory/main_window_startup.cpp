@@ -153,8 +153,8 @@ bool main_window::query_unload() {
     store_bank();
     check_table();
     exit_failures_.clear();
-    const std::string sav = program_file("lastused.sav");
-    note_exit_write(save_memfile(sav), sav);
+    const std::string last_used = program_file("lastused.sav");
+    note_exit_write(save_memfile(last_used), last_used);
     const std::string name = file_name();
     if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0)
         note_exit_write(write_last_file(name), program_file(kLastFileIni));
