@@ -12,7 +12,7 @@ void bank_undo::snapshot(int bank) {
     if (bank < 0 || bank >= kBanks) return;
     for (int col = 1; col <= kCols; ++col)
         for (int row = 1; row <= kRows; ++row) cell(col, row, bank) = mem_table[col][row][bank];
-    ok_[static_cast<std::size_t>(bank)] = true;
+    has_snapshot_[static_cast<std::size_t>(bank)] = true;
 }
 
 bool bank_undo::restore(int bank) {

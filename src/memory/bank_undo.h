@@ -13,8 +13,8 @@ public:
     // Puts the snapshot back into mem_table; false (nothing changed) when the
     // bank has none. The snapshot stays, so it can be restored again.
     bool restore(int bank);
-    bool has(int bank) const { return bank >= 0 && bank < kBanks && ok_[static_cast<std::size_t>(bank)]; }
-    void clear() { ok_.fill(false); }
+    bool has(int bank) const { return bank >= 0 && bank < kBanks && has_snapshot_[static_cast<std::size_t>(bank)]; }
+    void clear() { has_snapshot_.fill(false); }
 
 private:
     static constexpr int kBanks = 11;
@@ -22,5 +22,5 @@ private:
     static constexpr int kRows = 100;
     std::string& cell(int col, int row, int bank);
     std::vector<std::string> buffer_;
-    std::array<bool, kBanks> ok_{};
+    std::array<bool, kBanks> has_snapshot_{};
 };

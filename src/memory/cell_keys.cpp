@@ -71,7 +71,7 @@ void grid_key_press(grid_cells& grid, int key, int16_t& typing_started, tag_hist
     }
 }
 
-bool text1_key_passes(int kind, int key, std::size_t length) {
+bool text_box_key_passes(int kind, int key, std::size_t length) {
     if (kind == 0 || kind == 1) return key <= 10 || key == '-' || key == '.' || is_digit(key);
     if (kind != 2) return true;
     // Backspace still works in a full box.

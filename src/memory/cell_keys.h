@@ -24,7 +24,7 @@ void grid_key_press(grid_cells& grid, int key, int16_t& typing_started, tag_hist
 
 // Whether a character may reach the text box, for the kind of the current
 // column and the length of the box's text.
-bool text1_key_passes(int kind, int key, std::size_t length);
+bool text_box_key_passes(int kind, int key, std::size_t length);
 
 // The text a key writes into the selected cells of an On/Off column (kinds 3,
 // 6, 7, 9, 10) or of the Mode column (kind 11); "" for none. key is the

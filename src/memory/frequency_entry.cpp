@@ -54,7 +54,7 @@ void commit_grid_frequency(grid_cells& grid) {
     if (val(bandplan_step) > 0 && s.round == 1 && s.bandplan < 5) f = rounded_to_step(f, val(bandplan_step));
     if (mark) set_step(grid, "6.25");
     grid.fill_selection(entered_form(f, 4));
-    fil_defdata(grid);
+    fill_default_data(grid);
     to_next_row(grid);
 }
 
@@ -65,21 +65,21 @@ void commit_text_frequency(grid_cells& grid, const std::string& text) {
     const bool mark = has_625_mark(number_text(f));
     if (!mark) {
         const long long n = units_of(f);
-        const long long r125 = n % 125, r75 = n % 75, r50 = n % 50, r75b = shifted_units_of(f) % 75;
+        const long long r125 = n % 125, r75 = n % 75, r50 = n % 50, r75_shifted = shifted_units_of(f) % 75;
         if (s.round == 0) {
-            const bool on_raster = r125 == 0 || r75 == 0 || r50 == 0 || (in_vhf_window(f) && r75b == 0);
+            const bool on_raster = r125 == 0 || r75 == 0 || r50 == 0 || (in_vhf_window(f) && r75_shifted == 0);
             if (!on_raster) f = cut_to_5khz(f);
         }
         const std::string bandplan_step = bandplan_fill(grid, number_text(f));
         if (val(bandplan_step) > 0 && s.round == 1 && !in_vhf_window(f)) f = rounded_to_step(f, val(bandplan_step));
-        if (s.option11 == 1 && r75b == 0 && in_vhf_window(f)) set_step(grid, "7.5");
+        if (s.option11 == 1 && r75_shifted == 0 && in_vhf_window(f)) set_step(grid, "7.5");
     }
     if (mark) set_step(grid, "6.25");
     grid.fill_selection(entered_form(f, 5));
-    fil_defdata(grid);
+    fill_default_data(grid);
 }
 
-void fil_defdata(grid_cells& grid) {
+void fill_default_data(grid_cells& grid) {
     struct slot_col {
         int slot, table_col;
     };

@@ -20,4 +20,4 @@ void commit_text_frequency(grid_cells& grid, const std::string& text);
 
 // The default channel data of every enabled slot (defdata_flags,
 // defdata_values row 0) into the current row.
-void fil_defdata(grid_cells& grid);
+void fill_default_data(grid_cells& grid);

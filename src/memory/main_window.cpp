@@ -53,18 +53,18 @@ main_window::main_window(QWidget* parent) : QMainWindow(parent), ui(std::make_un
     ui->Text1->setFixedWidth(grid().twips_to_px(1755));
     ui->Text1->setMaxLength(10);
 
-    Timer1 = one_shot(this, "Timer1", 500);
-    connect(Timer1, &QTimer::timeout, this, [this] { redraw_bank(); });
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName("Timer3");
-    Timer3->setInterval(60000);
-    connect(Timer3, &QTimer::timeout, this, [this] { backup_tick(QDateTime::currentDateTime()); });
-    Timer4 = one_shot(this, "Timer4", 200);
-    connect(Timer4, &QTimer::timeout, this, [this] { reopen_last_file(); });
-    Timer5 = one_shot(this, "Timer5", 3000);
-    connect(Timer5, &QTimer::timeout, this, [] { stop_waiting = 0; });
-    Timer6 = one_shot(this, "Timer6", 750);
-    connect(Timer6, &QTimer::timeout, this, [this] {
+    redraw_timer_ = one_shot(this, "Timer1", 500);
+    connect(redraw_timer_, &QTimer::timeout, this, [this] { redraw_bank(); });
+    backup_timer_ = new QTimer(this);
+    backup_timer_->setObjectName("Timer3");
+    backup_timer_->setInterval(60000);
+    connect(backup_timer_, &QTimer::timeout, this, [this] { backup_tick(QDateTime::currentDateTime()); });
+    reopen_timer_ = one_shot(this, "Timer4", 200);
+    connect(reopen_timer_, &QTimer::timeout, this, [this] { reopen_last_file(); });
+    stop_reset_timer_ = one_shot(this, "Timer5", 3000);
+    connect(stop_reset_timer_, &QTimer::timeout, this, [] { stop_waiting = 0; });
+    vc_start_timer_ = one_shot(this, "Timer6", 750);
+    connect(vc_start_timer_, &QTimer::timeout, this, [this] {
         if (setup_settings.vstart == 1) ui->vc->trigger();
     });
     register_hooks();
@@ -103,8 +103,8 @@ void main_window::register_hooks() {
     MainHooks hooks;
     hooks.show_progress = [this](int v) { progress_show(v); };
     hooks.hide_progress = [this] { progress_hide(); };
-    hooks.start_redraw_timer = [this] { enable(Timer1); };
-    hooks.start_stop_reset_timer = [this] { enable(Timer5); };
+    hooks.start_redraw_timer = [this] { enable(redraw_timer_); };
+    hooks.start_stop_reset_timer = [this] { enable(stop_reset_timer_); };
     hooks.store_bank = [this] { store_bank(); };
     hooks.restore_window_state = [this] {
         if (main_winstate == 2) showMaximized();
@@ -140,18 +140,18 @@ void main_window::build_status_bar() {
         }
         panels_[static_cast<std::size_t>(i)] = label;
     }
-    prstatus = new QProgressBar(panels_[3]);
-    prstatus->setObjectName("prstatus");
-    prstatus->setRange(0, 100);
-    prstatus->setTextVisible(false);
-    prstatus->hide();
+    progress_bar_ = new QProgressBar(panels_[3]);
+    progress_bar_->setObjectName("prstatus");
+    progress_bar_->setRange(0, 100);
+    progress_bar_->setTextVisible(false);
+    progress_bar_->hide();
 }
 
-void main_window::set_label4(const std::string& caption) {
-    panels_[0]->setText(from_cp1252(caption));
+void main_window::show_help_text(const std::string& text) {
+    panels_[0]->setText(from_cp1252(text));
     panels_[0]->setToolTip(panels_[0]->text());
 }
-void main_window::set_label9(const std::string& caption) { panels_[2]->setText(from_cp1252(caption)); }
+void main_window::show_bank_name(const std::string& caption) { panels_[2]->setText(from_cp1252(caption)); }
 
 std::string main_window::status_text(int panel) const {
     if (panel < 1 || panel > 6) return "";
@@ -163,7 +163,7 @@ std::string main_window::status_text(int panel) const {
 // than the eye can follow, else painting it takes most of the loop's time.
 void main_window::progress_show(int value) {
     constexpr int kFrameMs = 40;
-    if (!prstatus->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
+    if (!progress_bar_->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
     progress_shown_.start();
     QLabel* panel = panels_[3];
     const QStatusBar* bar = ui->StatusBar1;
@@ -171,15 +171,16 @@ void main_window::progress_show(int value) {
     const int top = grid().twips_to_px(60) - panel->y();
     const int width = panel->width() - grid().twips_to_px(100);
     const int height = bar->height() - grid().twips_to_px(90);
-    prstatus->setGeometry(left, std::max(top, 0), std::max(width, 1), std::max(std::min(height, panel->height()), 1));
-    prstatus->setValue(value);
-    prstatus->show();
+    progress_bar_->setGeometry(left, std::max(top, 0), std::max(width, 1),
+                               std::max(std::min(height, panel->height()), 1));
+    progress_bar_->setValue(value);
+    progress_bar_->show();
 }
 
 void main_window::progress_hide() {
     progress_shown_.invalidate();
-    prstatus->hide();
-    prstatus->setValue(0);
+    progress_bar_->hide();
+    progress_bar_->setValue(0);
 }
 
 void main_window::resizeEvent(QResizeEvent* event) {

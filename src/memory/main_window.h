@@ -77,14 +77,14 @@ public:
     void show_bank_tags_but_dummy_tab();  // the Dummy tab keeps its caption
 
     // --- presentation
-    int grid_datacol() const;
+    int current_col_kind() const;  // the column kind (1..13) of the current grid column; 0 for none
     void show_col_help();
     void add_tag_history(std::string& tag, int bank);
     void fill_tag_combos();
     void hide_toolbar();
     void show_toolbar();
-    void set_label4(const std::string& caption);  // help text, status panel 1
-    void set_label9(const std::string& caption);  // bank name, status panel 3
+    void show_help_text(const std::string& text);     // status panel 1
+    void show_bank_name(const std::string& caption);  // status panel 3
     std::string status_text(int panel) const;     // panel 1..6
 
     // --- selection, clipboard and undo
@@ -140,7 +140,7 @@ public:
     void open_command();
     // "Save data?" before a command that clears the table; false stops it.
     bool may_clear_table();
-    // One minute of the automatic backup (Timer3).
+    // One minute of the automatic backup (backup_timer_).
     void backup_tick(const QDateTime& now);
     // Writes to the current file, or asks for a name when there is none or
     // the current file is an older JORVEL file; true when the memory was written.
@@ -156,7 +156,7 @@ public:
     void import_banks_command();
     void open_jorvel_command();
     // Replaces the memory by an older JORVEL file's.
-    void openfile7(const std::string& path);
+    void open_jorvel_file(const std::string& path);
 
     // --- the scanner
     void read_data_command();
@@ -211,7 +211,7 @@ private:
     void show_keyboard_shortcuts();
     void view_bank_clicked(int bank);
 
-    void fill_col_headings();
+    void measure_kind_widths();  // default column widths from the window's font
     void setup_grid();
     void apply_grid_layout();
     void apply_alignment();
@@ -244,8 +244,8 @@ private:
     void connect_editing();
     bool grid_key(QKeyEvent* event);
     bool grid_key_down(QKeyEvent* event);
-    bool text1_key(QKeyEvent* event);
-    void text1_enter(int kind);
+    bool text_box_key(QKeyEvent* event);
+    void text_box_enter(int kind);
     void grid_selection_changed();
     void grid_double_click();
     void show_list_editor(int kind, bool single_row);
@@ -255,18 +255,19 @@ private:
     void list_clicked(QComboBox* list);
     void step_list(QComboBox* list, int delta);
     void edit_cells(const std::string& text);  // every selected cell
-    bool bandplan_rows();                      // the rows form on the selection
+    bool bandplan_check_selection();           // true when a cell changed
 
     std::unique_ptr<Ui::main_window> ui;
     std::array<QLabel*, 6> panels_{};
-    QProgressBar* prstatus = nullptr;
+    QProgressBar* progress_bar_ = nullptr;
     QElapsedTimer progress_shown_;  // since the bar was last painted
-    QMenu* tabpop = nullptr;
-    QTimer* Timer1 = nullptr;  // redraw, one-shot 500 ms
-    QTimer* Timer3 = nullptr;  // automatic backup, every 60 s
-    QTimer* Timer4 = nullptr;  // reopens the last file, one-shot 200 ms
-    QTimer* Timer5 = nullptr;  // clears stop_waiting, one-shot 3 s
-    QTimer* Timer6 = nullptr;  // opens the Virtual Control window, one-shot 750 ms
+    QMenu* grid_popup_ = nullptr;  // the grid's right-click menu
+    // Tests find the timers by their objectNames Timer1..Timer6.
+    QTimer* redraw_timer_ = nullptr;      // Timer1: redraw, one-shot 500 ms
+    QTimer* backup_timer_ = nullptr;      // Timer3: automatic backup, every 60 s
+    QTimer* reopen_timer_ = nullptr;      // Timer4: reopens the last file, one-shot 200 ms
+    QTimer* stop_reset_timer_ = nullptr;  // Timer5: clears stop_waiting, one-shot 3 s
+    QTimer* vc_start_timer_ = nullptr;    // Timer6: opens the Virtual Control window, one-shot 750 ms
     std::unique_ptr<panel_window> vc_;  // the Virtual Control window, kept until the next opening
 
     tag_histories tags_;
@@ -284,7 +285,7 @@ private:
     // geometry it gave, so an unchanged window is written back unchanged.
     window_place placed_{};
     QRect placed_px_;
-    QPointer<QWidget> rr_form_;  // the web-service window while it is open
+    QPointer<QWidget> web_window_;  // the web-service window while it is open
     // The older JORVEL file last read, which this program never writes over
     // unasked: its format is not this program's.
     std::string jorvel_file_;

@@ -15,7 +15,7 @@ bool bank_on_show_valid() { return current_bank >= 0 && current_bank <= kDummyBa
 
 // From the current row down to the selection's end row, or the whole bank
 // when both are the same row. A selection made upward checks nothing.
-bool main_window::bandplan_rows() {
+bool main_window::bandplan_check_selection() {
     const int first = grid().row(), last = grid().row_sel();
     return first == last ? bandplan_check_rows(1, chans_per_bank) : bandplan_check_rows(first, last);
 }
@@ -23,7 +23,7 @@ bool main_window::bandplan_rows() {
 void main_window::check_bandplan_current_bank() {
     if (!bank_on_show_valid()) return;
     store_bank();
-    if (bandplan_rows()) mark_modified();
+    if (bandplan_check_selection()) mark_modified();
     redraw_bank();
     grid().show();
 }
@@ -42,7 +42,7 @@ void main_window::check_data_in_table() {
     if (!bank_on_show_valid()) return;
     store_bank();
     check_table();
-    if (setup_settings.option1 == 1 && bandplan_rows()) mark_modified();
+    if (setup_settings.option1 == 1 && bandplan_check_selection()) mark_modified();
     redraw_bank();
     grid().show();
 }

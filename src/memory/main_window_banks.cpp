@@ -65,15 +65,15 @@ void main_window::bank_switch() {
     current_bank = static_cast<int16_t>(std::min(ui->tabbed1->currentIndex(), int(kDummyBank)));
 
     const bool dummy = current_bank == kDummyBank;
-    set_label9(dummy ? "Dummy Bank" : "Bank " + std::to_string(current_bank + 1));
-    if (dummy) set_label4(kDummyBankHelp);
+    show_bank_name(dummy ? "Dummy Bank" : "Bank " + std::to_string(current_bank + 1));
+    if (dummy) show_help_text(kDummyBankHelp);
     edit_mode = "Memory Manager";
     for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row + 100 * current_bank));
     grid().select(1, 1, 1, 1);
     grid().scrollToTop();
     grid().horizontalScrollBar()->setValue(0);
     show_col_help();
-    if (dummy) set_label4(kDummyBankHelp);
+    if (dummy) show_help_text(kDummyBankHelp);
 
     const auto items = view_items();
     for (int i = 0; i <= 11; ++i) items[static_cast<std::size_t>(i)]->setChecked(i == current_bank);

@@ -19,8 +19,8 @@ void main_window::bind(std::initializer_list<QAction*> actions, const std::funct
 }
 
 void main_window::build_popup_menu() {
-    tabpop = new QMenu(this);
-    tabpop->setObjectName("tabpop");
+    grid_popup_ = new QMenu(this);
+    grid_popup_->setObjectName("tabpop");
     const std::pair<const char*, const char*> items[] = {
         {"popcut", "Cut "},
         {"popcopy", "Copy"},
@@ -43,19 +43,19 @@ void main_window::build_popup_menu() {
     };
     for (const auto& [name, text] : items) {
         if (!name) {
-            tabpop->addSeparator();
+            grid_popup_->addSeparator();
             continue;
         }
-        QAction* a = tabpop->addAction(text);
+        QAction* a = grid_popup_->addAction(text);
         a->setObjectName(name);
     }
     grid().setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&grid(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { tabpop->popup(grid().viewport()->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { grid_popup_->popup(grid().viewport()->mapToGlobal(pos)); });
 }
 
 void main_window::connect_commands() {
-    auto popup = [this](const char* name) { return tabpop->findChild<QAction*>(name); };
+    auto popup = [this](const char* name) { return grid_popup_->findChild<QAction*>(name); };
     auto& u = *ui;
 
     // File

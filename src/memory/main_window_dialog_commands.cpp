@@ -39,7 +39,8 @@ void main_window::connect_dialog_commands() {
     auto& u = *ui;
     bind({u.copy_channhels, u.Toolbar1_12}, [this] { copy_channels_command(); });
     bind({u.swapbanks, u.Toolbar1_13}, [this] { copy_banks_command(); });
-    bind({u.tabeasy, u.Toolbar2_19, tabpop->findChild<QAction*>("easypopup")}, [this] { easy_fill_command(); });
+    bind({u.tabeasy, u.Toolbar2_19, grid_popup_->findChild<QAction*>("easypopup")},
+         [this] { easy_fill_command(); });
     bind({u.menufind, u.Toolbar2_21}, [this] { find_command(); });
     bind({u.menu_repl}, [this] { replace_command(); });
     bind({u.set_search}, [this] { active_banks_command(); });

@@ -115,7 +115,7 @@ void main_window::connect_editing() {
 }
 
 void main_window::text_box_follows_cell() {
-    const int kind = grid_datacol();
+    const int kind = current_col_kind();
     if (load_guard == 1 || ui->Text1->isHidden() || (kind != 1 && kind != 2)) return;
     ui->Text1->setText(from_cp1252(grid().text()));
 }
@@ -158,7 +158,7 @@ bool main_window::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ui->Text1 && type == QEvent::KeyPress) return text1_key(static_cast<QKeyEvent*>(event));
+    if (watched == ui->Text1 && type == QEvent::KeyPress) return text_box_key(static_cast<QKeyEvent*>(event));
     if (watched == grid().viewport()) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
             const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
@@ -197,7 +197,7 @@ bool main_window::grid_key_down(QKeyEvent* event) {
     const int key = event->key();
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const int kind = grid_datacol();
+    const int kind = current_col_kind();
     mark_modified();  // any key
 
     if (key == Qt::Key_Tab && !shift) {
@@ -244,19 +244,19 @@ bool main_window::grid_key_down(QKeyEvent* event) {
     return false;
 }
 
-bool main_window::text1_key(QKeyEvent* event) {
+bool main_window::text_box_key(QKeyEvent* event) {
     const int code = typed_code(event);
     if (code == 0) return false;
     mark_modified();
-    const int kind = grid_datacol();
+    const int kind = current_col_kind();
     if (code == kKeyEnter) {
-        text1_enter(kind);
+        text_box_enter(kind);
         return true;
     }
-    return !text1_key_passes(kind, code, to_cp1252(ui->Text1->text()).size());
+    return !text_box_key_passes(kind, code, to_cp1252(ui->Text1->text()).size());
 }
 
-void main_window::text1_enter(int kind) {
+void main_window::text_box_enter(int kind) {
     channel_grid& g = grid();
     g.fill_repeat = true;
     if (kind == 2) {
@@ -277,7 +277,7 @@ void main_window::text1_enter(int kind) {
 void main_window::choose_editor() {
     channel_grid& g = grid();
     if (load_guard == 1 || g.col() != g.col_sel() || g.col() == 0) return;
-    const int kind = grid_datacol();
+    const int kind = current_col_kind();
     ui->menu_fs->setEnabled(kind == 2);
     const bool single_row = g.row() == g.row_sel();
     switch (kind) {
@@ -397,7 +397,7 @@ void main_window::cycle_value() {
 void main_window::grid_double_click() {
     mark_modified();
     if (!ui->frame3d3->isHidden()) cycle_value();
-    const int kind = grid_datacol();
+    const int kind = current_col_kind();
     if (kind == 12) step_list(ui->combostep, 1);
     if (kind == 8 && !ui->ctc->isHidden()) step_list(ui->ctc, 1);
     if (kind == 5) step_list(ui->offsetcombo, 1);

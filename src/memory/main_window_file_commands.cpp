@@ -186,13 +186,13 @@ void main_window::load_memfile(const std::string& path) {
 }
 
 void main_window::reopen_last_file() {
-    Timer4->stop();
+    reopen_timer_->stop();
     if (setup_settings.loadlast != 1) return;
     const auto path = read_last_file();
     if (!path || path->empty()) return;
     // The last file may be an older JORVEL file, which the native reader refuses.
     if (is_jorvel_file(*path))
-        openfile7(*path);
+        open_jorvel_file(*path);
     else
         load_memfile(*path);
 }

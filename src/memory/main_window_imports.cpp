@@ -37,11 +37,11 @@ void main_window::open_jorvel_command() {
     const std::string path = file_dialog(request);
     if (path.empty()) return;
     jorvel_folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-    if (names_mem_file(path)) openfile7(path);
+    if (names_mem_file(path)) open_jorvel_file(path);
 }
 
 // The older files are no files of this program: what they gave is unsaved.
-void main_window::openfile7(const std::string& path) {
+void main_window::open_jorvel_file(const std::string& path) {
     JorvelHooks hooks;
     hooks.before_clear = [this] {
         ui->textcombo->clear();

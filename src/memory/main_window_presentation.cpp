@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include "memory/toolbar_icons.h"
 
-void main_window::fill_col_headings() {
+void main_window::measure_kind_widths() {
     const QFontMetrics fm(grid().font());
     for (std::size_t k = 0; k < kind_widths_.size(); ++k)
         kind_widths_[k] = grid().px_to_twips(fm.horizontalAdvance(QString(kKindWidthSamples[k])));
@@ -50,7 +50,7 @@ void main_window::apply_alignment() {
     for (int c = 0; c < kGridCols; ++c) grid().set_col_alignment(c, h | Qt::AlignVCenter);
 }
 
-int main_window::grid_datacol() const {
+int main_window::current_col_kind() const {
     if (current_bank < 0 || current_bank > kDummyBank) return 0;
     const int col = ui->memtabel->col();
     if (col < 0 || col >= kGridCols) return 0;
@@ -60,7 +60,7 @@ int main_window::grid_datacol() const {
 void main_window::show_col_help() {
     panels_[4]->setText(QString::number(grid().row() + 100 * current_bank));
     panels_[5]->setText(QString::number(grid().row_sel() + 100 * current_bank));
-    set_label4(column_help(grid_datacol()));
+    show_help_text(column_help(current_col_kind()));
 }
 
 void main_window::add_tag_history(std::string& tag, int bank) { tags_.add(tag, bank); }

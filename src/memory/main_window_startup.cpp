@@ -55,7 +55,7 @@ bool main_window::form_load() {
     current_bank = 0;
     setWindowTitle(QString::fromStdString(app_title));
     chans_per_bank = 100;
-    fill_col_headings();
+    measure_kind_widths();
     grid().set_row0_height_twips(500);
     grid().set_col_width_twips(0, 250);
     table_modified = 0;
@@ -110,11 +110,11 @@ bool main_window::form_load() {
     grid().select(1, 1, 1, 1);
     // As after a bank switch: the bank on show is checked and named.
     view_items()[0]->setChecked(true);
-    set_label9("Bank 1");
+    show_bank_name("Bank 1");
     load_guard = 0;
-    if (setup_settings.loadlast == 1) Timer4->start();
-    Timer3->start();
-    if (setup_settings.vstart == 1) Timer6->start();
+    if (setup_settings.loadlast == 1) reopen_timer_->start();
+    backup_timer_->start();
+    if (setup_settings.vstart == 1) vc_start_timer_->start();
     return true;
 }
 
@@ -137,7 +137,7 @@ bool main_window::query_unload() {
         return false;
     if (vc_ && vc_->is_open()) vc_->close();
     // It saves its own settings as it closes.
-    if (rr_form_) rr_form_->close();
+    if (web_window_) web_window_->close();
     if (table_modified == 1) {
         switch (msg_box("Save data?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
         case MsgResult::Yes:
@@ -153,8 +153,8 @@ bool main_window::query_unload() {
     store_bank();
     check_table();
     exit_failures_.clear();
-    const std::string sav = program_file("lastused.sav");
-    note_exit_write(save_memfile(sav), sav);
+    const std::string last_used = program_file("lastused.sav");
+    note_exit_write(save_memfile(last_used), last_used);
     const std::string name = file_name();
     if (setup_settings.loadlast == 1 && !name.empty() && name.rfind("Untitled", 0) != 0)
         note_exit_write(write_last_file(name), program_file(kLastFileIni));
@@ -184,11 +184,11 @@ void main_window::unload() {
         for (const std::string& failure : exit_failures_) text += crlf + failure;
         msg_box(to_cp1252(QString::fromStdString(text)), MsgButtons::Ok, MsgIcon::Critical);
     }
-    Timer1->stop();
-    Timer3->stop();
-    Timer4->stop();
-    Timer6->stop();
-    Timer5->stop();
+    redraw_timer_->stop();
+    backup_timer_->stop();
+    reopen_timer_->stop();
+    vc_start_timer_->stop();
+    stop_reset_timer_->stop();
 }
 
 void main_window::apply_window_place(const window_place& place) {

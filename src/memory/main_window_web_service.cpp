@@ -6,14 +6,14 @@ void main_window::web_service_command() {
     // Its load may wait for the password store, while clicks go on.
     static bool opening = false;
     if (opening) return;
-    if (!rr_form_) {
+    if (!web_window_) {
         opening = true;
         auto* window = new web_service_window(this);
         opening = false;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        rr_form_ = window;
+        web_window_ = window;
     }
-    rr_form_->show();
-    rr_form_->raise();
-    rr_form_->activateWindow();
+    web_window_->show();
+    web_window_->raise();
+    web_window_->activateWindow();
 }

@@ -34,14 +34,14 @@ struct step_logic {
         double f = val(freq);
         const long long n = units_of(f);
         const long long r125 = n % 125, r75 = n % 75, r50 = n % 50;
-        const long long r75b = shifted_units_of(f) % 75;
+        const long long r75_shifted = shifted_units_of(f) % 75;
         const bool vhf = in_vhf_window(f);
-        const bool on_raster = r125 == 0 || r75 == 0 || r50 == 0 || (vhf && r75b == 0);
+        const bool on_raster = r125 == 0 || r75 == 0 || r50 == 0 || (vhf && r75_shifted == 0);
         if (!on_raster) {
             freq = plain_mhz(whole_units_of(f) / 50 * 50);
             f = val(freq);
         }
-        if (r75b == 0 && vhf) {
+        if (r75_shifted == 0 && vhf) {
             step = "1";
             return;
         }
@@ -85,8 +85,9 @@ void check_table() {
             freq = limited_freq(freq_fixed_of(freq));
 
             std::string& delay = cell(kColDelay);
-            const double dv = val(delay);
-            if (dv < 0 || dv > 7 || (dv == 0 && (delay.empty() || delay.size() >= 6))) delay = "2";
+            const double delay_code = val(delay);
+            if (delay_code < 0 || delay_code > 7 || (delay_code == 0 && (delay.empty() || delay.size() >= 6)))
+                delay = "2";
             std::string& tone = cell(kColTone);
             if (val(tone) < 1 || val(tone) > 300) tone = "0";
             for (const int col : {kColMode, kColStep}) {
@@ -104,9 +105,9 @@ void check_table() {
                 tone = "0";
                 cell(kColTrunk) = "0";
             }
-            const double fv = val(freq);
-            if (fv < 136) cell(kColTrunk) = "0";
-            if (s.option5 == 0 && trunk_out_of_band(trunk_type[bank], std::trunc(fv))) cell(kColTrunk) = "0";
+            const double freq_mhz = val(freq);
+            if (freq_mhz < 136) cell(kColTrunk) = "0";
+            if (s.option5 == 0 && trunk_out_of_band(trunk_type[bank], std::trunc(freq_mhz))) cell(kColTrunk) = "0";
         }
     }
 }

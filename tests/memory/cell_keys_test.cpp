@@ -115,7 +115,7 @@ TEST_F(CellKeysTest, TextBoxFilter) {
         {2, 3, 3, true},    {2, 22, 3, false},  {2, 0xe9, 3, false}, {2, '~', 3, true}, {5, 'x', 40, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text1_key_passes(c.kind, c.key, c.length), c.passes) << c.kind << " " << c.key << " " << c.length;
+        EXPECT_EQ(text_box_key_passes(c.kind, c.key, c.length), c.passes) << c.kind << " " << c.key << " " << c.length;
 }
 
 TEST_F(CellKeysTest, ValueKeysListStepsAndColumnCycles) {

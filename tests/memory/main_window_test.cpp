@@ -264,10 +264,10 @@ TEST_F(MainWindowTest, HelpTextsFollowTheColumn) {
 
     g().select(4, 11, 6, 11);
     w->show_col_help();
-    EXPECT_EQ(w->grid_datacol(), 12);
+    EXPECT_EQ(w->current_col_kind(), 12);
     EXPECT_EQ(w->status_text(1), "Select from list or use double click/spacebar to scroll the list.");
     EXPECT_EQ(w->status_text(5), "4");
     EXPECT_EQ(w->status_text(6), "6");
     g().select(1, 5, 1, 5);
-    EXPECT_EQ(w->grid_datacol(), 6);  // the Record column
+    EXPECT_EQ(w->current_col_kind(), 6);  // the Record column
 }

@@ -59,10 +59,10 @@ about_dialog::about_dialog(QWidget* parent)
     QString text = from_cp1252(about_text());
     ui->Label1->setText(text.remove('\r').trimmed());
     ui->Label2->setText("The memory-file format is proprietary information of Zarvo (Republic of Estmark) 1998-2009.");
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &about_dialog::shrink);
-    connect(ui->Command1, &QPushButton::clicked, Timer1, qOverload<>(&QTimer::start));
+    shrink_timer_ = new QTimer(this);
+    shrink_timer_->setInterval(100);
+    connect(shrink_timer_, &QTimer::timeout, this, &about_dialog::shrink);
+    connect(ui->Command1, &QPushButton::clicked, shrink_timer_, qOverload<>(&QTimer::start));
     connect(ui->Text1, &QLineEdit::textChanged, this, &about_dialog::access_word_typed);
     adjustSize();
     center_on_screen(this);
@@ -84,14 +84,14 @@ void about_dialog::shrink() {
     const int height = this->height() - twips_to_px(this, kShrinkHeightTwips);
     resize(std::max(width() - twips_to_px(this, kShrinkWidthTwips), 1), std::max(height, 1));
     if (height <= twips_to_px(this, kShrinkHeightTwips)) {
-        Timer1->stop();
+        shrink_timer_->stop();
         accept();
     }
 }
 
 void about_dialog::access_word_typed(const QString& text) {
     if (to_cp1252(text) != about_access_word()) return;
-    if (!write_bandplanx())
+    if (!write_builtin_bandplan())
         msg_box(to_cp1252(QString::fromStdString("bandplanx.dat could not be written: " + last_write_error())),
                 MsgButtons::Ok, MsgIcon::Critical);
 }

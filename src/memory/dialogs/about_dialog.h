@@ -29,5 +29,5 @@ private:
     void access_word_typed(const QString& text);
 
     std::unique_ptr<Ui::about_dialog> ui;
-    QTimer* Timer1 = nullptr;  // the shrinking close, 100 ms
+    QTimer* shrink_timer_ = nullptr;  // the shrinking close, 100 ms
 };

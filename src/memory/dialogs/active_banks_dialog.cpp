@@ -7,10 +7,10 @@
 active_banks_dialog::active_banks_dialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::active_banks_dialog>()) {
     ui->setupUi(this);
-    for (int i = 0; i < 20; ++i) Check1[i] = findChild<QCheckBox*>("Check1_" + QString::number(i));
+    for (int i = 0; i < 20; ++i) bank_boxes_[i] = findChild<QCheckBox*>("Check1_" + QString::number(i));
     for (int i = 0; i < 10; ++i) {
-        Check1[i]->setChecked(scan_banks[i] == 1);
-        Check1[10 + i]->setChecked(search_banks[i] == 1);
+        bank_boxes_[i]->setChecked(scan_banks[i] == 1);
+        bank_boxes_[10 + i]->setChecked(search_banks[i] == 1);
     }
     connect(ui->Command3, &QPushButton::clicked, this, [this] { tick(0, true); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { tick(0, false); });
@@ -25,13 +25,13 @@ active_banks_dialog::active_banks_dialog(QWidget* parent)
 active_banks_dialog::~active_banks_dialog() = default;
 
 void active_banks_dialog::tick(int first, bool on) {
-    for (int i = first; i < first + 10; ++i) Check1[i]->setChecked(on);
+    for (int i = first; i < first + 10; ++i) bank_boxes_[i]->setChecked(on);
 }
 
 void active_banks_dialog::store() {
     for (int i = 0; i < 10; ++i) {
-        scan_banks[i] = Check1[i]->isChecked() ? 1 : 0;
-        search_banks[i] = Check1[10 + i]->isChecked() ? 1 : 0;
+        scan_banks[i] = bank_boxes_[i]->isChecked() ? 1 : 0;
+        search_banks[i] = bank_boxes_[10 + i]->isChecked() ? 1 : 0;
     }
     accept();
 }

@@ -22,5 +22,5 @@ private:
     void store();
 
     std::unique_ptr<Ui::active_banks_dialog> ui;
-    std::array<QCheckBox*, 20> Check1{};  // 0..9 scan banks, 10..19 search banks
+    std::array<QCheckBox*, 20> bank_boxes_{};  // 0..9 scan banks, 10..19 search banks
 };

@@ -5,7 +5,7 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 
-std::vector<std::string> bandplanx_lines() {
+std::vector<std::string> builtin_bandplan_lines() {
     std::vector<std::string> lines;
     for (int row = 0; row <= 11; ++row)
         lines.push_back("FR" + bandplan_table1[kPlanEdge][row] + " MD" + bandplan_table1[kPlanMode][row] + " ST" +
@@ -13,4 +13,4 @@ std::vector<std::string> bandplanx_lines() {
     return lines;
 }
 
-bool write_bandplanx() { return write_text_lines(program_file("bandplanx.dat"), bandplanx_lines()); }
+bool write_builtin_bandplan() { return write_text_lines(program_file("bandplanx.dat"), builtin_bandplan_lines()); }

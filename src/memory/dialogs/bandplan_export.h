@@ -6,7 +6,7 @@
 
 // "FR" + lower edge + " MD" + mode + " ST" + step for rows 0..11 of
 // bandplan_table1.
-std::vector<std::string> bandplanx_lines();
+std::vector<std::string> builtin_bandplan_lines();
 
 // bandplanx.dat in the program folder; false when it cannot be written.
-bool write_bandplanx();
+bool write_builtin_bandplan();

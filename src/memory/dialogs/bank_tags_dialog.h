@@ -31,6 +31,6 @@ private:
     void edit_boxes(std::string (*edit)(std::string_view));
 
     std::unique_ptr<Ui::bank_tags_dialog> ui;
-    std::array<QLineEdit*, 12> Text1{};
-    std::array<QLabel*, 12> Label2{};
+    std::array<QLineEdit*, 12> tag_boxes_{};
+    std::array<QLabel*, 12> length_labels_{};
 };

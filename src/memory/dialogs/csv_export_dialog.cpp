@@ -11,7 +11,7 @@
 csv_export_dialog::csv_export_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::csv_export_dialog>()) {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    option3d1 = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4};
+    choice_buttons_ = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4};
     connect(ui->Command1, &QPushButton::clicked, this, &csv_export_dialog::ok);
     connect(ui->Command2, &QPushButton::clicked, this, &csv_export_dialog::reject);
 }
@@ -37,8 +37,8 @@ void csv_export_dialog::ok() {
     if (path != chosen && !may_replace_file(path, "Export CSV data")) return;
 
     auto choice = ExportChoice::CurrentBank;
-    for (std::size_t i = 0; i < option3d1.size(); ++i)
-        if (option3d1[i]->isChecked()) choice = static_cast<ExportChoice>(i);
+    for (std::size_t i = 0; i < choice_buttons_.size(); ++i)
+        if (choice_buttons_[i]->isChecked()) choice = static_cast<ExportChoice>(i);
     if (!write_text_lines(path, export_lines(choice, current_bank))) {
         msg_box("Problem in export routine 1." + crlf + " Err = " + std::to_string(last_write_error_number()) +
                 crlf + " Error: " + to_cp1252(QString::fromStdString(last_write_error())));

@@ -24,5 +24,5 @@ private:
     void ok();
 
     std::unique_ptr<Ui::csv_export_dialog> ui;
-    std::array<QRadioButton*, 5> option3d1{};
+    std::array<QRadioButton*, 5> choice_buttons_{};
 };

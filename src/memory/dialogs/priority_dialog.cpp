@@ -21,9 +21,9 @@ constexpr float kSendSecs = 0.2f;
 priority_dialog::priority_dialog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::priority_dialog>()) {
     ui->setupUi(this);
     for (int b = 0; b < 10; ++b) {
-        Text1[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));
-        filter_keys(Text1[b], [](char16_t c) { return (c >= '0' && c <= '9') || c == 8; });
-        Text1[b]->installEventFilter(this);
+        channel_boxes_[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));
+        filter_keys(channel_boxes_[b], [](char16_t c) { return (c >= '0' && c <= '9') || c == 8; });
+        channel_boxes_[b]->installEventFilter(this);
     }
     connect(ui->Command3, &QPushButton::clicked, this, [this] { link.work([this] { read_channels(); }, true); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { link.work([this] { send_channels(); }, true); });
@@ -34,7 +34,7 @@ priority_dialog::~priority_dialog() = default;
 
 void priority_dialog::load() {
     center_on_screen(this);
-    for (int b = 0; b < 10; ++b) Text1[b]->setText(QString::number(priority_channels[b]));
+    for (int b = 0; b < 10; ++b) channel_boxes_[b]->setText(QString::number(priority_channels[b]));
     link.open();
     link.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
 }
@@ -46,7 +46,7 @@ bool priority_dialog::eventFilter(QObject* watched, QEvent* event) {
 
 void priority_dialog::validate() {
     for (int b = 0; b < 10; ++b)
-        Text1[b]->setText(QString::fromStdString(validated_priority(to_cp1252(Text1[b]->text()), b)));
+        channel_boxes_[b]->setText(QString::fromStdString(validated_priority(to_cp1252(channel_boxes_[b]->text()), b)));
 }
 
 // The boxes take what the scanner reports, unchecked: the next focus, Send or
@@ -58,7 +58,7 @@ void priority_dialog::read_channels() {
         link.send(priority_query(b));
         if (!link.pause(kStepSecs)) return;
         if (const auto channel = priority_of_reply(link.input(), b))
-            Text1[b]->setText(QString::fromStdString(priority_box_text(*channel)));
+            channel_boxes_[b]->setText(QString::fromStdString(priority_box_text(*channel)));
     }
 }
 
@@ -66,7 +66,7 @@ void priority_dialog::send_channels() {
     validate();
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        link.send(priority_link_command(b, int16_of(to_cp1252(Text1[b]->text()))));
+        link.send(priority_link_command(b, int16_of(to_cp1252(channel_boxes_[b]->text()))));
         if (!link.pause(kSendSecs)) return;
         link.discard_input();
     }
@@ -74,6 +74,6 @@ void priority_dialog::send_channels() {
 
 void priority_dialog::close_storing() {
     validate();
-    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(Text1[b]->text()));
+    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(channel_boxes_[b]->text()));
     accept();
 }

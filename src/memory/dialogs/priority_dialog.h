@@ -35,5 +35,5 @@ private:
     void close_storing();
 
     std::unique_ptr<Ui::priority_dialog> ui;
-    std::array<QLineEdit*, 10> Text1{};
+    std::array<QLineEdit*, 10> channel_boxes_{};
 };

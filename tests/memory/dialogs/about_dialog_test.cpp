@@ -41,7 +41,7 @@ TEST_F(AboutDialogTest, TextBlockLines) {
 }
 
 TEST_F(AboutDialogTest, BandplanxHoldsTheUsPlanInTheUserPlanLayout) {
-    const auto lines = bandplanx_lines();
+    const auto lines = builtin_bandplan_lines();
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "FR25 MD2 ST0");
     EXPECT_EQ(lines[3], "FR88 MD1 ST6");
@@ -61,7 +61,7 @@ TEST_F(AboutDialogTest, TheAccessWordWritesTheFileOnceIntoTheProgramFolder) {
     EXPECT_EQ(read("bandplanx.dat"), "<missing>");
     type(d, "i");
     std::string expected;
-    for (const std::string& line : bandplanx_lines()) expected += line + "\r\n";
+    for (const std::string& line : builtin_bandplan_lines()) expected += line + "\r\n";
     EXPECT_EQ(read("bandplanx.dat"), expected);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(file("bandplanx.dat"))));
     type(d, "x");
