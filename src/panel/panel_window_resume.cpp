@@ -24,14 +24,14 @@ void panel_window::auto_resume_tick() {
 }
 
 // Characters 11..13 of display line 2; each change is checked at once.
-void panel_window::enc_copy_tick() {
+void panel_window::watch_enc_text() {
     const std::string text = mid(lcd.lcd_text[1], 11, 3);
     if (text == enc_text_) return;
     enc_text_ = text;
-    enc_check();
+    skip_if_encrypted();
 }
 
-void panel_window::enc_check() {
+void panel_window::skip_if_encrypted() {
     const SetupSettings& s = setup_settings;
     const enc_settings enc{s.enc1 == 1, s.enc2 == 1, s.enc3 == 1, s.enc4 == 1};
     if (enc_skip(enc_text_, mode_code, enc)) press_key(kResumeKey);
