@@ -108,7 +108,7 @@ public:
     void show_mode_text();
 
     // The keys (panel_window_keys.cpp): function keys 0..11, second row, digits 0..11.
-    void press_key(int k);
+    void press_function_key(int k);
     void press_second_row_key(int k);
     void press_digit(int k);
     // A command (ended by CR LF) to the scanner between poll queries: at once

@@ -64,7 +64,7 @@ void panel_window::connect_keys() {
         QLabel* key = function_key(k);
         on_mouse(key, [this, key, k, click = click_tracker()](QEvent::Type type, const QMouseEvent& e) mutable {
             if (type == QEvent::MouseButtonPress && e.button() == Qt::RightButton && k == kLockOutKey) send_key("KEY06H");
-            if (click.clicked(type, e, key)) press_key(k);
+            if (click.clicked(type, e, key)) press_function_key(k);
             return true;
         });
     }
@@ -105,7 +105,7 @@ void panel_window::connect_keys() {
     connect(ui->sgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { program_search_range(row + 1); });
 }
 
-void panel_window::press_key(int k) {
+void panel_window::press_function_key(int k) {
     if (k == kManualKey) {
         if (poll_retries > kGivingUp) restart_polling();
         run_keys(manual_sequence(mode_code));

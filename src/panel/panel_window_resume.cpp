@@ -20,7 +20,7 @@ void panel_window::auto_resume_tick() {
     const auto_resume_input in{mode_code, busy, ui->Check2->isChecked(), resume_after};
     const auto_resume_result result = ::auto_resume_tick(in, stop_time, now_of_day());
     stop_time = result.stop_time;
-    if (result.press_resume) press_key(kResumeKey);
+    if (result.press_resume) press_function_key(kResumeKey);
 }
 
 // Characters 11..13 of display line 2; each change is checked at once.
@@ -34,5 +34,5 @@ void panel_window::watch_enc_text() {
 void panel_window::skip_if_encrypted() {
     const SetupSettings& s = setup_settings;
     const enc_settings enc{s.enc1 == 1, s.enc2 == 1, s.enc3 == 1, s.enc4 == 1};
-    if (enc_skip(enc_text_, mode_code, enc)) press_key(kResumeKey);
+    if (enc_skip(enc_text_, mode_code, enc)) press_function_key(kResumeKey);
 }
