@@ -74,27 +74,27 @@ panel_place read_panel_place() {
 }
 
 std::vector<std::string> vfo_ini_lines(const panel_place& place) {
-    std::vector<std::string> l = {"TOLVEN-VFO ini data v1.01", "[statuswindow]", "left=" + num(status_left),
-                                  "top=" + num(status_top), "custom=" + num(status_custom), "[setup]"};
-    for (int n = 0; n <= 5; ++n) l.push_back("color" + num(n) + "=0");
-    l.push_back("speed=" + num(kSpeed));
-    l.push_back("speed2=" + num(kSpeed));
-    l.push_back("keyboard=0");
-    for (int n = 0; n <= 4; ++n) l.push_back("centertune" + num(n) + "=0");
-    for (const char* line : {"[offset]", "start=", "end=", "shift=", "[pos]"}) l.push_back(line);
-    l.push_back("left=" + num(place.left));
-    l.push_back("top=" + num(place.top));
-    l.push_back("height=" + num(place.height));
-    l.push_back("ontop=0");
-    l.push_back("[log]");
-    l.push_back("filename = " + log_filename);
-    l.push_back("audiopath = " + audio_path);
-    l.push_back("[color]");
-    l.push_back("custom= " + num(custom_display));
-    l.push_back("[options]");
+    std::vector<std::string> lines = {"TOLVEN-VFO ini data v1.01", "[statuswindow]", "left=" + num(status_left),
+                                      "top=" + num(status_top), "custom=" + num(status_custom), "[setup]"};
+    for (int n = 0; n <= 5; ++n) lines.push_back("color" + num(n) + "=0");
+    lines.push_back("speed=" + num(kSpeed));
+    lines.push_back("speed2=" + num(kSpeed));
+    lines.push_back("keyboard=0");
+    for (int n = 0; n <= 4; ++n) lines.push_back("centertune" + num(n) + "=0");
+    for (const char* line : {"[offset]", "start=", "end=", "shift=", "[pos]"}) lines.push_back(line);
+    lines.push_back("left=" + num(place.left));
+    lines.push_back("top=" + num(place.top));
+    lines.push_back("height=" + num(place.height));
+    lines.push_back("ontop=0");
+    lines.push_back("[log]");
+    lines.push_back("filename = " + log_filename);
+    lines.push_back("audiopath = " + audio_path);
+    lines.push_back("[color]");
+    lines.push_back("custom= " + num(custom_display));
+    lines.push_back("[options]");
     for (int n = 1; n <= 14; ++n)
-        l.push_back("option" + num(n) + (n < 10 ? " = " : "= ") + num(vfo_options[static_cast<size_t>(n)]));
-    return l;
+        lines.push_back("option" + num(n) + (n < 10 ? " = " : "= ") + num(vfo_options[static_cast<size_t>(n)]));
+    return lines;
 }
 
 bool write_vfo_ini(const panel_place& place) { return write_text_lines(program_file(kVfoIni), vfo_ini_lines(place)); }

@@ -51,7 +51,7 @@ struct panel_place {
 };
 panel_place read_panel_place();
 
-// vfo.ini as savevfoini writes it, line by line.
+// vfo.ini as the panel writes it at closing, line by line.
 std::vector<std::string> vfo_ini_lines(const panel_place& place);
 // Both files rewritten whole (a failed write leaves the old file whole); false
 // when a file could not be written.

@@ -59,18 +59,18 @@ std::array<std::pair<QCheckBox*, int>, 8> option_boxes(const Ui::panel_window& u
 
 panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::panel_window>()) {
     ui->setupUi(this);
-    Timer1 = make_timer(this, "Timer1", 25);
-    Timer2 = make_timer(this, "Timer2", 1000);
-    Timer10 = make_timer(this, "Timer10", 50);
-    lijnknip1 = make_timer(this, "lijnknip1", 650);
-    Timer3 = make_timer(this, "Timer3", 50);
-    Timer4 = make_timer(this, "Timer4", 100);
-    Timer12 = make_timer(this, "Timer12", 500);
-    keyTimer = make_timer(this, "keyTimer", 10);
-    connect(Timer1, &QTimer::timeout, this, &panel_window::poll_step);
-    connect(Timer10, &QTimer::timeout, this, &panel_window::dispatch_reply);
-    connect(Timer2, &QTimer::timeout, this, &panel_window::reply_watchdog);
-    connect(lijnknip1, &QTimer::timeout, this, &panel_window::blink_tick);
+    poll_timer_ = make_timer(this, "Timer1", 25);
+    watchdog_timer_ = make_timer(this, "Timer2", 1000);
+    collector_timer_ = make_timer(this, "Timer10", 50);
+    blink_timer_ = make_timer(this, "lijnknip1", 650);
+    enc_text_timer_ = make_timer(this, "Timer3", 50);
+    auto_resume_timer_ = make_timer(this, "Timer4", 100);
+    encrypted_skip_timer_ = make_timer(this, "Timer12", 500);
+    key_timer_ = make_timer(this, "keyTimer", 10);
+    connect(poll_timer_, &QTimer::timeout, this, &panel_window::poll_step);
+    connect(collector_timer_, &QTimer::timeout, this, &panel_window::dispatch_reply);
+    connect(watchdog_timer_, &QTimer::timeout, this, &panel_window::reply_watchdog);
+    connect(blink_timer_, &QTimer::timeout, this, &panel_window::blink_tick);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
 
     for (const auto& [box, n] : option_boxes(*ui))
@@ -78,7 +78,7 @@ panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_
     connect(ui->HScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { ui->audiodel->setText(QString::number(v)); });
 
-    dress();
+    style_window();
     build_keys();
     build_poll_lamps();
     connect_font_page();
@@ -90,7 +90,7 @@ panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_
 
 panel_window::~panel_window() = default;
 
-void panel_window::dress() {
+void panel_window::style_window() {
     // The title and the recording mark stand on the window's dark background;
     // the menu help is a card of its own.
     for (auto [label, color] : {std::pair{ui->Label99, QColor(0xe0, 0xe0, 0xe0)}, std::pair{ui->Label27, QColor(Qt::red)}}) {
@@ -138,7 +138,7 @@ void panel_window::build_keys() {
     misc->setMinimumSize(twips_to_px(this, 2 * kDigitWidth + 90), twips_to_px(this, kKeyHeight + 120));
 }
 
-bool panel_window::Vertraagv(float seconds) {
+bool panel_window::wait_while_open(float seconds) {
     QPointer<panel_window> self(this);
     wait_secs(seconds);
     return self && !closed_ && stop_waiting == 0;
@@ -178,7 +178,7 @@ void panel_window::open() {
 
     opened_ = true;
     show();
-    lijnknip1->start();
+    blink_timer_->start();
     start_key_timers();
     open_port();
     startup_queries();
@@ -229,44 +229,44 @@ void panel_window::place_window() {
 }
 
 void panel_window::open_port() {
-    if (comm1.is_open()) comm1.close();
+    if (port_.is_open()) port_.close();
     // A port this program or another one holds, or one that is not there:
     // the window stays and the watchdog reports the silence.
-    if (comm1.open_configured() != 0) msg_box("WARNING: Comport is already used by another application.");
-    comm1.set_threshold(0);
+    if (port_.open_configured() != 0) msg_box("WARNING: Comport is already used by another application.");
+    port_.set_threshold(0);
 }
 
 void panel_window::startup_queries() {
     const float pause = static_cast<float>(setup_settings.delay1) / 1000.0f;
     for (const char* command : {"IDF", "CDF", "QUF"}) {
-        comm1.send(command);
-        if (!Vertraagv(pause)) return;
+        port_.send(command);
+        if (!wait_while_open(pause)) return;
     }
-    comm1.discard_input();
+    port_.discard_input();
     for (const char* command : {"VR", "SI"}) {
-        comm1.send(command);
-        if (!Vertraagv(pause)) return;
+        port_.send(command);
+        if (!wait_while_open(pause)) return;
     }
-    scanner_version = comm1.input();
+    scanner_version = port_.input();
     write_text_lines(program_file("version.ini"), {scanner_version});
 }
 
 void panel_window::closeEvent(QCloseEvent* event) {
     if (opened_ && !closed_) {
         closed_ = true;
-        query_unload();
-        unload();
+        stop_and_save();
+        hand_back_to_main();
     }
     event->accept();
 }
 
-void panel_window::query_unload() {
+void panel_window::stop_and_save() {
     awaiting_reply = true;
     stop_waiting = 1;
     polling_ = false;
-    comm1.close();
-    comm1.set_threshold(0);
-    for (QTimer* t : {Timer1, Timer2, Timer10, lijnknip1, Timer8}) t->stop();
+    port_.close();
+    port_.set_threshold(0);
+    for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_, blink_timer_, hit_timer_}) t->stop();
     end_keys();
     write_display_settings();
     audio_quality = ui->Option1_1->isChecked() ? 1 : 0;
@@ -274,7 +274,7 @@ void panel_window::query_unload() {
     post_busy_delay = static_cast<int16_t>(ui->HScroll1->value());
     save_audio_ini();
     close_audio();
-    savevfoini();
+    save_vfo_ini();
     close_log();
 }
 
@@ -299,15 +299,15 @@ void panel_window::write_display_settings() {
     regdata_write("audiostart", ui->Check1->isChecked() ? "1x" : "0x");
 }
 
-void panel_window::unload() {
+void panel_window::hand_back_to_main() {
     unloading = true;
     vc_running = 0;
     if (setup_settings.vcm == 0) restore_main_window_state();
-    compact_status_->unload();
+    compact_status_->hide_keeping_place();
     start_main_stop_reset_timer();
 }
 
-void panel_window::savevfoini() {
+void panel_window::save_vfo_ini() {
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
     const int32_t screen_w = px_to_twips(this, screen.width()), screen_h = px_to_twips(this, screen.height());
     // A place the user has not changed is written back as it was read.

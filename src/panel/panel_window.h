@@ -52,10 +52,10 @@ public:
     // Opened and not closed since.
     bool is_open() const { return opened_ && !closed_; }
 
-    // Vertraagv: a pause of seconds (at most 5) while events run, ended early
-    // by stop_waiting. False when the window closed meanwhile: the caller
-    // stops at once.
-    bool Vertraagv(float seconds);
+    // A pause of seconds (at most 5) while events run, ended early by
+    // stop_waiting. False when the window closed meanwhile: the caller stops
+    // at once.
+    bool wait_while_open(float seconds);
 
     // The poll engine (panel_window_poll.cpp).
     void start_polling();
@@ -68,7 +68,7 @@ public:
     void parse_lcd();
 
     // vfo.ini rewritten from the window and the settings.
-    void savevfoini();
+    void save_vfo_ini();
 
     // --- the panel's shared state
     // Poll engine.
@@ -108,8 +108,8 @@ public:
     void show_mode_text();
 
     // The keys (panel_window_keys.cpp): function keys 0..11, second row, digits 0..11.
-    void press_key(int k);
-    void press_key2(int k);
+    void press_function_key(int k);
+    void press_second_row_key(int k);
     void press_digit(int k);
     // A command (ended by CR LF) to the scanner between poll queries: at once
     // when no query awaits its reply and no sequence waits, else queued.
@@ -121,7 +121,7 @@ public:
     void fill_search_grid();
     void program_search_range(int row);
 
-    // Hit detection and the hit log (panel_window_hits.cpp): the Timer8 tick, a
+    // Hit detection and the hit log (panel_window_hits.cpp): the hit timer's tick, a
     // line into the history, the log file and the grid; the grid redrawn from
     // the history; the history and the "Only Log new" marks emptied.
     void detect_hits();
@@ -142,10 +142,12 @@ private:
     void place_window();
     void open_port();
     void startup_queries();
-    void query_unload();
-    void unload();
+    // Closing: the port, the timers and the keys stopped, the settings saved;
+    // then the main window takes over again.
+    void stop_and_save();
+    void hand_back_to_main();
     void write_display_settings();
-    void dress();  // colours and sizes the form cannot hold
+    void style_window();  // colours and sizes the form cannot hold
     void build_keys();
     QLabel* function_key(int k) const;
 
@@ -168,7 +170,7 @@ private:
     void place_line(const std::vector<lcd_cell*>& cells, int min_twips);
     void blink_tick();
     void connect_font_page();
-    void use_custom(bool on);
+    void use_custom_display(bool on);
     void pick_color(int32_t& color);
     void default_colors();
     void show_swatches();
@@ -201,28 +203,31 @@ private:
     void end_keys();
     void start_key_timers();
     void auto_resume_tick();
-    void enc_copy_tick();
-    void enc_check();
+    void watch_enc_text();
+    void skip_if_encrypted();
     double now_of_day() const;
     void toggle_list_lamp(int i);
 
     std::unique_ptr<Ui::panel_window> ui;
-    ScannerPort comm1;
+    ScannerPort port_;
 
-    QTimer* Timer1 = nullptr;     // poll, 25 ms
-    QTimer* Timer2 = nullptr;     // reply watchdog, 1000 ms
-    QTimer* Timer10 = nullptr;    // collector, 50 ms
-    QTimer* lijnknip1 = nullptr;  // blink, 650 ms
-    QTimer* Timer3 = nullptr;     // display line 2's "ENC" text, 50 ms
-    QTimer* Timer4 = nullptr;     // Auto Resume, 100 ms
-    QTimer* Timer12 = nullptr;    // ENC check while polling, 500 ms
-    QTimer* keyTimer = nullptr;   // the key queue, 10 ms while a step waits
-    QTimer* Timer14 = nullptr;    // AutoStart, 1000 ms
-    QTimer* Timer8 = nullptr;     // hit detection, 500 ms
+    // Each timer keeps its documented objectName.
+    QTimer* poll_timer_ = nullptr;            // "Timer1": poll, 25 ms
+    QTimer* watchdog_timer_ = nullptr;        // "Timer2": reply watchdog, 1000 ms
+    QTimer* collector_timer_ = nullptr;       // "Timer10": collector, 50 ms
+    QTimer* blink_timer_ = nullptr;           // "lijnknip1": blink, 650 ms
+    QTimer* enc_text_timer_ = nullptr;        // "Timer3": display line 2's "ENC" text, 50 ms
+    QTimer* auto_resume_timer_ = nullptr;     // "Timer4": Auto Resume, 100 ms
+    QTimer* encrypted_skip_timer_ = nullptr;  // "Timer12": ENC check while polling, 500 ms
+    QTimer* key_timer_ = nullptr;             // "keyTimer": the key queue, 10 ms while a step waits
+    QTimer* autostart_timer_ = nullptr;       // "Timer14": AutoStart, 1000 ms
+    QTimer* hit_timer_ = nullptr;             // "Timer8": hit detection, 500 ms
     audio_recorder* recorder_ = nullptr;
 
-    std::array<std::vector<lcd_cell*>, 4> lijn;  // lijn1(0..17), lijn2..4(0..15)
-    std::vector<lcd_cell*> rlijn;                // the preview row on the "Font" page
+    // The display's cells: line 1 has 18 ("lijn1_0".."lijn1_17"), lines 2..4
+    // have 16 each.
+    std::array<std::vector<lcd_cell*>, 4> display_lines_;
+    std::vector<lcd_cell*> preview_line_;  // the preview row on the "Font" page ("rlijn_0"..)
     std::array<QLabel*, 8> meter_bars_{};        // Picture20(0..7)
     std::array<QLabel*, 30> list_lamps_{};       // linkb1(100..129)
     // Applied colours of the display and the blink colour.

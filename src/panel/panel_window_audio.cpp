@@ -23,13 +23,13 @@ void panel_window::connect_audio() {
         ui->recFlag->setText(from_cp1252(r.flag));
     };
 
-    Timer14 = new QTimer(this);
-    Timer14->setObjectName("Timer14");
-    Timer14->setInterval(1000);
-    connect(Timer14, &QTimer::timeout, this, [this] {
+    autostart_timer_ = new QTimer(this);
+    autostart_timer_->setObjectName("Timer14");
+    autostart_timer_->setInterval(1000);
+    connect(autostart_timer_, &QTimer::timeout, this, [this] {
         if (!ui->Check1->isChecked()) return;
         arm_recording(true);
-        Timer14->stop();
+        autostart_timer_->stop();
     });
     connect(ui->cmdStart, &QPushButton::clicked, this, [this] { arm_recording(true); });
     connect(ui->cmdStop, &QPushButton::clicked, this, [this] { arm_recording(false); });
@@ -46,11 +46,11 @@ void panel_window::connect_audio() {
 
 void panel_window::open_audio() {
     recorder_->open();
-    Timer14->start();
+    autostart_timer_->start();
 }
 
 void panel_window::close_audio() {
-    Timer14->stop();
+    autostart_timer_->stop();
     recorder_->close();
 }
 

@@ -74,9 +74,9 @@ void panel_window::setup_display() {
             cell->set_min_width(twips_to_px(this, kMinCell));
             cell->set_cell_font(font);
             cell->move(twips_to_px(this, kLeft + kCellWidth * i), top);
-            lijn[static_cast<size_t>(n)].push_back(cell);
+            display_lines_[static_cast<size_t>(n)].push_back(cell);
         }
-        cell_height = lijn[static_cast<size_t>(n)].front()->height();
+        cell_height = display_lines_[static_cast<size_t>(n)].front()->height();
         top += cell_height + twips_to_px(this, kLineGap);
     }
     // The status line and the trunk-ID tag line under the display.
@@ -95,7 +95,7 @@ void panel_window::setup_display() {
         cell->set_min_width(twips_to_px(this, kMinPreviewCell));
         cell->set_cell_font(font);
         cell->move(twips_to_px(this, kMinPreviewCell) * i, 2);
-        rlijn.push_back(cell);
+        preview_line_.push_back(cell);
     }
     ui->rpreview->setFixedSize(18 * QFontMetrics(font).horizontalAdvance('W') + 4, cell_height + 4);
 
@@ -125,7 +125,7 @@ void panel_window::setup_display() {
 }
 
 void panel_window::connect_font_page() {
-    connect(ui->Check6, &QCheckBox::toggled, this, &panel_window::use_custom);
+    connect(ui->Check6, &QCheckBox::toggled, this, &panel_window::use_custom_display);
     connect(ui->Combo3, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
         font_name = to_cp1252(ui->Combo3->currentText());
@@ -148,7 +148,7 @@ void panel_window::connect_font_page() {
     connect(ui->cmdApply, &QPushButton::clicked, this, &panel_window::apply_colors);
 }
 
-void panel_window::use_custom(bool on) {
+void panel_window::use_custom_display(bool on) {
     custom_display = on ? 1 : 0;
     ui->Frame_font->setEnabled(on);
     ui->Frame_colors->setEnabled(on);
@@ -158,20 +158,20 @@ void panel_window::use_custom(bool on) {
         apply_display_font();
         return;
     }
-    for (auto& line : lijn)
+    for (auto& line : display_lines_)
         for (lcd_cell* cell : line) cell->set_cell_font(display_font("Terminal", kDefaultSize, false));
-    for (lcd_cell* cell : rlijn) cell->set_cell_font(display_font("Terminal", kDefaultSize, false));
-    for (int n = 0; n < 4; ++n) place_line(lijn[static_cast<size_t>(n)], kMinCell);
-    place_line(rlijn, kMinPreviewCell);
+    for (lcd_cell* cell : preview_line_) cell->set_cell_font(display_font("Terminal", kDefaultSize, false));
+    for (int n = 0; n < 4; ++n) place_line(display_lines_[static_cast<size_t>(n)], kMinCell);
+    place_line(preview_line_, kMinPreviewCell);
 }
 
 // The display takes the custom font; the preview its name and size.
 void panel_window::apply_display_font() {
-    for (auto& line : lijn)
+    for (auto& line : display_lines_)
         for (lcd_cell* cell : line) cell->set_cell_font(display_font(font_name, font_size, font_bold == 1));
-    for (lcd_cell* cell : rlijn) cell->set_cell_font(display_font(font_name, font_size, false));
-    for (int n = 0; n < 4; ++n) place_line(lijn[static_cast<size_t>(n)], kMinCell);
-    place_line(rlijn, kMinPreviewCell);
+    for (lcd_cell* cell : preview_line_) cell->set_cell_font(display_font(font_name, font_size, false));
+    for (int n = 0; n < 4; ++n) place_line(display_lines_[static_cast<size_t>(n)], kMinCell);
+    place_line(preview_line_, kMinPreviewCell);
 }
 
 void panel_window::parse_lcd() {
@@ -187,7 +187,7 @@ void panel_window::draw_line(int n) {
     const std::string& text = lcd.lcd_text[static_cast<size_t>(n)];
     const bool inverse = lcd.line_inverse[static_cast<size_t>(n)];
     const QColor fore = color_of_bgr(shown_text_), back = color_of_bgr(shown_back_);
-    auto& cells = lijn[static_cast<size_t>(n)];
+    auto& cells = display_lines_[static_cast<size_t>(n)];
     for (size_t i = 0; i < cells.size(); ++i) {
         const QString ch = from_cp1252(mid(text, i + 1, 1));
         cells[i]->set_text(ch);
@@ -195,10 +195,10 @@ void panel_window::draw_line(int n) {
             cells[i]->set_colors(back, fore);
         else if (lcd_attribute(lcd, n, static_cast<int>(i)) != '#')
             cells[i]->set_colors(fore, back);
-        if (n == 0) rlijn[i]->set_text(ch);
+        if (n == 0) preview_line_[i]->set_text(ch);
     }
     place_line(cells, kMinCell);
-    if (n == 0) place_line(rlijn, kMinPreviewCell);
+    if (n == 0) place_line(preview_line_, kMinPreviewCell);
 }
 
 // Each character right after the one before it, as wide as it is.
@@ -219,8 +219,8 @@ void panel_window::blink_tick() {
     for (int n = 0; n < 4; ++n)
         for (int i = 0; i < 16; ++i) {
             const char a = lcd_attribute(lcd, n, i);
-            if (a == '#') lijn[static_cast<size_t>(n)][static_cast<size_t>(i)]->set_fore(blink);
-            if (a == ' ') lijn[static_cast<size_t>(n)][static_cast<size_t>(i)]->set_fore(fore);
+            if (a == '#') display_lines_[static_cast<size_t>(n)][static_cast<size_t>(i)]->set_fore(blink);
+            if (a == ' ') display_lines_[static_cast<size_t>(n)][static_cast<size_t>(i)]->set_fore(fore);
         }
 }
 
@@ -257,7 +257,7 @@ void panel_window::apply_colors() {
     ui->SSTab1->setPalette(pages);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Picture1, ui->rpreview, ui->Picture11}) set_back(w, text_back_color);
     const QColor fore = color_of_bgr(text_color), back = color_of_bgr(text_back_color);
-    for (auto& line : lijn)
+    for (auto& line : display_lines_)
         for (lcd_cell* cell : line) cell->set_colors(fore, back);
-    for (lcd_cell* cell : rlijn) cell->set_colors(fore, back);
+    for (lcd_cell* cell : preview_line_) cell->set_colors(fore, back);
 }

@@ -45,10 +45,10 @@ std::string choose_csv(const std::string& title, bool confirm_overwrite) {
 }  // namespace
 
 void panel_window::connect_hits() {
-    Timer8 = new QTimer(this);
-    Timer8->setObjectName("Timer8");
-    Timer8->setInterval(500);
-    connect(Timer8, &QTimer::timeout, this, &panel_window::detect_hits);
+    hit_timer_ = new QTimer(this);
+    hit_timer_->setObjectName("Timer8");
+    hit_timer_->setInterval(500);
+    connect(hit_timer_, &QTimer::timeout, this, &panel_window::detect_hits);
     connect(ui->cmdClearHistory, &QPushButton::clicked, this, [this] {
         clear_history();
         show_history();
@@ -74,7 +74,7 @@ void panel_window::setup_log_grid() {
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     clear_history();
     show_history();
-    Timer8->start();
+    hit_timer_->start();
 }
 
 void panel_window::detect_hits() {

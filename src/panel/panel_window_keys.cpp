@@ -52,19 +52,19 @@ struct click_tracker {
 }  // namespace
 
 void panel_window::connect_keys() {
-    connect(Timer3, &QTimer::timeout, this, &panel_window::enc_copy_tick);
-    connect(Timer4, &QTimer::timeout, this, &panel_window::auto_resume_tick);
-    connect(Timer12, &QTimer::timeout, this, [this] {
-        if (polling_) enc_check();
+    connect(enc_text_timer_, &QTimer::timeout, this, &panel_window::watch_enc_text);
+    connect(auto_resume_timer_, &QTimer::timeout, this, &panel_window::auto_resume_tick);
+    connect(encrypted_skip_timer_, &QTimer::timeout, this, [this] {
+        if (polling_) skip_if_encrypted();
     });
-    connect(keyTimer, &QTimer::timeout, this, &panel_window::serve_keys);
+    connect(key_timer_, &QTimer::timeout, this, &panel_window::serve_keys);
 
     // Function keys: a click (the left button let go on the key).
     for (int k = 0; k < 12; ++k) {
         QLabel* key = function_key(k);
         on_mouse(key, [this, key, k, click = click_tracker()](QEvent::Type type, const QMouseEvent& e) mutable {
             if (type == QEvent::MouseButtonPress && e.button() == Qt::RightButton && k == kLockOutKey) send_key("KEY06H");
-            if (click.clicked(type, e, key)) press_key(k);
+            if (click.clicked(type, e, key)) press_function_key(k);
             return true;
         });
     }
@@ -77,7 +77,7 @@ void panel_window::connect_keys() {
             if (type == QEvent::MouseButtonPress && e.button() == Qt::RightButton && k == kPriKey) send_key("KEY05H");
             if (type == QEvent::MouseButtonPress && e.button() == Qt::LeftButton) {
                 set_caption_color(caption, "white");
-                press_key2(k);
+                press_second_row_key(k);
             }
             if (type == QEvent::MouseButtonRelease) set_caption_color(caption, "black");
             return true;
@@ -105,7 +105,7 @@ void panel_window::connect_keys() {
     connect(ui->sgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { program_search_range(row + 1); });
 }
 
-void panel_window::press_key(int k) {
+void panel_window::press_function_key(int k) {
     if (k == kManualKey) {
         if (poll_retries > kGivingUp) restart_polling();
         run_keys(manual_sequence(mode_code));
@@ -115,7 +115,7 @@ void panel_window::press_key(int k) {
     if (k == kHoldKey && poll_retries > kGivingUp) restart_polling();
 }
 
-void panel_window::press_key2(int k) {
+void panel_window::press_second_row_key(int k) {
     if (k == 4) {
         run_keys(mode_key_sequence(modulation));
         return;
@@ -145,26 +145,26 @@ bool panel_window::serve_keys() {
         if (!step) break;
         served = true;
         switch (step->what) {
-        case key_step::kind::send: comm1.send(step->command); break;
+        case key_step::kind::send: port_.send(step->command); break;
         case key_step::kind::stop_polling: stop_polling(); break;
         case key_step::kind::start_polling: start_polling(); break;
         }
     }
     if (keys_.empty())
-        keyTimer->stop();
-    else if (!keyTimer->isActive())
-        keyTimer->start();
+        key_timer_->stop();
+    else if (!key_timer_->isActive())
+        key_timer_->start();
     return served;
 }
 
 void panel_window::end_keys() {
     keys_.clear();
-    for (QTimer* t : {keyTimer, Timer3, Timer4, Timer12}) t->stop();
+    for (QTimer* t : {key_timer_, enc_text_timer_, auto_resume_timer_, encrypted_skip_timer_}) t->stop();
 }
 
 void panel_window::start_key_timers() {
-    Timer3->start();
-    Timer4->start();
+    enc_text_timer_->start();
+    auto_resume_timer_->start();
 }
 
 // Active lists: a double click toggles a lamp and sends its row's letters.

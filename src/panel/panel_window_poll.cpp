@@ -75,61 +75,61 @@ bool panel_window::polling_allowed() const { return poll_retries <= kReconnects 
 void panel_window::start_polling() {
     if (!is_open()) return;
     poll_retries = 0;
-    if (!comm1.is_open()) comm1.open_configured();
-    comm1.discard_input();
+    if (!port_.is_open()) port_.open_configured();
+    port_.discard_input();
     // A reply pending from before (a key's "OK") answers no query of this run.
     poll_reply.clear();
     awaiting_reply = false;
     polling_ = true;
     poll_state = kAwaitTB;
     fast_cycle = false;
-    for (QTimer* t : {Timer1, Timer2, Timer10, Timer12}) t->start();
+    for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_, encrypted_skip_timer_}) t->start();
 }
 
 void panel_window::stop_polling() {
     poll_retries = kReconnects;
-    comm1.discard_input();
+    port_.discard_input();
     polling_ = false;
-    Timer1->stop();
-    Timer2->stop();
+    poll_timer_->stop();
+    watchdog_timer_->stop();
 }
 
 void panel_window::restart_polling() {
     if (!is_open()) return;
-    for (QTimer* t : {Timer1, Timer2, Timer10}) t->stop();
+    for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_}) t->stop();
     poll_retries = 0;
     awaiting_reply = false;
     poll_reply.clear();
     polling_ = true;
-    if (comm1.is_open()) comm1.close();
-    comm1.open_configured();
-    for (QTimer* t : {Timer1, Timer2, Timer10}) t->start();
+    if (port_.is_open()) port_.close();
+    port_.open_configured();
+    for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_}) t->start();
 }
 
 void panel_window::poll_step() {
     if (!polling_allowed() || awaiting_reply) return;
     // Waiting keys take this tick; the query goes on the next.
     if (serve_keys()) return;
-    comm1.discard_input();
+    port_.discard_input();
     poll_reply.clear();
     const poll_query q = next_query(poll_state, fast_cycle);
     poll_state = q.awaited;
-    comm1.send_cr(q.command);
+    port_.send_cr(q.command);
     awaiting_reply = true;
-    Timer2->start();
+    watchdog_timer_->start();
 }
 
 void panel_window::dispatch_reply() {
-    if (!comm1.is_open()) return;
+    if (!port_.is_open()) return;
     if (!polling_) {
         // Replies to a burst of key commands sent while polling was stopped.
-        comm1.discard_input();
+        port_.discard_input();
         poll_reply.clear();
         return;
     }
     // Input that answers no query is left for the next poll tick to drop.
     if (!awaiting_reply) return;
-    poll_reply += comm1.input();
+    poll_reply += port_.input();
     if (poll_reply.empty()) return;
     if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
     if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
@@ -146,7 +146,7 @@ void panel_window::dispatch_reply() {
     if (!answer->refused) handle_reply(answer->line);
     awaiting_reply = false;
     poll_reply.clear();
-    Timer2->stop();
+    watchdog_timer_->stop();
 }
 
 void panel_window::handle_reply(const std::string& line) {
@@ -222,29 +222,29 @@ void panel_window::reply_watchdog() {
     ui->Label22->setText("Retry:" + QString::number(poll_retries));
     if (!polling_allowed()) return;
     awaiting_reply = true;
-    Timer2->stop();
-    Timer1->stop();
+    watchdog_timer_->stop();
+    poll_timer_->stop();
     if (poll_retries < std::numeric_limits<int16_t>::max()) ++poll_retries;
     if (poll_retries > kReconnects && vfo_options[12] != 1) {
         give_up();
         return;
     }
-    comm1.discard_input();
-    comm1.send_cr("");
-    if (!Vertraagv(kReconnectPause)) return;
-    comm1.close();
-    if (!Vertraagv(kReconnectPause)) return;
-    comm1.open_configured();
-    comm1.discard_input();
+    port_.discard_input();
+    port_.send_cr("");
+    if (!wait_while_open(kReconnectPause)) return;
+    port_.close();
+    if (!wait_while_open(kReconnectPause)) return;
+    port_.open_configured();
+    port_.discard_input();
     poll_state = kAwaitTB;
     awaiting_reply = false;
-    Timer1->start();
+    poll_timer_->start();
 }
 
 void panel_window::give_up() {
     // Stopped first, so nothing polls behind the message.
-    Timer1->stop();
-    Timer10->stop();
+    poll_timer_->stop();
+    collector_timer_->stop();
     polling_ = false;
     msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.");
     ui->Label22->setText("No communication, Press HOLD to try again.");

@@ -10,7 +10,7 @@ void panel_window::changeEvent(QEvent* event) {
         if (isMinimized() && setup_settings.vcstat == 1)
             compact_status_->open();
         else
-            compact_status_->unload();
+            compact_status_->hide_keeping_place();
     }
     QMainWindow::changeEvent(event);
 }

@@ -83,7 +83,7 @@ void status_window::open() {
     show();
 }
 
-void status_window::unload() {
+void status_window::hide_keeping_place() {
     if (!open_) return;
     open_ = false;
     status_left = px_to_twips(this, x());
@@ -121,5 +121,5 @@ void status_window::apply_colors() {
 void status_window::back_to_panel() {
     panel_.showNormal();
     panel_.activateWindow();
-    unload();
+    hide_keeping_place();
 }

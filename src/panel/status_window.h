@@ -20,12 +20,12 @@ public:
     explicit status_window(panel_window& panel);
     ~status_window() override;
 
-    // Load: placed bottom right, or at the stored place when status_custom
+    // Placed bottom right, or at the stored place when status_custom
     // is 1; the panel's colours; shown on top of all others.
     void open();
-    // Unload: the place is kept in status_left and status_top; hidden. Does
-    // nothing while it is not open.
-    void unload();
+    // The place is kept in status_left and status_top; hidden. Does nothing
+    // while it is not open.
+    void hide_keeping_place();
     bool is_open() const { return open_; }
 
     // Mirrors of the panel's display and busy lamp, kept while hidden too.

@@ -39,7 +39,7 @@ void column_labels::clear(weaver_grid& grid) {
     }
 }
 
-void column_labels::auto_filter(weaver_grid& grid) {
+void column_labels::guess_labels(weaver_grid& grid) {
     for (int col = 1; col < grid.cols(); ++col) {
         for (int row = 1; row <= kRowsLookedAt && row < grid.rows(); ++row) {
             const int label = label_of_cell(grid.cell(row, col));

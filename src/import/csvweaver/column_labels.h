@@ -21,8 +21,8 @@ public:
     void choose(weaver_grid& grid, int col, int label);
     // Columns that had a choice get an empty heading.
     void clear(weaver_grid& grid);
-    // The guess after Open (auto_filter).
-    void auto_filter(weaver_grid& grid);
+    // The guess after Open.
+    void guess_labels(weaver_grid& grid);
 
 private:
     std::array<int, kLastColumn + 1> choice_ = filled();

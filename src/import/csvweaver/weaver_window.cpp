@@ -114,7 +114,7 @@ void weaver_window::build_popup_menu() {
         }
         QAction* a = popup_->addAction(text);
         a->setObjectName(QString("pop_") + QString(text).toLower().remove(' '));
-        connect(a, &QAction::triggered, this, run(command));
+        connect(a, &QAction::triggered, this, with_edit_ended(command));
     }
     ui->trunkgrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->trunkgrid, &QWidget::customContextMenuRequested, this,
@@ -122,16 +122,16 @@ void weaver_window::build_popup_menu() {
 }
 
 void weaver_window::build_cell_editor() {
-    Text7 = new QLineEdit(ui->trunkgrid->viewport());
-    Text7->setObjectName("Text7");
-    Text7->setFrame(false);
-    Text7->setStyleSheet("background-color: rgb(192, 255, 255);");
-    Text7->hide();
-    Text7->installEventFilter(this);
+    cell_editor_ = new QLineEdit(ui->trunkgrid->viewport());
+    cell_editor_->setObjectName("Text7");
+    cell_editor_->setFrame(false);
+    cell_editor_->setStyleSheet("background-color: rgb(192, 255, 255);");
+    cell_editor_->hide();
+    cell_editor_->installEventFilter(this);
 }
 
 bool weaver_window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text7 && event->type() == QEvent::KeyPress) {
+    if (watched == cell_editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             commit_editor();
@@ -156,14 +156,14 @@ void weaver_window::connect_commands() {
         {u.mnu_filldown, &weaver_window::fill_down_command},
         {u.mnu_remempty, &weaver_window::remove_empty_lines_command},
     };
-    for (const auto& [action, command] : items) connect(action, &QAction::triggered, this, run(command));
+    for (const auto& [action, command] : items) connect(action, &QAction::triggered, this, with_edit_ended(command));
     connect(u.mnu_saveas, &QAction::triggered, this, [this] {
         end_edit();
         save_as_command();
     });
     connect(u.mnu_exit, &QAction::triggered, this, &weaver_window::close);
-    connect(u.Command1, &QPushButton::clicked, this, run(&weaver_window::add_column_command));
-    connect(u.Command3, &QPushButton::clicked, this, run(&weaver_window::apply_command));
+    connect(u.Command1, &QPushButton::clicked, this, with_edit_ended(&weaver_window::add_column_command));
+    connect(u.Command3, &QPushButton::clicked, this, with_edit_ended(&weaver_window::apply_command));
 
     weaver_view* grid = u.trunkgrid;
     connect(grid, &weaver_view::leaving_selection, this, &weaver_window::end_edit);
@@ -212,10 +212,10 @@ void weaver_window::selection_moved() {
 }
 
 void weaver_window::place_editor() {
-    if (grid_.col >= 1) Text7->setGeometry(ui->trunkgrid->cell_rect(grid_.row, grid_.col));
+    if (grid_.col >= 1) cell_editor_->setGeometry(ui->trunkgrid->cell_rect(grid_.row, grid_.col));
 }
 
-std::function<void()> weaver_window::run(void (weaver_window::*command)()) {
+std::function<void()> weaver_window::with_edit_ended(void (weaver_window::*command)()) {
     return [this, command] {
         end_edit();
         (this->*command)();
@@ -223,19 +223,19 @@ std::function<void()> weaver_window::run(void (weaver_window::*command)()) {
 }
 
 void weaver_window::end_edit() {
-    if (Text7->isVisible()) commit_editor();
+    if (cell_editor_->isVisible()) commit_editor();
 }
 
 void weaver_window::commit_editor() {
-    std::string text = to_cp1252(Text7->text());
+    std::string text = to_cp1252(cell_editor_->text());
     if (text != grid_.cell(grid_.row, grid_.col)) {
         grid_.set_cell(grid_.row, grid_.col, std::move(text));
         grid_changed_ = true;
     }
     // Hidden while it has the focus, the editor would hand the focus on as Tab
     // does, and the grid would move its current cell along.
-    if (focusWidget() == Text7) ui->trunkgrid->setFocus();
-    Text7->hide();
+    if (focusWidget() == cell_editor_) ui->trunkgrid->setFocus();
+    cell_editor_->hide();
     model_->texts_changed();
 }
 
@@ -243,9 +243,9 @@ void weaver_window::grid_double_click() {
     if (grid_.row == grid_.row_sel && grid_.row > 0) {
         if (grid_.col < 1) return;
         place_editor();
-        Text7->setText(from_cp1252(grid_.cell(grid_.row, grid_.col)));
-        Text7->show();
-        Text7->setFocus();
+        cell_editor_->setText(from_cp1252(grid_.cell(grid_.row, grid_.col)));
+        cell_editor_->show();
+        cell_editor_->setFocus();
     } else if (grid_.col == grid_.col_sel) {
         sort_by_column(grid_, grid_.col, sort_ascending_);
         sort_ascending_ = !sort_ascending_;

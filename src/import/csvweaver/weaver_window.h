@@ -90,7 +90,8 @@ private:
     // An edit in progress is written into its cell before anything else
     // changes the grid, so its text never lands in a row that moved.
     void end_edit();
-    std::function<void()> run(void (weaver_window::*command)());
+    // The command, run once an edit in progress has ended.
+    std::function<void()> with_edit_ended(void (weaver_window::*command)());
 
     void apply_geometry();
     void save_geometry();
@@ -99,7 +100,7 @@ private:
     weaver_grid grid_;
     column_labels labels_;
     weaver_model* model_ = nullptr;
-    QLineEdit* Text7 = nullptr;
+    QLineEdit* cell_editor_ = nullptr;  // objectName "Text7"
     QMenu* popup_ = nullptr;
     std::array<QLabel*, 6> panels_{};
     bool sort_ascending_ = true;

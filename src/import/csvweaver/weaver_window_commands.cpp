@@ -65,7 +65,7 @@ void weaver_window::open_file(const std::string& path) {
     model_->reshape([&] {
         fill_weaver_grid(grid_, std::move(read.lines), rules);
         labels_.clear(grid_);
-        labels_.auto_filter(grid_);
+        labels_.guess_labels(grid_);
     });
     ui->trunkgrid->show();
     ui->trunkgrid->show_selection();

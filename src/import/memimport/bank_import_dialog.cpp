@@ -28,7 +28,7 @@ QString caption(const std::string& text) { return from_cp1252(text).replace("&",
 
 bool bank_import_dialog::run(QWidget* parent) {
     bank_import_dialog window(parent);
-    if (!window.form_load()) return false;
+    if (!window.ask_for_file()) return false;
     window.exec();
     return window.copied_;
 }
@@ -42,15 +42,15 @@ bank_import_dialog::bank_import_dialog(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    option3d1_ = {ui->Option3D1_0, ui->Option3D1_1, ui->Option3D1_2, ui->Option3D1_3, ui->Option3D1_4,
-                  ui->Option3D1_5, ui->Option3D1_6, ui->Option3D1_7, ui->Option3D1_8, ui->Option3D1_9};
-    option3d2_ = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2, ui->Option3D2_3,
-                  ui->Option3D2_4, ui->Option3D2_5, ui->Option3D2_6, ui->Option3D2_7,
-                  ui->Option3D2_8, ui->Option3D2_9, ui->Option3D2_10};
+    source_options_ = {ui->Option3D1_0, ui->Option3D1_1, ui->Option3D1_2, ui->Option3D1_3, ui->Option3D1_4,
+                       ui->Option3D1_5, ui->Option3D1_6, ui->Option3D1_7, ui->Option3D1_8, ui->Option3D1_9};
+    target_options_ = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2, ui->Option3D2_3,
+                       ui->Option3D2_4, ui->Option3D2_5, ui->Option3D2_6, ui->Option3D2_7,
+                       ui->Option3D2_8, ui->Option3D2_9, ui->Option3D2_10};
     for (int b = 0; b < 10; ++b)
-        connect(option3d1_[b], &QRadioButton::clicked, this, [this, b] { choose_source(b); });
+        connect(source_options_[b], &QRadioButton::clicked, this, [this, b] { choose_source(b); });
     for (int b = 0; b <= kDummyBank; ++b)
-        connect(option3d2_[b], &QRadioButton::clicked, this, [this, b] { choose_target(b); });
+        connect(target_options_[b], &QRadioButton::clicked, this, [this, b] { choose_target(b); });
 
     QTableWidget* grid = ui->grid1;
     grid->setColumnCount(10);
@@ -65,7 +65,7 @@ bank_import_dialog::bank_import_dialog(QWidget* parent)
     // A click in a bank's column, or on its heading (which highlights the
     // whole column), takes that bank as the source.
     const auto column_clicked = [this](int col) {
-        option3d1_[col]->setChecked(true);
+        source_options_[col]->setChecked(true);
         choose_source(col);
     };
     connect(grid, &QTableWidget::cellClicked, this, [column_clicked](int, int col) { column_clicked(col); });
@@ -94,7 +94,7 @@ bank_import_dialog::bank_import_dialog(QWidget* parent)
 
 bank_import_dialog::~bank_import_dialog() = default;
 
-bool bank_import_dialog::form_load() {
+bool bank_import_dialog::ask_for_file() {
     show_target_captions();
     bool any_data = false;
     for (int b = 0; b < kDummyBank; ++b) any_data = any_data || bank_has_data(b) == 1;
@@ -116,7 +116,7 @@ bool bank_import_dialog::form_load() {
 // A bank that holds data has a red caption.
 void bank_import_dialog::show_target_captions() {
     for (int b = 0; b <= kDummyBank; ++b) {
-        QRadioButton* option = option3d2_[b];
+        QRadioButton* option = target_options_[b];
         if (b < kDummyBank) option->setText(caption(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
         QPalette p = option->palette();
         p.setColor(QPalette::WindowText, bank_has_data(b) == 1 ? kRed : QColor(Qt::black));
@@ -150,8 +150,8 @@ void bank_import_dialog::choose_target(int bank) {
 void bank_import_dialog::toggle_names() {
     names_shown_ = !names_shown_;
     for (int b = 0; b < 10; ++b)
-        option3d1_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
-                                            : "Bank " + QString::number(b + 1));
+        source_options_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
+                                                 : "Bank " + QString::number(b + 1));
     ui->Command6->setText(names_shown_ ? "Default" : "Names");
 }
 

@@ -25,9 +25,9 @@ public:
     explicit bank_import_dialog(QWidget* parent = nullptr);
     ~bank_import_dialog() override;
 
-    // The load: options captioned and coloured, the file asked for and read.
+    // Before showing: options captioned and coloured, the file asked for and read.
     // False when the user cancelled the file choice.
-    bool form_load();
+    bool ask_for_file();
 
     enum class Applied { Copied, NoTarget, Declined };
     Applied apply();
@@ -43,8 +43,8 @@ private:
     void ok();
 
     std::unique_ptr<Ui::bank_import_dialog> ui;
-    std::array<QRadioButton*, 10> option3d1_{};
-    std::array<QRadioButton*, 11> option3d2_{};
+    std::array<QRadioButton*, 10> source_options_{};  // banks 1..10 of the file
+    std::array<QRadioButton*, 11> target_options_{};  // banks 1..10 and the Dummy bank of mem_table
     memfile_banks banks_;
     bool read_complete_ = false;  // only a whole file may be copied
     int source_ = 0;

@@ -27,7 +27,7 @@ void sort_by_text(std::vector<rr_entry>& entries) {
 }
 
 void add_agency(std::vector<rr_entry>& agencies, const std::string& piece) {
-    if (has(piece, "agency aid=")) agencies.push_back({rr_getattr(piece, "name"), piece});
+    if (has(piece, "agency aid=")) agencies.push_back({rr_attribute(piece, "name"), piece});
 }
 
 bool digits(std::string_view t) {
@@ -49,14 +49,14 @@ std::vector<rr_entry> parse_states(const std::string& response) {
     std::vector<rr_entry> states;
     for (const std::string& piece : pieces_upto(response, 200))
         if (has(piece, "state stid"))
-            states.push_back({rr_getattr(piece, "state_code") + " / " + rr_getattr(piece, "name"), piece});
+            states.push_back({rr_attribute(piece, "state_code") + " / " + rr_attribute(piece, "name"), piece});
     return states;
 }
 
 std::vector<rr_entry> parse_counties(const std::string& response) {
     std::vector<rr_entry> counties;
     for (const std::string& piece : pieces_upto(response, 300))
-        if (has(piece, "county ctid")) counties.push_back({rr_getattr(piece, "name"), piece});
+        if (has(piece, "county ctid")) counties.push_back({rr_attribute(piece, "name"), piece});
     return counties;
 }
 
@@ -71,8 +71,8 @@ rr_county_contents parse_county_contents(const std::string& response) {
     rr_county_contents out;
     std::string category;
     for (const std::string& piece : pieces_upto(response, 300)) {
-        if (has(piece, "cat cid=")) category = rr_getattr(piece, "name");
-        if (has(piece, "subcat scid=")) out.subcats.push_back({rr_getattr(piece, "name"), category, piece});
+        if (has(piece, "cat cid=")) category = rr_attribute(piece, "name");
+        if (has(piece, "subcat scid=")) out.subcats.push_back({rr_attribute(piece, "name"), category, piece});
         add_agency(out.agencies, piece);
     }
     sort_by_text(out.agencies);
@@ -83,8 +83,8 @@ std::vector<rr_subcat> parse_agency_categories(const std::string& response) {
     std::vector<rr_subcat> subcats;
     std::string category;
     for (const std::string& piece : pieces_upto(response, 300)) {
-        if (has(piece, "cat cid=")) category = rr_getattr(piece, "name=");
-        if (has(piece, "subcat scid=")) subcats.push_back({rr_getattr(piece, "name="), category, piece});
+        if (has(piece, "cat cid=")) category = rr_attribute(piece, "name=");
+        if (has(piece, "subcat scid=")) subcats.push_back({rr_attribute(piece, "name="), category, piece});
     }
     return subcats;
 }
@@ -106,12 +106,12 @@ rr_freq_list parse_frequencies(const std::string& response) {
         if (!has(line, "<freq ")) continue;
         ++out.counted;
         rr_freq f;
-        f.freq = rr_getattr(line, "freq_out=");
+        f.freq = rr_attribute(line, "freq_out=");
         if (!scanner_freq(f.freq)) continue;
         f.key = line + "-punter=" + std::to_string(out.counted);
-        f.desc = without_control_chars(rr_getattr(line, "desc="));
-        f.tone = without_control_chars(strip_tone(rr_getattr(line, "tone=")));
-        f.callsign = without_control_chars(rr_getattr(line, "fcc="));
+        f.desc = without_control_chars(rr_attribute(line, "desc="));
+        f.tone = without_control_chars(strip_tone(rr_attribute(line, "tone=")));
+        f.callsign = without_control_chars(rr_attribute(line, "fcc="));
         out.listed.push_back(std::move(f));
     }
     return out;

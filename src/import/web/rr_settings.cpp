@@ -6,16 +6,16 @@
 
 #include <QUrl>
 
-std::string rr_getsetting(const std::string& name, const std::string& fallback) {
+std::string rr_read_setting(const std::string& name, const std::string& fallback) {
     return regdata_read(name, fallback, kWebServiceKey);
 }
 
-void rr_savesetting(const std::string& name, const std::string& value) {
+void rr_save_setting(const std::string& name, const std::string& value) {
     regdata_write(name, value + "x", kWebServiceKey);
 }
 
 std::string rr_service_root() {
-    const std::string text = rr_getsetting("root", std::string(kDefaultServiceRoot) + "x");
+    const std::string text = rr_read_setting("root", std::string(kDefaultServiceRoot) + "x");
     const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
     const bool plain = url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty() &&
                        url.userInfo().isEmpty() && url.query().isEmpty() && url.fragment().isEmpty() &&
@@ -25,13 +25,13 @@ std::string rr_service_root() {
 }
 
 int16_t rr_country() {
-    const double v = val(rr_getsetting("country", "1x"));
+    const double v = val(rr_read_setting("country", "1x"));
     return v >= 1 && v <= 255 ? to_int16(v) : 1;
 }
 
 std::string rr_read_password() {
     // Offered to the store once a run; a password typed since then wins.
-    const std::string old = rr_getsetting("pass", "");
+    const std::string old = rr_read_setting("pass", "");
     if (old.empty() || password_kept()) return load_password();
     if (keep_password(old, true)) reg_write_value(RegRoot::LocalMachine, kWebServiceKey, "pass", "");
     return old;

@@ -8,9 +8,9 @@ inline constexpr const char* kWebServiceKey = "Software\\Zarvo\\Dornweld\\settin
 inline constexpr const char* kDefaultServiceRoot = "https://www.radioreference.com";
 
 // fallback ends in "x" ("1x"); "" stays "".
-std::string rr_getsetting(const std::string& name, const std::string& fallback);
+std::string rr_read_setting(const std::string& name, const std::string& fallback);
 // Stores value + "x".
-void rr_savesetting(const std::string& name, const std::string& value);
+void rr_save_setting(const std::string& name, const std::string& value);
 
 // Scheme and host (and port) of the service, setting "root"; an address that is
 // not plain http(s) gives the default.

@@ -51,13 +51,13 @@ std::vector<std::string> rr_pieces(std::string_view text) {
     return pieces;
 }
 
-std::string rr_splitgt(std::string_view text, int16_t n) {
+std::string rr_piece(std::string_view text, int16_t n) {
     if (n < 0) return "";
     const auto pieces = rr_pieces(text);
     return static_cast<std::size_t>(n) < pieces.size() ? pieces[static_cast<std::size_t>(n)] : "";
 }
 
-std::string rr_getattr(std::string_view line, std::string_view key) {
+std::string rr_attribute(std::string_view line, std::string_view key) {
     if (line.empty()) return "";
     const std::size_t at = line.find(key);
     if (at == std::string_view::npos) return "";
@@ -72,7 +72,7 @@ std::string rr_getattr(std::string_view line, std::string_view key) {
 }
 
 std::string rr_id(std::string_view piece, std::string_view key) {
-    std::string id = rr_getattr(piece, key);
+    std::string id = rr_attribute(piece, key);
     const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? id : "";
 }

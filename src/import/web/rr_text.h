@@ -16,15 +16,15 @@ std::string keep_response(std::string text);
 // The text cut at every ">" (dropped), at most pieces 0..300.
 std::vector<std::string> rr_pieces(std::string_view text);
 // Piece n of rr_pieces, "" beyond them.
-std::string rr_splitgt(std::string_view text, int16_t n);
+std::string rr_piece(std::string_view text, int16_t n);
 
 // The value after key in a response piece: between the first double quote
 // from key on and the next. Without a closing quote it runs to the character
 // before the line's last; without any quote it is the line less its last
 // character. "" when the line is empty or key is not in it.
-std::string rr_getattr(std::string_view line, std::string_view key);
+std::string rr_attribute(std::string_view line, std::string_view key);
 
-// An id read with rr_getattr, when it is digits and nothing else; "" when not,
+// An id read with rr_attribute, when it is digits and nothing else; "" when not,
 // so no address is built from other text.
 std::string rr_id(std::string_view piece, std::string_view key);
 

@@ -60,30 +60,30 @@ web_service_window::web_service_window(QWidget* parent)
 
     service_root_ = rr_service_root();
     setWindowTitle(QUrl(QString::fromStdString(service_root_)).host() + " - WebService - Conventional Systems");
-    Inet1 = new web_client(this);
-    Inet1->setObjectName("Inet1");
-    Inet1->set_service_root(QUrl(QString::fromStdString(service_root_)));
-    connect(Inet1, &web_client::state_changed, this, &web_service_window::connection_state_changed);
-    connect(Inet1, &web_client::answered, this, &web_service_window::answered);
-    connect(Inet1, &web_client::failed, this, &web_service_window::failed);
+    client_ = new web_client(this);
+    client_->setObjectName("Inet1");
+    client_->set_service_root(QUrl(QString::fromStdString(service_root_)));
+    connect(client_, &web_client::state_changed, this, &web_service_window::connection_state_changed);
+    connect(client_, &web_client::answered, this, &web_service_window::answered);
+    connect(client_, &web_client::failed, this, &web_service_window::failed);
 
-    Timer1 = make_timer(this, "Timer1");
-    connect(Timer1, &QTimer::timeout, this, &web_service_window::preview_step);
-    Timer2 = make_timer(this, "Timer2");
-    connect(Timer2, &QTimer::timeout, this, &web_service_window::watch_end_markers);
-    Timer3 = make_timer(this, "Timer3");
-    connect(Timer3, &QTimer::timeout, this, &web_service_window::auto_connect);
-    Timer4 = make_timer(this, "Timer4");
-    connect(Timer4, &QTimer::timeout, this, &web_service_window::import_when_ready);
+    preview_timer_ = make_timer(this, "Timer1");
+    connect(preview_timer_, &QTimer::timeout, this, &web_service_window::preview_step);
+    end_marker_timer_ = make_timer(this, "Timer2");
+    connect(end_marker_timer_, &QTimer::timeout, this, &web_service_window::watch_end_markers);
+    connect_timer_ = make_timer(this, "Timer3");
+    connect(connect_timer_, &QTimer::timeout, this, &web_service_window::auto_connect);
+    import_timer_ = make_timer(this, "Timer4");
+    connect(import_timer_, &QTimer::timeout, this, &web_service_window::import_when_ready);
 
     for (const char* bank : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "D"}) ui->Combo7->addItem(bank);
     ui->Combo7->setCurrentIndex(-1);
-    ListView4 = new report_list(ui->ListView4, {{"Sub Category:", 60}, {"Category:", 35}});
-    ListView3 = new report_list(ui->ListView3, {{"Frequencies:", 12},
-                                                {"Description:", 30},
-                                                {"SubCategory/Category:", 35},
-                                                {"Subtone:", 10},
-                                                {"Callsign:", 10}});
+    subcategories_ = new report_list(ui->ListView4, {{"Sub Category:", 60}, {"Category:", 35}});
+    frequencies_ = new report_list(ui->ListView3, {{"Frequencies:", 12},
+                                                  {"Description:", 30},
+                                                  {"SubCategory/Category:", 35},
+                                                  {"Subtone:", 10},
+                                                  {"Callsign:", 10}});
     load_settings();
     ui->SSTab1->setTabVisible(ui->SSTab1->indexOf(ui->tabTagFilters), false);
     ui->SSTab1->setCurrentWidget(ui->tabCategories);
@@ -114,14 +114,14 @@ web_service_window::web_service_window(QWidget* parent)
     connect(ui->Command20, &QPushButton::clicked, this, &web_service_window::unselect_all_categories);
     connect(ui->Command14, &QPushButton::clicked, this, &web_service_window::start_preview);
     connect(ui->Command22, &QPushButton::clicked, this, &web_service_window::start_preview);
-    connect(ui->Command11, &QPushButton::clicked, this, [this] { ListView3->tick_all(true); });
-    connect(ui->Command15, &QPushButton::clicked, this, [this] { ListView3->tick_all(false); });
+    connect(ui->Command11, &QPushButton::clicked, this, [this] { frequencies_->tick_all(true); });
+    connect(ui->Command15, &QPushButton::clicked, this, [this] { frequencies_->tick_all(false); });
     connect(ui->Command18, &QPushButton::clicked, this, &web_service_window::import_command);
     connect(ui->ListView3, &QTreeWidget::itemClicked, this, &web_service_window::frequency_clicked);
     // A changed tick on the categories tab makes a finished preview stale.
     connect(ui->ListView4, &QTreeWidget::itemChanged, this, [this] { reset_preview(); });
 
-    Timer3->start();
+    connect_timer_->start();
 }
 
 web_service_window::~web_service_window() = default;
@@ -129,22 +129,22 @@ web_service_window::~web_service_window() = default;
 std::string web_service_window::request_base() const { return service_root_ + "/apps/xml1.1/"; }
 
 void web_service_window::load_settings() {
-    ui->txtUserName->setText(from_cp1252(rr_getsetting("user", "")));
+    ui->txtUserName->setText(from_cp1252(rr_read_setting("user", "")));
     ui->txtPassWord->setText(from_cp1252(rr_read_password()));
-    Text4 = rr_country();
-    ui->Check2->setChecked(rr_getsetting("useroptc1", "0x") == "1");
-    ui->Check3->setChecked(rr_getsetting("useroptc2", "1x") == "1");
-    ui->Check6->setChecked(rr_getsetting("useroptc3", "1x") == "1");
+    country_ = rr_country();
+    ui->Check2->setChecked(rr_read_setting("useroptc1", "0x") == "1");
+    ui->Check3->setChecked(rr_read_setting("useroptc2", "1x") == "1");
+    ui->Check6->setChecked(rr_read_setting("useroptc3", "1x") == "1");
 }
 
 void web_service_window::save_settings() {
-    rr_savesetting("user", to_cp1252(ui->txtUserName->text()));
+    rr_save_setting("user", to_cp1252(ui->txtUserName->text()));
     keep_password(to_cp1252(ui->txtPassWord->text()));
-    rr_savesetting("url", request_base() + "?sl=");
-    rr_savesetting("country", std::to_string(Text4));
-    rr_savesetting("useroptc1", ui->Check2->isChecked() ? "1" : "0");
-    rr_savesetting("useroptc2", ui->Check3->isChecked() ? "1" : "0");
-    rr_savesetting("useroptc3", ui->Check6->isChecked() ? "1" : "0");
+    rr_save_setting("url", request_base() + "?sl=");
+    rr_save_setting("country", std::to_string(country_));
+    rr_save_setting("useroptc1", ui->Check2->isChecked() ? "1" : "0");
+    rr_save_setting("useroptc2", ui->Check3->isChecked() ? "1" : "0");
+    rr_save_setting("useroptc3", ui->Check6->isChecked() ? "1" : "0");
 }
 
 void web_service_window::showEvent(QShowEvent* event) {
@@ -161,46 +161,46 @@ void web_service_window::closeEvent(QCloseEvent* event) {
     }
     closing_ = true;
     set_busy_pointer(true);
-    Inet1->cancel();
-    for (QTimer* t : {Timer1, Timer2, Timer3, Timer4}) t->stop();
+    client_->cancel();
+    for (QTimer* t : {preview_timer_, end_marker_timer_, connect_timer_, import_timer_}) t->stop();
     save_settings();
-    Inet1->cancel();
+    client_->cancel();
     preview_groups = {};
-    ListView4->set_sorted(false);
-    ListView3->set_sorted(false);
-    rr_savesetting("save", "1");
+    subcategories_->set_sorted(false);
+    frequencies_->set_sorted(false);
+    rr_save_setting("save", "1");
     set_busy_pointer(false);
     event->accept();
 }
 
 void web_service_window::connect_service() {
-    txtURL = request_base() + "?sl=" + std::to_string(Text4);
+    request_url_ = request_base() + "?sl=" + std::to_string(country_);
     request_kind_ = 1;
     open_url();
 }
 
 void web_service_window::auto_connect() {
-    Timer3->stop();
+    connect_timer_->stop();
     if (!ui->txtUserName->text().isEmpty() && !ui->txtPassWord->text().isEmpty()) connect_service();
 }
 
 void web_service_window::open_url() {
     set_connection_state("");
-    if (!Timer2->isActive()) Timer2->start();
-    if (txtURL.empty()) {
+    if (!end_marker_timer_->isActive()) end_marker_timer_->start();
+    if (request_url_.empty()) {
         msg_box("no URL");
         return;
     }
     fetch_kind_ = request_kind_;
-    const QUrl url(from_cp1252(txtURL).trimmed());
-    Inet1->fetch(url, ui->txtUserName->text().trimmed(), ui->txtPassWord->text().trimmed());
+    const QUrl url(from_cp1252(request_url_).trimmed());
+    client_->fetch(url, ui->txtUserName->text().trimmed(), ui->txtPassWord->text().trimmed());
 }
 
-void web_service_window::set_response(std::string text) { RTFData = keep_response(std::move(text)); }
+void web_service_window::set_response(std::string text) { response_ = keep_response(std::move(text)); }
 
 void web_service_window::set_connection_state(const std::string& state) {
-    if (state == Text2) return;
-    Text2 = state;
+    if (state == connection_state_) return;
+    connection_state_ = state;
     const bool idle = state == "8" || state == "10";
     ui->Label8->setText(idle ? "" : "WAIT");
     set_lists_enabled(idle);
@@ -257,15 +257,15 @@ void web_service_window::answered(const web_response& response) {
     }
     if (preview_request && request_kind_ == 0)
         reset_preview();  // the account was refused: no sub-category will do better
-    else if (preview_request && !contains(RTFData, "</scid_result>"))
+    else if (preview_request && !contains(response_, "</scid_result>"))
         skip_subcategory();
 }
 
 void web_service_window::watch_end_markers() {
-    if (Text2 == "10") ui->Command3->setEnabled(true);
+    if (connection_state_ == "10") ui->Command3->setEnabled(true);
     for (const auto& [kind, marker] : kEndMarkers) {
-        if (request_kind_ != kind || !contains(RTFData, marker)) continue;
-        Timer2->stop();
+        if (request_kind_ != kind || !contains(response_, marker)) continue;
+        end_marker_timer_->stop();
         switch (kind) {
         case 1: fill_states(); break;
         case 2: fill_counties(); break;

@@ -7,7 +7,7 @@
 //   web_service_window_lists.cpp     states, counties, agencies and categories
 //   web_service_window_preview.cpp   frequency preview and import
 // One request runs at a time; request_kind says which list handler may take
-// its answer, and the end-marker watcher (Timer2) hands it over.
+// its answer, and the end-marker watcher hands it over.
 #include "import/web/web_client.h"
 
 #include <QWidget>
@@ -41,7 +41,7 @@ public:
     // agencies, 7 an agency's categories; 0 after a refusal.
     int16_t request_kind() const { return request_kind_; }
     // "OK", "intimer", "KLAAR" or "".
-    const std::string& preview_state() const { return Label14; }
+    const std::string& preview_state() const { return preview_state_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,30 +89,33 @@ private:
     void skip_subcategory();
     void import_command();
     void import_when_ready();
-    void build_groupienumbers();
-    void maak_detemp();
+    // The ticked frequencies counted under the sub-category they came from.
+    void count_ticked_per_group();
+    // The ticked frequencies into the chosen bank.
+    void import_ticked_frequencies();
     void frequency_clicked(QTreeWidgetItem* entry);
 
     std::unique_ptr<Ui::web_service_window> ui;
-    web_client* Inet1 = nullptr;
-    report_list* ListView4 = nullptr;  // sub-categories
-    report_list* ListView3 = nullptr;  // frequencies
-    QTimer* Timer1 = nullptr;          // preview steps, 500 ms
-    QTimer* Timer2 = nullptr;          // end-marker watcher, 500 ms
-    QTimer* Timer3 = nullptr;          // automatic connect, once after 500 ms
-    QTimer* Timer4 = nullptr;          // import once the preview is done, 500 ms
+    web_client* client_ = nullptr;  // objectName "Inet1"
+    report_list* subcategories_ = nullptr;
+    report_list* frequencies_ = nullptr;
+    // Each timer keeps its documented objectName.
+    QTimer* preview_timer_ = nullptr;     // "Timer1": preview steps, 500 ms
+    QTimer* end_marker_timer_ = nullptr;  // "Timer2": end-marker watcher, 500 ms
+    QTimer* connect_timer_ = nullptr;     // "Timer3": automatic connect, once after 500 ms
+    QTimer* import_timer_ = nullptr;      // "Timer4": import once the preview is done, 500 ms
 
     std::string service_root_;
-    std::string txtURL;           // address of the next request
+    std::string request_url_;       // address of the next request
     int16_t request_kind_ = 0;
-    int16_t fetch_kind_ = 0;      // request_kind when the running request was sent
-    std::string RTFData;          // the cleaned response text
-    std::string Text2;            // connection state number, "" while a request starts
-    int16_t Text4 = 1;            // country
-    std::string Label14;          // preview state
+    int16_t fetch_kind_ = 0;        // request_kind when the running request was sent
+    std::string response_;          // the cleaned response text
+    std::string connection_state_;  // connection state number, "" while a request starts
+    int16_t country_ = 1;
+    std::string preview_state_;     // "OK", "intimer", "KLAAR" or ""
 
     // The raw piece behind each entry of the four drop-down lists.
-    std::vector<std::string> Combo2a, Combo3a, Combo8a, Combo10a;
+    std::vector<std::string> state_pieces_, county_pieces_, statewide_agency_pieces_, county_agency_pieces_;
     std::string state_id_, county_id_, agency_id_;
     std::string category_name;
 

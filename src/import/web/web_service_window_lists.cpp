@@ -10,21 +10,22 @@
 #include <QTimer>
 
 namespace {
-// A first entry, then the entries; twin holds the piece behind each.
-void fill(QComboBox* list, std::vector<std::string>& twin, const char* first, const std::vector<rr_entry>& entries) {
+// A first entry, then the entries; pieces holds the piece behind each.
+void fill_list(QComboBox* list, std::vector<std::string>& pieces, const char* first,
+               const std::vector<rr_entry>& entries) {
     list->clear();
-    twin.assign(1, "");
+    pieces.assign(1, "");
     list->addItem(first);
     for (const rr_entry& e : entries) {
         list->addItem(from_cp1252(e.text));
-        twin.push_back(e.piece);
+        pieces.push_back(e.piece);
     }
     list->setCurrentIndex(0);
 }
 
-const std::string& piece(const std::vector<std::string>& twin, int k) {
+const std::string& piece(const std::vector<std::string>& pieces, int k) {
     static const std::string none;
-    return k > 0 && static_cast<std::size_t>(k) < twin.size() ? twin[static_cast<std::size_t>(k)] : none;
+    return k > 0 && static_cast<std::size_t>(k) < pieces.size() ? pieces[static_cast<std::size_t>(k)] : none;
 }
 
 void add_subcats(report_list* list, const std::vector<rr_subcat>& subcats) {
@@ -34,22 +35,22 @@ void add_subcats(report_list* list, const std::vector<rr_subcat>& subcats) {
 
 void web_service_window::fill_states() {
     ui->Label8->setText("Fill States");
-    fill(ui->Combo2, Combo2a, "Select State", parse_states(RTFData));
+    fill_list(ui->Combo2, state_pieces_, "Select State", parse_states(response_));
     choose_state(0);
     ui->Label8->setText("Done");
 }
 
 void web_service_window::choose_state(int k) {
     set_response("");
-    Timer2->stop();
+    end_marker_timer_->stop();
     if (k > 0) {
         ui->Combo3->clear();
-        Combo3a.clear();
+        county_pieces_.clear();
         ui->Combo8->clear();
-        Combo8a.clear();
-        state_id_ = rr_id(piece(Combo2a, k), "stid=");
+        statewide_agency_pieces_.clear();
+        state_id_ = rr_id(piece(state_pieces_, k), "stid=");
         if (!state_id_.empty()) {
-            txtURL = request_base() + "?cl=" + state_id_;
+            request_url_ = request_base() + "?cl=" + state_id_;
             request_kind_ = 2;
             open_url();
         }
@@ -61,21 +62,21 @@ void web_service_window::choose_state(int k) {
 }
 
 void web_service_window::fill_counties() {
-    fill(ui->Combo3, Combo3a, "   Select County", parse_counties(RTFData));
+    fill_list(ui->Combo3, county_pieces_, "   Select County", parse_counties(response_));
     choose_county(0);
     // The statewide agencies follow without a further choice.
-    Timer2->stop();
+    end_marker_timer_->stop();
     request_kind_ = 6;
     set_response("");
     ui->Combo8->clear();
-    Combo8a.clear();
+    statewide_agency_pieces_.clear();
     if (state_id_.empty()) return;
-    txtURL = request_base() + "?stid=" + state_id_;
+    request_url_ = request_base() + "?stid=" + state_id_;
     open_url();
 }
 
 void web_service_window::fill_statewide_agencies() {
-    fill(ui->Combo8, Combo8a, "   Select Agency", parse_agencies(RTFData));
+    fill_list(ui->Combo8, statewide_agency_pieces_, "   Select Agency", parse_agencies(response_));
     choose_agency(ui->Combo8, 0);
     ui->Label8->setText("Done");
 }
@@ -94,9 +95,9 @@ void web_service_window::choose_county(int k) {
         ui->Combo8->setCurrentIndex(0);
         choose_agency(ui->Combo8, 0);
     }
-    if (const std::string id = rr_id(piece(Combo3a, k), "ctid="); !id.empty()) {
+    if (const std::string id = rr_id(piece(county_pieces_, k), "ctid="); !id.empty()) {
         county_id_ = id;
-        txtURL = request_base() + "?ctid=" + county_id_;
+        request_url_ = request_base() + "?ctid=" + county_id_;
         request_kind_ = 3;
         open_url();
     }
@@ -111,13 +112,13 @@ void web_service_window::show_county_agencies(bool on) {
 }
 
 void web_service_window::fill_county_contents() {
-    const rr_county_contents contents = parse_county_contents(RTFData);
-    fill(ui->Combo10, Combo10a, "    Select System", contents.agencies);
+    const rr_county_contents contents = parse_county_contents(response_);
+    fill_list(ui->Combo10, county_agency_pieces_, "    Select System", contents.agencies);
     show_county_agencies(!contents.agencies.empty());
-    ListView4->set_sorted(false);
+    subcategories_->set_sorted(false);
     select_all_categories();
-    add_subcats(ListView4, contents.subcats);
-    ListView4->set_sorted(true);
+    add_subcats(subcategories_, contents.subcats);
+    subcategories_->set_sorted(true);
     select_all_categories();
     ui->Label8->setText("Waiting for System selection");
 }
@@ -128,10 +129,10 @@ void web_service_window::choose_agency(QComboBox* list, int k) {
         ui->Combo3->setCurrentIndex(0);
         choose_county(0);
     }
-    const std::string& chosen = piece(list == ui->Combo8 ? Combo8a : Combo10a, k);
+    const std::string& chosen = piece(list == ui->Combo8 ? statewide_agency_pieces_ : county_agency_pieces_, k);
     if (const std::string id = rr_id(chosen, "aid="); !id.empty()) {
         agency_id_ = id;
-        txtURL = request_base() + "?aid=" + agency_id_;
+        request_url_ = request_base() + "?aid=" + agency_id_;
         request_kind_ = 7;
         open_url();
     }
@@ -140,21 +141,22 @@ void web_service_window::choose_agency(QComboBox* list, int k) {
 }
 
 void web_service_window::fill_agency_categories() {
-    ListView4->set_sorted(false);
-    add_subcats(ListView4, parse_agency_categories(RTFData));
+    subcategories_->set_sorted(false);
+    add_subcats(subcategories_, parse_agency_categories(response_));
     ui->Label8->setText("Waiting for System selection");
-    ListView4->set_sorted(true);
+    subcategories_->set_sorted(true);
     select_all_categories();
 }
 
 // At most 20 sub-categories are ticked at once; more are ticked by hand.
 void web_service_window::select_all_categories() {
     reset_preview();
-    ListView4->tick_all(false);
-    for (int i = 0; i < std::min(20, ListView4->count()); ++i) ListView4->entry(i)->setCheckState(0, Qt::Checked);
+    subcategories_->tick_all(false);
+    for (int i = 0; i < std::min(20, subcategories_->count()); ++i)
+        subcategories_->entry(i)->setCheckState(0, Qt::Checked);
 }
 
 void web_service_window::unselect_all_categories() {
     reset_preview();
-    ListView4->tick_all(false);
+    subcategories_->tick_all(false);
 }

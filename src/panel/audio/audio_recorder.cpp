@@ -55,14 +55,14 @@ record_out look_up_record_out(const std::string& channel_text) {
 
 audio_recorder::audio_recorder(QObject* window) : QObject(window) {
     setObjectName("recorder");
-    Timer9 = new QTimer(window);
-    Timer9->setObjectName("Timer9");
-    Timer9->setInterval(25);
-    Timer5 = new QTimer(window);
-    Timer5->setObjectName("Timer5");
-    Timer5->setInterval(100);
-    connect(Timer9, &QTimer::timeout, this, &audio_recorder::trigger_tick);
-    connect(Timer5, &QTimer::timeout, this, &audio_recorder::post_busy_tick);
+    trigger_timer_ = new QTimer(window);
+    trigger_timer_->setObjectName("Timer9");
+    trigger_timer_->setInterval(25);
+    post_busy_timer_ = new QTimer(window);
+    post_busy_timer_->setObjectName("Timer5");
+    post_busy_timer_->setInterval(100);
+    connect(trigger_timer_, &QTimer::timeout, this, &audio_recorder::trigger_tick);
+    connect(post_busy_timer_, &QTimer::timeout, this, &audio_recorder::post_busy_tick);
 }
 
 void audio_recorder::open() {
@@ -70,12 +70,12 @@ void audio_recorder::open() {
     open_capture();
     format_by_quality();
     open_capture();
-    Timer9->start();
+    trigger_timer_->start();
 }
 
 void audio_recorder::close() {
-    Timer9->stop();
-    Timer5->stop();
+    trigger_timer_->stop();
+    post_busy_timer_->stop();
     set_recording_mark("");
     close_capture();
 }
@@ -85,9 +85,9 @@ void audio_recorder::set_recording_mark(const std::string& mark) {
     mark_ = mark;
     if (show_mark) show_mark(mark_);
     if (mark_ == kRecording)
-        cmdRecord();
+        start_recording();
     else if (mark_.empty())
-        cmdSave();
+        save_recording();
 }
 
 void audio_recorder::set_quality(int16_t quality) {
@@ -103,11 +103,11 @@ void audio_recorder::properties() {
     set_recording_mark("");
     open_capture();
     format_by_quality();
-    if (post_busy_delay >= 100 && post_busy_delay <= 1000) Timer5->setInterval(post_busy_delay);
+    if (post_busy_delay >= 100 && post_busy_delay <= 1000) post_busy_timer_->setInterval(post_busy_delay);
 }
 
 void audio_recorder::set_post_busy_delay(int ms) {
-    Timer5->setInterval(ms);
+    post_busy_timer_->setInterval(ms);
     post_busy_delay = static_cast<int16_t>(ms);
 }
 
@@ -123,10 +123,10 @@ void audio_recorder::trigger_tick() {
     }
     if (take) {
         capture(*v.lcd);
-        Timer5->stop();
-    } else if (!Timer5->isActive()) {
+        post_busy_timer_->stop();
+    } else if (!post_busy_timer_->isActive()) {
         // Started once when the lamp goes out, not again on every tick.
-        Timer5->start();
+        post_busy_timer_->start();
     }
 }
 
@@ -147,10 +147,10 @@ void audio_recorder::post_busy_tick() {
     values.rec_freq.clear();
     values.rec_channel_tag.clear();
     values.rec_bank_tag.clear();
-    Timer5->stop();
+    post_busy_timer_->stop();
 }
 
-void audio_recorder::cmdRecord() {
+void audio_recorder::start_recording() {
     if (audio_disabled == 1) return;
     {
         progress_guard busy(in_progress_);
@@ -163,7 +163,7 @@ void audio_recorder::cmdRecord() {
     if (audio_disabled == 1) set_recording_mark("");
 }
 
-void audio_recorder::cmdSave() {
+void audio_recorder::save_recording() {
     if (audio_disabled == 1) return;
     progress_guard busy(in_progress_);
     stop_capture();

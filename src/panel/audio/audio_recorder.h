@@ -45,7 +45,8 @@ record_out look_up_record_out(const std::string& channel_text);
 class audio_recorder : public QObject {
     Q_OBJECT
 public:
-    // The timers are the window's: Timer9 (trigger) and Timer5 (post-busy).
+    // The timers are the window's: the trigger ("Timer9") and the post-busy
+    // timer ("Timer5").
     explicit audio_recorder(QObject* window);
 
     std::function<recorder_view()> view;
@@ -77,8 +78,10 @@ private:
     void trigger_tick();
     void post_busy_tick();
     void capture(const lcd_screen& lcd);
-    void cmdRecord();
-    void cmdSave();
+    // The mark turned to "Recording": a capture started.
+    void start_recording();
+    // The mark emptied: the capture ended and saved under its name.
+    void save_recording();
     void open_capture();
     void set_capture_format();
     void record_capture();
@@ -87,8 +90,8 @@ private:
     void close_capture();
     void format_by_quality();
 
-    QTimer* Timer9 = nullptr;  // trigger, 25 ms
-    QTimer* Timer5 = nullptr;  // post-busy, post_busy_delay ms
+    QTimer* trigger_timer_ = nullptr;    // trigger, 25 ms
+    QTimer* post_busy_timer_ = nullptr;  // post-busy, post_busy_delay ms
     wave_capture capture_;
     std::string mark_;
     // A start or an end is under way (its message boxes let timers run):

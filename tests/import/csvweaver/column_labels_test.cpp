@@ -26,7 +26,7 @@ TEST(ColumnLabelsTest, HeadingRowGivesTheLabels) {
     weaver_grid g = grid_of({{"Frequency", "Name", "Mode", "Tone", "Skip"},
                              {"146.5200", "Calling", "FM", "TSQL 100.0", ""}});
     column_labels labels;
-    labels.auto_filter(g);
+    labels.guess_labels(g);
     EXPECT_EQ(g.cell(0, 1), "Frequency (MHz)");
     EXPECT_EQ(g.cell(0, 2), "");
     EXPECT_EQ(g.cell(0, 3), "Mode");
@@ -50,7 +50,7 @@ TEST(ColumnLabelsTest, OnlyTheFirstTwentyRowsAndTwentyOneColumnsAreLookedAt) {
     weaver_grid g = grid_of(rows, 24);
     g.set_cell(0, 1, "1");
     column_labels labels;
-    labels.auto_filter(g);
+    labels.guess_labels(g);
     EXPECT_EQ(g.cell(0, 1), "1");  // the guess writes only where it finds a key word
     EXPECT_EQ(g.cell(0, 2), "Attenuator On/Off");
     EXPECT_EQ(g.cell(0, 21), "LockOut");

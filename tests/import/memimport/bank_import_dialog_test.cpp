@@ -39,7 +39,7 @@ protected:
     bool load(const std::string& path) {
         w = std::make_unique<bank_import_dialog>();
         dialog_script::answer_text(path);
-        return w->form_load();
+        return w->ask_for_file();
     }
 
     template <typename T = QPushButton>

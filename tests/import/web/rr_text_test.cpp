@@ -16,19 +16,19 @@ TEST(RrText, CleaningKeepsPlainAsciiWithoutCommasAndEntities) {
     EXPECT_EQ(keep_response(clean_response("a&amp;amp;b")), "a;b");
 }
 
-TEST(RrText, SplitgtTakesPieces0To300) {
-    EXPECT_EQ(rr_splitgt("a>b>c", 0), "a");
-    EXPECT_EQ(rr_splitgt("a>b>c", 2), "c");
-    EXPECT_EQ(rr_splitgt("a>b>c", 3), "");
-    EXPECT_EQ(rr_splitgt("a>b>c", -1), "");
+TEST(RrText, PieceTakesPieces0To300) {
+    EXPECT_EQ(rr_piece("a>b>c", 0), "a");
+    EXPECT_EQ(rr_piece("a>b>c", 2), "c");
+    EXPECT_EQ(rr_piece("a>b>c", 3), "");
+    EXPECT_EQ(rr_piece("a>b>c", -1), "");
     std::string long_text;
     for (int i = 0; i <= 304; ++i) long_text += "p" + std::to_string(i) + ">";
     EXPECT_EQ(rr_pieces(long_text).size(), 301u);
-    EXPECT_EQ(rr_splitgt(long_text, 300), "p300");
-    EXPECT_EQ(rr_splitgt(long_text, 301), "");
+    EXPECT_EQ(rr_piece(long_text, 300), "p300");
+    EXPECT_EQ(rr_piece(long_text, 301), "");
 }
 
-TEST(RrText, GetattrCases) {
+TEST(RrText, AttributeCases) {
     struct Case {
         const char* line;
         const char* key;
@@ -46,7 +46,7 @@ TEST(RrText, GetattrCases) {
         {"<x name=Bare/", "name=", "<x name=Bare"},                // no quote at all
         {"<x a=\"1\" name=Bare/", "name", "<x a=\"1\" name=Bare"},  // no quote from the key on
     };
-    for (const Case& c : cases) EXPECT_EQ(rr_getattr(c.line, c.key), c.value) << c.line << " " << c.key;
+    for (const Case& c : cases) EXPECT_EQ(rr_attribute(c.line, c.key), c.value) << c.line << " " << c.key;
 }
 
 TEST(RrText, IdsAreTheWholeRunOfDigitsOrNothing) {

@@ -34,7 +34,7 @@ void WebServiceTest::SetUp() {
     auto s = std::make_unique<fake_store>();
     store = s.get();
     set_password_backend(std::move(s));
-    rr_savesetting("root", server.root());
+    rr_save_setting("root", server.root());
 }
 
 void WebServiceTest::TearDown() {

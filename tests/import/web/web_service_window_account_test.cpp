@@ -16,9 +16,9 @@ namespace {
 std::string reg(const char* name) { return reg_read_value(RegRoot::LocalMachine, kWebServiceKey, name); }
 
 TEST_F(WebServiceTest, StoredAccountConnectsByItselfAndIsSavedAtClose) {
-    rr_savesetting("user", "joe");
-    rr_savesetting("country", "2");
-    rr_savesetting("useroptc2", "0");
+    rr_save_setting("user", "joe");
+    rr_save_setting("country", "2");
+    rr_save_setting("useroptc2", "0");
     store->held = "pw";
     server.serve(target("?sl=2"), kStates);
     w = open_window(true);
@@ -47,8 +47,8 @@ TEST_F(WebServiceTest, StoredAccountConnectsByItselfAndIsSavedAtClose) {
 }
 
 TEST_F(WebServiceTest, WithoutAPasswordItWaitsForConnect) {
-    rr_savesetting("user", "joe");
-    rr_savesetting("country", "abc");
+    rr_save_setting("user", "joe");
+    rr_save_setting("country", "abc");
     server.serve(target("?sl=1"), kStates);
     w = open_window(true);
     QTest::qWait(50);
@@ -60,7 +60,7 @@ TEST_F(WebServiceTest, WithoutAPasswordItWaitsForConnect) {
 }
 
 TEST_F(WebServiceTest, OldPlainPasswordMovesIntoTheStore) {
-    rr_savesetting("pass", "old");
+    rr_save_setting("pass", "old");
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "old");
     EXPECT_EQ(store->held, "old");
@@ -70,7 +70,7 @@ TEST_F(WebServiceTest, OldPlainPasswordMovesIntoTheStore) {
 
 TEST_F(WebServiceTest, WithoutAStoreThePasswordLastsTheSessionAndTheUserIsToldOnce) {
     store->answers = false;
-    rr_savesetting("pass", "old");
+    rr_save_setting("pass", "old");
     w = open_window();
     EXPECT_EQ(child<QLineEdit>("txtPassWord")->text(), "old");
     EXPECT_EQ(reg("pass"), "oldx");  // left where it was until a store takes it
@@ -136,7 +136,7 @@ TEST_F(WebServiceTest, NoAccountAndNonMemberAreTold) {
 
     http_server other;
     other.serve(target("?sl=1"), "<html><body>Access Denied</body></html>");
-    rr_savesetting("root", other.root());
+    rr_save_setting("root", other.root());
     w = open_window();
     child<QPushButton>("Command3")->click();
     ASSERT_TRUE(wait_for([&] { return messages().size() == 2; }));
@@ -209,10 +209,10 @@ TEST_F(WebServiceTest, ServiceRootMustBePlainHttp) {
         {"nonsense", kDefaultServiceRoot},
     };
     for (const auto& [root, expected] : cases) {
-        rr_savesetting("root", root);
+        rr_save_setting("root", root);
         EXPECT_EQ(rr_service_root(), expected) << root;
     }
-    rr_savesetting("root", "https://rr.example.org");
+    rr_save_setting("root", "https://rr.example.org");
     w = open_window();
     EXPECT_EQ(w->windowTitle(), "rr.example.org - WebService - Conventional Systems");
 }
