@@ -61,7 +61,7 @@ void DialogLink::work(const std::function<void()>& job, bool hourglass) {
     }
     if (refused_ == 0) return;
     msg_box("The scanner refused " + std::to_string(refused_) + " of the commands sent (reply NG or ERR).",
-            MsgButtons::Ok, MsgIcon::Exclamation);
+            msg_buttons::Ok, msg_icon::Exclamation);
 }
 
 int DialogLink::send(std::string_view command) {

@@ -138,7 +138,7 @@ void general_parameters_dialog::reset_scanner() {
     if (link.working()) return;  // a confirmed reset must not be dropped behind a read
     const bool typed = ui->Text1->text() == "RESET";
     QPointer<general_parameters_dialog> self(this);
-    const bool confirmed = typed && msg_box(kResetWarning, MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
+    const bool confirmed = typed && msg_box(kResetWarning, msg_buttons::YesNo, msg_icon::Critical) == msg_result::Yes;
     if (!self || link.closed()) return;
     ui->Text1->clear();
     if (!confirmed) return;

@@ -123,7 +123,7 @@ void serial_setup_dialog::store() {
     const std::string path = program_file(kComIni);
     if (!write_text_lines(path, lines))
         msg_box(to_cp1252(QString::fromStdString(path + " could not be written: " + last_write_error())),
-                MsgButtons::Ok, MsgIcon::Critical);
+                msg_buttons::Ok, msg_icon::Critical);
     accept();
 }
 

@@ -350,7 +350,7 @@ void transfer_window::watchdog() {
     if (retry_count >= kRetryLimit) {
         QPointer<transfer_window> self(this);
         msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.",
-                MsgButtons::Ok, MsgIcon::None, "Error");
+                msg_buttons::Ok, msg_icon::None, "Error");
         if (!self) return;
         port.close();
         stop_transfer();
@@ -427,8 +427,8 @@ int16_t transfer_window::check_scanner() {
         if (!error) error = e;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), MsgButtons::Ok,
-                unavailable ? MsgIcon::Critical : MsgIcon::None);
+        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), msg_buttons::Ok,
+                unavailable ? msg_icon::Critical : msg_icon::None);
     }
     return found;
 }
@@ -447,7 +447,7 @@ bool transfer_window::scanner_answers(const char* not_found) {
     scanner_found = check_scanner();
     if (!run.on()) return false;
     if (scanner_found == 1) return true;
-    msg_box(not_found, MsgButtons::Ok, MsgIcon::Critical);
+    msg_box(not_found, msg_buttons::Ok, msg_icon::Critical);
     return false;
 }
 
@@ -464,7 +464,7 @@ void transfer_window::finish() {
     if (counting_errors_ && send_errors_ > 0) {
         write_log(send_log, error_summary());
         send_log.close();
-        msg_box(error_summary(), MsgButtons::Ok, MsgIcon::Exclamation);
+        msg_box(error_summary(), msg_buttons::Ok, msg_icon::Exclamation);
         if (!run.on()) return;
     }
     counting_errors_ = false;

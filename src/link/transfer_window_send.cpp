@@ -65,14 +65,14 @@ void transfer_window::start_send() {
     if (setup_settings.expert != 1) {
         const std::string text = "Please confirm data upload.\r\nChannels: " + std::to_string(range_from + 1) + " / " +
                                  std::to_string(range_to) + "\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
     }
     if (option == 0 && last_read_single_bank == 1) {
         QApplication::beep();
         const std::string text =
             "WARNING: Please re-confirm data upload.\r\nYou previously downloaded 1 bank and now you want to upload all "
             "banks.\r\nAll remaining channels will be cleared!\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
         last_read_single_bank = 0;
     }
     if (!port.is_open()) port.open_configured();
@@ -169,7 +169,7 @@ void transfer_window::delete_bank() {
     if (setup_settings.expert != 1) {
         const std::string text = "You selected to delete all data in bank " + std::to_string(bank + 1) + ".\r\n" +
                                  std::to_string(first) + " / " + std::to_string(last) + "\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
     }
     lock_options();
     port.set_threshold(0);

@@ -44,7 +44,7 @@ void show_pairs(const std::vector<channel>& list, DuplicateScope scope, std::vec
             if (scope == DuplicateScope::WithSubtone && a.tone != b.tone) continue;
             lines.push_back("Duplicate Channel Found: " + std::to_string(a.number) + " and " +
                             std::to_string(b.number) + " / Frequency: " + a.freq_text);
-            if (msg_box(lines.back(), MsgButtons::OkCancel, MsgIcon::Information) == MsgResult::Cancel) return;
+            if (msg_box(lines.back(), msg_buttons::OkCancel, msg_icon::Information) == msg_result::Cancel) return;
         }
     }
 }

@@ -11,10 +11,10 @@
 
 // The search ranges are no part of the bank, so they stay.
 void main_window::clear_current_bank() {
-    if (msg_box("This will clear the current bank.\r\nAre you sure?", MsgButtons::YesNo, MsgIcon::Question, " ") !=
-        MsgResult::Yes)
+    if (msg_box("This will clear the current bank.\r\nAre you sure?", msg_buttons::YesNo, msg_icon::Question, " ") !=
+        msg_result::Yes)
         return;
-    change_bank([](int) { clear_bank(SearchRanges::Keep); });
+    change_bank([](int) { clear_bank(search_range_clearing::Keep); });
     grid().select(1, 1, 1, 1);
 }
 
@@ -48,7 +48,7 @@ bool main_window::sort_guard_edacs() {
     QApplication::beep();
     return msg_box("WARNING:\r\nThis bank contains an EDACS trunk system!\r\nSorting this bank can cause "
                    "problems.\r\nDo you want to sort this bank anyway?",
-                   MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes;
+                   msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes;
 }
 
 void main_window::find_duplicates(DuplicateScope scope) {

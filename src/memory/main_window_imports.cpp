@@ -29,8 +29,8 @@ void main_window::import_banks_command() {
 
 void main_window::open_jorvel_command() {
     if (!may_clear_table()) return;
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = "Bank Files|*.mem|All Files|*.*";
     request.folder = jorvel_folder.empty() ? opendir : jorvel_folder;

@@ -30,7 +30,7 @@ std::vector<std::string> bank_content(int bank) {
 
 bool sure() {
     return setup_settings.expert == 1 ||
-           msg_box("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, " ") == MsgResult::Yes;
+           msg_box("Are you sure?", msg_buttons::YesNo, msg_icon::Question, " ") == msg_result::Yes;
 }
 }  // namespace
 
@@ -52,7 +52,7 @@ void main_window::insert_empty_line() {
         if (const int lost = lost_row_with_data(bank, row, row_sel)) {
             const std::string text = "Channel " + std::to_string(bank * 100 + lost) +
                                      " contains data.\r\nThis data will be lost.\r\nContinue?";
-            if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical, "Warning") != MsgResult::Yes) return;
+            if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical, "Warning") != msg_result::Yes) return;
         }
         insert_empty_lines(bank, row, row_sel);
     });

@@ -25,11 +25,11 @@ bool main_window::refused_while_vc_runs() {
 void main_window::read_data_command() {
     if (refused_while_vc_runs()) return;
     if (table_modified == 1) {
-        const MsgResult answer =
-            msg_box("Data is not saved. Save it now?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Not Saved");
-        if (answer == MsgResult::Cancel) return;
+        const msg_result answer =
+            msg_box("Data is not saved. Save it now?", msg_buttons::YesNoCancel, msg_icon::Critical, "Not Saved");
+        if (answer == msg_result::Cancel) return;
         // A save that was cancelled or failed must not be overwritten by the read.
-        if (answer == MsgResult::Yes && !save_command()) return;
+        if (answer == msg_result::Yes && !save_command()) return;
     }
     store_bank();
     check_table();

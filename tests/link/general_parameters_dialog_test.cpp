@@ -170,15 +170,15 @@ TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
     EXPECT_TRUE(dialog_script::shown().empty());
 
     word->setText("RESET");
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command4");
     EXPECT_EQ(word->text(), "");
     ASSERT_EQ(dialog_script::shown().size(), 1u);
-    EXPECT_EQ(dialog_script::shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown()[0].buttons, msg_buttons::YesNo);
     EXPECT_TRUE(scanner.commands().empty());
 
     word->setText("RESET");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     EXPECT_EQ(scanner.commands(), std::vector<std::string>{"AC"});
     EXPECT_EQ(scanner.log()[0].bytes, "AC\r\n");
@@ -192,7 +192,7 @@ TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
     click(*w, "Command1");
     click(*w, "Command2");
     child<QLineEdit>(*w, "Text1")->setText("RESET");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 2u);

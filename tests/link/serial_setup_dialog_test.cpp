@@ -110,7 +110,7 @@ TEST_F(SerialSetupDialogTest, EachPortChoiceShowsItsDevice) {
     const std::string cable = scanner.slave_path();
     const std::string builtin = file("ttyS0");  // gone by the time the autodetect looks
     set_serial_device_source(
-        [&] { return std::vector<SerialDevice>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
+        [&] { return std::vector<serial_device>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
     serial_setup_dialog d;
     EXPECT_EQ(child<QLabel>(d, "portDevice_0")->text().toStdString(), cable + " (FT232R USB UART)");
     EXPECT_EQ(child<QLabel>(d, "portDevice_1")->text().toStdString(), builtin);

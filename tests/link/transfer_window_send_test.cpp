@@ -77,16 +77,16 @@ TEST_F(SendTest, ARangeGivenBackwardsIsSentInOrderAfterConfirmation) {
     auto w = open_window(transfer_window::Mode::Send);
     choose(*w, ChannelRange, -1, "7", "5");
     tick(*w, true, false);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages(),
               std::vector<std::string>{"Please confirm data upload.\r\nChannels: 5 / 7\r\nAre you sure?"});
-    EXPECT_EQ(dialog_script::shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown()[0].buttons, msg_buttons::YesNo);
     EXPECT_EQ(after_check(), std::vector<std::string>{});  // no bank lists before the answer
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
 
     scanner.clear_log();
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     send_and_close(*w);
     EXPECT_EQ(after_check(), (std::vector<std::string>{"SB ACD", "CB J", "KEY07", "KEY07", "PM005 00000000",
                                                        "PM006 00000000", "PM007 00000000"}));
@@ -168,7 +168,7 @@ TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     choose(*w, SingleBank, 4);
     click(*w, "Command20");  // an empty bank
     choose(*w, AllBanks);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");  // expert mode still asks again
     scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
     click(*w, "Command20");
@@ -200,7 +200,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
     setup_settings.expert = 0;
     mem_table[kColFreq][5][9] = "0145.0000";
     auto w = ready(9);
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     bool locked = false;
     QTimer::singleShot(1500, [&] {
         locked = !child<QGroupBox>(*w, "Frame3D6")->isEnabled() && !child<QPushButton>(*w, "Command3")->isEnabled();
@@ -227,7 +227,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
     // The chosen bank's range stays: a send goes on with bank 10.
     setup_settings.expert = 0;
     tick(*w, true, false);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages().back(), "Please confirm data upload.\r\nChannels: 901 / 1000\r\nAre you sure?");
 }
@@ -254,7 +254,7 @@ TEST_F(DeleteBankTest, NeedsABankAndAScanner) {
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"Please select which bank you want to delete.",
                                         "No scanner detected at comport. Check baudrate/comport is in remote mode"}));
-    EXPECT_EQ(dialog_script::shown()[1].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialog_script::shown()[1].buttons, msg_buttons::Ok);
     for (const auto& c : scanner.commands()) EXPECT_EQ(c, "SI");
 }
 

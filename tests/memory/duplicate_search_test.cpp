@@ -28,7 +28,7 @@ protected:
     }
     // Runs the search answering OK to every box.
     std::string search(DuplicateScope scope) {
-        for (int i = 0; i < 20; ++i) dialog_script::answer_msg(MsgResult::Ok);
+        for (int i = 0; i < 20; ++i) dialog_script::answer_msg(msg_result::Ok);
         find_duplicates(scope);
         return read("dupl.txt");
     }
@@ -46,7 +46,7 @@ TEST_F(DuplicateSearchTest, AllBanksReportEveryPairOnceLowerChannelFirst) {
     const auto& shown = dialog_script::shown();
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown[0].text, "Duplicate Channel Found: 5 and 202 / Frequency: 0146.5200");
-    EXPECT_EQ(shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(shown[0].buttons, msg_buttons::OkCancel);
 }
 
 TEST_F(DuplicateSearchTest, SubtoneNeedsTheSameCode) {
@@ -69,7 +69,7 @@ TEST_F(DuplicateSearchTest, CurrentBankOnly) {
 
 TEST_F(DuplicateSearchTest, CancelStopsTheSearchAndKeepsThatLine) {
     write("dupl.txt", "old report\r\n");
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     find_duplicates(DuplicateScope::AllBanks);
     EXPECT_EQ(dialog_script::shown().size(), 1u);
     EXPECT_EQ(read("dupl.txt"), "Duplicate Channel Found: 5 and 202 / Frequency: 0146.5200\r\n");

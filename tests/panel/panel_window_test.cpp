@@ -27,7 +27,7 @@ bool port_free() {
 
 TEST_F(PanelTest, ClosingReleasesThePortWritesTheSettingsAndHandsBack) {
     int restored = 0, stop_reset = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.restore_window_state = [&] { ++restored; };
     hooks.start_stop_reset_timer = [&] { ++stop_reset; };
     set_main_hooks(hooks);
@@ -60,7 +60,7 @@ TEST_F(PanelTest, ClosingReleasesThePortWritesTheSettingsAndHandsBack) {
 
 TEST_F(PanelTest, WithVcmTheMainWindowKeepsItsState) {
     int restored = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.restore_window_state = [&] { ++restored; };
     set_main_hooks(hooks);
     setup_settings.vcm = 1;

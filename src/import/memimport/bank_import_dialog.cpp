@@ -102,8 +102,8 @@ bool bank_import_dialog::ask_for_file() {
     adjustSize();
     center_on_screen(this);
 
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = "Mem Files|*.mem";
     request.folder = opendir;
@@ -162,8 +162,8 @@ bank_import_dialog::Applied bank_import_dialog::apply() {
         return Applied::NoTarget;
     }
     if (bank_has_data(target_) == 1 &&
-        msg_box("Bank is not empty!\nDo you want to override the data in this bank?", MsgButtons::YesNo,
-                MsgIcon::Critical, "Override?") != MsgResult::Yes)
+        msg_box("Bank is not empty!\nDo you want to override the data in this bank?", msg_buttons::YesNo,
+                msg_icon::Critical, "Override?") != msg_result::Yes)
         return Applied::Declined;
     copy_bank_into_table(banks_, source_, target_);
     copied_ = true;

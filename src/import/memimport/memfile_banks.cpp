@@ -19,7 +19,7 @@ std::string& memfile_banks::cell(int bank, int row, int col) { return cells_[at(
 const std::string& memfile_banks::cell(int bank, int row, int col) const { return cells_[at(bank, row, col)]; }
 
 MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& banks) {
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file) {
         msg_box("Not a valid file!");
         return MemfileBanksRead::Failed;
@@ -35,9 +35,9 @@ MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& bank
                 file->read_item();  // the comment stays in its own file
             }
         file->read_item();  // the blank separator line
-        ReadPosition unused;
+        read_position unused;
         read_bank_tag_lines(*file, unused, banks.names);
-    } catch (const InputPastEnd&) {
+    } catch (const input_past_end&) {
         msg_box("Not a valid file!");
         return MemfileBanksRead::Failed;
     }

@@ -26,8 +26,8 @@ void csv_export_dialog::showEvent(QShowEvent* event) {
 // Cancelling the file choice, declining to replace a file or a failed write
 // leaves the dialog open.
 void csv_export_dialog::ok() {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Save;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Save;
     request.title = "Export CSV data";
     request.filter = "Comma Separated Files (*.csv)|*.csv";
     request.folder = opendir;

@@ -57,7 +57,7 @@ TEST_F(RrImport, WritesAtMost100ChannelsAndLeavesTheRest) {
     rows[0].subtone = "67.0 ";
     rows[1].subtone = "";
     std::vector<std::string> calls;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.start_redraw_timer = [&] { calls.push_back("redraw"); };
     hooks.store_bank = [&] {
         calls.push_back("store");

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string reg(const char* name) { return reg_read_value(RegRoot::LocalMachine, kWebServiceKey, name); }
+std::string reg(const char* name) { return reg_read_value(registry_root::LocalMachine, kWebServiceKey, name); }
 
 TEST_F(WebServiceTest, StoredAccountConnectsByItselfAndIsSavedAtClose) {
     rr_save_setting("user", "joe");

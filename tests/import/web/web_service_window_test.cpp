@@ -20,7 +20,7 @@ TEST_F(WebServiceTest, BrowseAsksOneThingAtATimeAndImportsTheTickedFrequencies) 
     for (int row = 1; row <= 5; ++row) mem_table[kColFreq][row][1] = "0460.0000";
     mem_table[kColTone][2][1] = "9";
     int stores = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.store_bank = [&] { ++stores; };
     set_main_hooks(hooks);
 

@@ -221,7 +221,7 @@ TEST_F(HitLogTest, SaveCurrentHistoryWritesEveryRowUnderItsFirstLine) {
     // With ".csv" added, a file of that name is asked about.
     write("history.csv", "old");
     dialog_script::answer_text(file("history"));
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     child<QPushButton>(*w, "cmdSaveHistory")->click();
     EXPECT_EQ(dialog_script::messages().size(), 1u);
     EXPECT_EQ(read("history.csv"), "old");
