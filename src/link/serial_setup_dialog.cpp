@@ -133,7 +133,7 @@ void serial_setup_dialog::autodetect() {
     // Nothing else in the dialog while the ports are tried.
     setEnabled(false);
     QPointer<serial_setup_dialog> self(this);
-    const AutodetectResult result = autodetect_scanner();
+    const autodetect_result result = autodetect_scanner();
     set_busy_pointer(false);
     if (!self) return;
     setEnabled(true);

@@ -64,7 +64,7 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
         connect(send_step_timers[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
     }
 
-    connect(&port, &ScannerPort::received, this, &transfer_window::on_received);
+    connect(&port, &scanner_port::received, this, &transfer_window::on_received);
     connect(watchdog_timer, &QTimer::timeout, this, &transfer_window::watchdog);
     connect(finish_timer, &QTimer::timeout, this, &transfer_window::finish);
     connect(name_tick_timer, &QTimer::timeout, this, &transfer_window::name_tick);
@@ -106,14 +106,14 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
 
 transfer_window::~transfer_window() { unload(); }
 
-bool transfer_window::run(QWidget* parent, Mode mode) {
+bool transfer_window::run(QWidget* parent, transfer_mode mode) {
     // The load pauses with the main window still live: a second F5 or F6
     // meanwhile would open a second window on the port the first one holds.
     static bool running = false;
     if (running) return false;
     running = true;
-    struct Done {
-        ~Done() { running = false; }
+    struct running_reset {
+        ~running_reset() { running = false; }
     } done;
     transfer_window window(parent);
     window.load();
@@ -162,8 +162,8 @@ void transfer_window::load() {
     write_text_lines(program_file("version.ini"), {scanner_version});
 }
 
-void transfer_window::set_mode(Mode mode) {
-    const bool read = mode == Mode::Read;
+void transfer_window::set_mode(transfer_mode mode) {
+    const bool read = mode == transfer_mode::Read;
     ui->command1->setEnabled(read);
     ui->Command20->setEnabled(!read);
     ui->Check3D5->setVisible(read);
@@ -442,7 +442,7 @@ void transfer_window::press(void (transfer_window::*work)()) {
 }
 
 bool transfer_window::scanner_answers(const char* not_found) {
-    const Run run = this_run();
+    const run_check run = this_run();
     scanner_found = 1;
     scanner_found = check_scanner();
     if (!run.on()) return false;
@@ -457,7 +457,7 @@ void transfer_window::finish() {
     finish_timer->stop();
     read_log.close();
     port.set_threshold(0);
-    const Run run = this_run();
+    const run_check run = this_run();
     if (!read_mode() && setup_settings.synctagst == 1) send_bank_level_data();
     if (!run.on()) return;
     discard_input();

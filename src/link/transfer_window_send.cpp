@@ -61,7 +61,7 @@ void transfer_window::start_send() {
         range_to = end;
     }
     if (range_to < range_from) std::swap(range_from, range_to);
-    const Run run = this_run();
+    const run_check run = this_run();
     if (setup_settings.expert != 1) {
         const std::string text = "Please confirm data upload.\r\nChannels: " + std::to_string(range_from + 1) + " / " +
                                  std::to_string(range_to) + "\r\nAre you sure?";
@@ -128,7 +128,7 @@ void transfer_window::send_step(int step) {
     reply_mode = static_cast<int16_t>(kSendFirstCode + step + 1);
     switch_on(watchdog_timer);
     if (step == 1) {
-        const ChannelPlace at = channel_place(cur_channel);
+        const table_place at = channel_place(cur_channel);
         if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][at.row][at.bank]))
             write_log(send_log, not_eight_digit_line("timer 4", cur_channel));
     }
@@ -165,7 +165,7 @@ void transfer_window::delete_bank() {
     }
     const int first = 100 * bank + 1;
     const int last = first + 99;
-    const Run run = this_run();
+    const run_check run = this_run();
     if (setup_settings.expert != 1) {
         const std::string text = "You selected to delete all data in bank " + std::to_string(bank + 1) + ".\r\n" +
                                  std::to_string(first) + " / " + std::to_string(last) + "\r\nAre you sure?";

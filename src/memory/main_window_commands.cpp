@@ -107,7 +107,7 @@ void main_window::connect_commands() {
     bind({u.other82}, [this] { other_options_command(); });
     bind({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
     bind({u.mnu_prioch}, [this] { priority_channels_command(); });
-    bind({u.setdelay}, [this] { LinkDialog::run<easy_program_dialog>(this); });
+    bind({u.setdelay}, [this] { link_dialog::run<easy_program_dialog>(this); });
     bind({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
 
     // Line and bank commands (Edit and Options menus)

@@ -36,7 +36,7 @@ void main_window::read_data_command() {
     const int16_t was_modified = table_modified;
     table_modified = 0;
 
-    if (!transfer_window::run(this, transfer_window::Mode::Read)) {
+    if (!transfer_window::run(this, transfer_window::transfer_mode::Read)) {
         // Nothing was read: the file, its tags and its mark are still the user's.
         table_modified = was_modified;
         redraw_bank();
@@ -57,7 +57,7 @@ void main_window::send_data_command() {
     store_bank();
     check_table();
     if (setup_settings.option3 == 1 && bandplan_check_all()) table_modified = 1;
-    transfer_window::run(this, transfer_window::Mode::Send);
+    transfer_window::run(this, transfer_window::transfer_mode::Send);
     redraw_bank();
 }
 

@@ -23,8 +23,8 @@ std::string screen_with(const std::string& chosen, const std::string& other = ""
     return line(1, "DIMMER", false) + line(2, chosen, true) + line(3, other, false) + line(4, "", false);
 }
 
-const GeneralItem& item_at(int menu_item) {
-    for (const GeneralItem& item : general_items())
+const general_item& item_at(int menu_item) {
+    for (const general_item& item : general_items())
         if (item.menu_item == menu_item) return item;
     throw std::out_of_range("no such item");
 }

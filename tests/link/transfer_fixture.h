@@ -22,7 +22,7 @@ protected:
     enum Option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
 
     // A loaded, shown window, ready for a transfer (bank names read in read mode).
-    std::unique_ptr<transfer_window> open_window(transfer_window::Mode mode) {
+    std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode) {
         scanner.trust_line_rate(true);  // one rate throughout: no need to wait for it to settle
         auto w = std::make_unique<transfer_window>();
         w->load();
@@ -32,7 +32,7 @@ protected:
             if (t->objectName().startsWith("timer2_") || t->objectName().startsWith("Timer4_")) t->setInterval(0);
         w->show();
         EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }));
-        if (mode == transfer_window::Mode::Read) {
+        if (mode == transfer_window::transfer_mode::Read) {
             EXPECT_EQ(text_of(*w, "Text3"), "Names Read Ok");
         }
         scanner.clear_log();

@@ -24,7 +24,7 @@ TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
         s.channels[5].tag = "A \"quoted\" tag that is long";
     });
     mem_table[kColComment][5][0] = "kept";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     click(*w, "command1");
@@ -57,7 +57,7 @@ TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
         mem_table[kColComment][row][9] = "old";
     }
     mem_table[kColComment][100][8] = "channel 900";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, SingleBank, 9);
     tick(*w, true, false);
     click(*w, "command1");
@@ -97,7 +97,7 @@ TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
         mem_table[kColMode][row][2] = "2";
         mem_table[kColComment][row][2] = "old";
     }
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, SingleBank, 2);
     child<QCheckBox>(*w, "Check3D5")->setChecked(true);
     tick(*w, true, false);
@@ -120,7 +120,7 @@ TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
 }
 
 TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "1000", "5000");
     tick(*w, true, false);
     click(*w, "command1");
@@ -128,7 +128,7 @@ TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
     EXPECT_EQ(text_of(*w, "Text10_1"), "1000");
     EXPECT_EQ(after_check(), with_priorities({"MA000", "CS"}));
 
-    auto again = open_window(transfer_window::Mode::Read);
+    auto again = open_window(transfer_window::transfer_mode::Read);
     choose(*again, ChannelRange, -1, "52", "50");
     tick(*again, true, false);
     click(*again, "command1");
@@ -141,7 +141,7 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     scanner.edit([](sim::ScannerState& s) {
         for (int n = 1; n <= 100; ++n) s.channels[n] = sim_channel(n);
     });
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "1", "100");
     tick(*w, true, false);
     // The scanner answers the presence check, channels 1 and 2 and channel
@@ -184,7 +184,7 @@ TEST_F(ReadTest, ADoubleClickStartsOneRead) {
     scanner.edit([](sim::ScannerState& s) {
         for (int n = 1; n <= 6; ++n) s.channels[n] = sim_channel(n);
     });
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     for (QTimer* t : w->findChildren<QTimer*>())
         if (t->objectName().startsWith("timer2_")) t->setInterval(25);  // the read outlasts the check
     choose(*w, ChannelRange, -1, "1", "6");
@@ -205,7 +205,7 @@ TEST_F(ReadTest, ADoubleClickStartsOneRead) {
 
 TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     click(*w, "command1");
     choose(*w, SingleBank);
     tick(*w, true, false);

@@ -26,7 +26,7 @@ TEST_F(SearchTest, ReadsLimitsTagsModesAndStepsOffTheDisplay) {
     });
     search_ranges[0][9] = "kept?";
     mem_table[kColFreq][1][kSearchMirrorBank] = "0118.0000";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     tick(*w, false, true);
     click(*w, "command1");
     ASSERT_TRUE(closes(*w, 60000));
@@ -71,7 +71,7 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
     search_ranges[0][3] = "";  // no lower limit: asked, not set, and no menus
     search_ranges[2][3] = "3";
     scanner.answer_err("TA S J");
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     tick(*w, false, true);
     click(*w, "Command20");
     ASSERT_TRUE(closes(*w, 30000));

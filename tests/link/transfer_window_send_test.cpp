@@ -31,7 +31,7 @@ TEST_F(SendTest, OneChannelIsSentByItsPmAndTenCommands) {
     fill_cells(5);
     mem_table[kColComment][5][0] = "not sent";
     trunk_type[0] = "2";
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     send_and_close(*w);
@@ -54,7 +54,7 @@ TEST_F(SendTest, FrequenciesGoByValueAndEmptyChannelsGetOnlyTheirPm) {
     mem_table[kColFreq][3][1] = "Empty";
     mem_table[kColTrunk][3][1] = "1";
     mem_table[kColFreq][4][1] = "";
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "101", "104");
     tick(*w, true, false);
     send_and_close(*w);
@@ -74,7 +74,7 @@ TEST_F(SendTest, ARangeGivenBackwardsIsSentInOrderAfterConfirmation) {
     setup_settings.linkbank = 1;
     scan_banks[0] = scan_banks[2] = scan_banks[3] = 1;
     search_banks[9] = 1;
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "7", "5");
     tick(*w, true, false);
     dialog_script::answer_msg(msg_result::No);
@@ -100,7 +100,7 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
     scanner.answer_err("LO");
     scanner.answer_err("PM006");
     scanner.reply_with("TA C 005", "NG");  // the scanner will not carry the tag out
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "6");
     tick(*w, true, false);
     send_and_close(*w);
@@ -119,7 +119,7 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
 
 TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     fill_cells(5);
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     // Answers the presence check, the two KEY07 and the PM; the step is lost.
@@ -144,7 +144,7 @@ TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
 // on, the reply and the watchdog's time are both due, and the reply wins.
 TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
     fill_cells(5);
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     child<QTimer>(*w, "Timer1")->setInterval(50);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
@@ -159,7 +159,7 @@ TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
 TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
     last_read_single_bank = 1;
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     click(*w, "Command20");  // nothing ticked
     tick(*w, true, false);
     click(*w, "Command20");  // no option
@@ -189,7 +189,7 @@ protected:
         scanner.edit([](sim::ScannerState& s) {
             for (int n = 1; n <= 1000; ++n) s.channels[n] = sim_channel(n);
         });
-        auto w = open_window(transfer_window::Mode::Send);
+        auto w = open_window(transfer_window::transfer_mode::Send);
         choose(*w, SingleBank, bank);
         scanner.clear_log();
         return w;

@@ -19,7 +19,7 @@ namespace {
 
 // Whether another window could take the port now.
 bool port_free() {
-    ScannerPort other;
+    scanner_port other;
     return other.open_configured() == 0;
 }
 
@@ -149,7 +149,7 @@ TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {
 }
 
 TEST_F(PanelTest, APortHeldElsewhereIsReportedAndTheWindowStays) {
-    ScannerPort other;
+    scanner_port other;
     ASSERT_EQ(other.open_configured(), 0);
     auto w = open_panel();
     EXPECT_EQ(dialog_script::messages(),

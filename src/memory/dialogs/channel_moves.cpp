@@ -18,12 +18,12 @@ std::string channel_text(int bank, int row) {
     return number + " : " + freq + " - " + mem_table[kColTag][row][bank];
 }
 
-void copy_cells(ChannelPlace from, ChannelPlace to) {
+void copy_cells(channel_slot from, channel_slot to) {
     for (int col = kFirstCol; col <= kLastCol; ++col)
         mem_table[col][to.row][to.bank] = mem_table[col][from.row][from.bank];
 }
 
-void blank_cells(ChannelPlace place) {
+void blank_cells(channel_slot place) {
     for (int col = kFirstCol; col <= kLastCol; ++col) mem_table[col][place.row][place.bank] = "";
 }
 }  // namespace
@@ -53,14 +53,14 @@ std::vector<std::string> bank_items() {
     return items;
 }
 
-ChannelPlace place_in_bank(int bank, int position) { return {bank, position + 1}; }
+channel_slot place_in_bank(int bank, int position) { return {bank, position + 1}; }
 
-ChannelPlace place_in_all_banks(int position) {
+channel_slot place_in_all_banks(int position) {
     const int bank = position / 100;
     return {bank, position - 100 * bank + 1};
 }
 
-void move_channel(ChannelPlace from, ChannelPlace to, MoveOp op) {
+void move_channel(channel_slot from, channel_slot to, MoveOp op) {
     switch (op) {
     case MoveOp::Copy: copy_cells(from, to); break;
     case MoveOp::Move:
@@ -68,7 +68,7 @@ void move_channel(ChannelPlace from, ChannelPlace to, MoveOp op) {
         blank_cells(from);
         break;
     case MoveOp::Swap: {
-        const ChannelPlace scratch{to.bank, kScratchRow};
+        const channel_slot scratch{to.bank, kScratchRow};
         copy_cells(to, scratch);
         copy_cells(from, to);
         copy_cells(scratch, from);

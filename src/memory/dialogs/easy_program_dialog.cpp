@@ -15,7 +15,7 @@ constexpr float kOpeningSecs = 0.1f;
 }  // namespace
 
 easy_program_dialog::easy_program_dialog(QWidget* parent)
-    : LinkDialog(parent), ui(std::make_unique<Ui::easy_program_dialog>()) {
+    : link_dialog(parent), ui(std::make_unique<Ui::easy_program_dialog>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(ui->Option1_0, &QRadioButton::toggled, this, [this](bool on) {

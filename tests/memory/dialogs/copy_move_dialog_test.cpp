@@ -62,7 +62,7 @@ TEST_F(ChannelMovesTest, CopyMoveAndSwapMoveTheDataColumnsOnly) {
     // The Dummy bank's channels move like any other.
     put_channel(kDummyBank, 5, "0450.0000", "Temp");
     const auto temp = data_cols(kDummyBank, 5);
-    const ChannelPlace dummy = place_in_all_banks(1004);
+    const channel_slot dummy = place_in_all_banks(1004);
     EXPECT_EQ(dummy.bank, kDummyBank);
     EXPECT_EQ(dummy.row, 5);
     move_channel(dummy, place_in_all_banks(49), MoveOp::Move);
