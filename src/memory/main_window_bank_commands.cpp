@@ -35,7 +35,7 @@ void main_window::center_memory_tags() {
     change_bank([](int bank) { center_tags(bank); });
 }
 
-void main_window::sort_bank(SortOrder order) {
+void main_window::sort_bank(sort_order order) {
     const int row = grid().row(), row_sel = grid().row_sel();
     change_bank([this, row, row_sel, order](int bank) {
         if (sort_guard_edacs()) return;
@@ -51,7 +51,7 @@ bool main_window::sort_guard_edacs() {
                    msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes;
 }
 
-void main_window::find_duplicates(DuplicateScope scope) {
+void main_window::find_duplicates(duplicate_scope scope) {
     store_bank();
     ::find_duplicates(scope);
 }

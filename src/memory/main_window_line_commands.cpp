@@ -72,15 +72,15 @@ void main_window::clear_selected_lines() {
 }
 
 void main_window::shift_row_down() {
-    const ShiftResult result = ::shift_row_down(grid());
-    if (result == ShiftResult::Beep) QApplication::beep();
-    if (result == ShiftResult::Moved) mark_modified();
+    const shift_result result = ::shift_row_down(grid());
+    if (result == shift_result::Beep) QApplication::beep();
+    if (result == shift_result::Moved) mark_modified();
 }
 
 void main_window::shift_row_up() {
-    const ShiftResult result = ::shift_row_up(grid());
-    if (result == ShiftResult::Beep) QApplication::beep();
-    if (result == ShiftResult::Moved) mark_modified();
+    const shift_result result = ::shift_row_up(grid());
+    if (result == shift_result::Beep) QApplication::beep();
+    if (result == shift_result::Moved) mark_modified();
 }
 
 void main_window::shift_channel_up() {

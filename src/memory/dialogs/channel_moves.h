@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class MoveOp { Copy, Move, Swap };
+enum class move_operation { Copy, Move, Swap };
 
 struct channel_slot {
     int bank;
@@ -28,7 +28,7 @@ channel_slot place_in_all_banks(int position);
 
 // from and to differ. A swap parks the destination in row 101 of its bank,
 // outside the channel rows, where it stays afterwards.
-void move_channel(channel_slot from, channel_slot to, MoveOp op);
+void move_channel(channel_slot from, channel_slot to, move_operation op);
 // Rows 1..100 of bank from onto bank to (they differ); with_tag takes the
 // bank tag along (a move leaves the source tag "").
-void move_bank(int from, int to, MoveOp op, bool with_tag);
+void move_bank(int from, int to, move_operation op, bool with_tag);

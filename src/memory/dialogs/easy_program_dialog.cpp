@@ -73,7 +73,7 @@ void easy_program_dialog::program_range(int start, int end) {
     for (int channel = start; channel <= end; ++channel) {
         ui->Label2->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
-        std::array<EasyRow, kEasyRows> rows;
+        std::array<easy_row_choice, kEasyRows> rows;
         for (int row = 0; row < kEasyRows; ++row) {
             const QString n = QString::number(row + 1);
             rows[row] = {findChild<QCheckBox*>("Check1_" + n)->isChecked(),
