@@ -13,7 +13,7 @@ namespace {
 constexpr int kChannelsPerBank = 50;
 constexpr int kLevelWithComments = 7;
 
-void read_channels(item_reader& file, read_position& at, int level, const JorvelHooks& hooks) {
+void read_channels(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks) {
     const int last_col = level >= kLevelWithComments ? kColComment : kColStep;
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= kChannelsPerBank; ++at.row)
@@ -24,7 +24,8 @@ void read_channels(item_reader& file, read_position& at, int level, const Jorvel
             }
 }
 
-void read_sections(item_reader& file, read_position& at, int level, const JorvelHooks& hooks, JorvelResult& result) {
+void read_sections(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks,
+                   jorvel_read_result& result) {
     read_channels(file, at, level, hooks);
     if (level < 2) return;
     file.read_item();  // the separator
@@ -60,8 +61,8 @@ bool is_jorvel_file(const std::string& path) {
     return memfile_format(first) == 0 && instr(first, "780") != 0 && jorvel_level(first) != 0;
 }
 
-JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks) {
-    JorvelResult result;
+jorvel_read_result read_jorvel_file(const std::string& path, const jorvel_hooks& hooks) {
+    jorvel_read_result result;
     read_position at;
     auto file = item_reader::open(path);
     if (!file) {
@@ -84,9 +85,9 @@ JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks)
         if (hooks.before_clear) hooks.before_clear();
         clear_banks_for_read();
         clear_bank(search_range_clearing::Clear);
-        result.read = JorvelRead::Failed;
+        result.read = jorvel_read_status::Failed;
         read_sections(*file, at, level, hooks, result);
-        result.read = JorvelRead::Ok;
+        result.read = jorvel_read_status::Ok;
     } catch (const input_past_end&) {
         msg_box(at.message(kErrInputPastEnd));
     }

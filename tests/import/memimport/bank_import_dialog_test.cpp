@@ -198,7 +198,7 @@ TEST_F(BankImportDialogTest, OverrideQuestionGuardsABankWithData) {
 
 TEST_F(BankImportDialogTest, ApplyWithoutTargetAsksForOne) {
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
-    EXPECT_EQ(w->apply(), bank_import_dialog::Applied::NoTarget);
+    EXPECT_EQ(w->apply(), bank_import_dialog::apply_outcome::NoTarget);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Select destination bank."});
 }
 
@@ -243,7 +243,7 @@ TEST_F(BankImportDialogTest, ControlCharactersOfTheFileAreDropped) {
     }
     write("dirty.mem", bytes);
     memfile_banks banks;
-    ASSERT_EQ(read_memfile_banks(file("dirty.mem"), banks), MemfileBanksRead::Ok);
+    ASSERT_EQ(read_memfile_banks(file("dirty.mem"), banks), memfile_banks_read_status::Ok);
     EXPECT_EQ(banks.cell(0, 1, kColTag), "Fire, North");
     EXPECT_EQ(banks.cell(0, 2, kColFreq), "0462.5625");  // the next channel where it belongs
     EXPECT_EQ(banks.names[1], "Marine");
