@@ -82,12 +82,12 @@ Child start_scanner(const Scenario& s) {
     if (c.pid == 0) {
         ::close(down[1]);
         ::close(up[0]);
-        sim::Simulator scanner;
+        sim::scanner_simulator scanner;
         scanner.trust_line_rate(true);
         scanner.pace_line(s.pace);
-        scanner.edit([&](sim::ScannerState& st) {
+        scanner.edit([&](sim::scanner_state& st) {
             st.mode = s.mode;
-            if (s.menu) st.menu = sim::Menu::Top;
+            if (s.menu) st.menu = sim::menu_position::Top;
             st.channels[1].freq = "01455250";
             st.channels[1].tag = "Fire North";
         });
@@ -96,7 +96,7 @@ Child start_scanner(const Scenario& s) {
         int64_t window[2] = {0, 0};
         if (!read_all(down[0], window, sizeof window)) ::_exit(1);
         Counts counts;
-        for (const sim::LogEntry& e : scanner.log()) {
+        for (const sim::log_entry& e : scanner.log()) {
             const int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(e.time.time_since_epoch()).count();
             if (t < window[0] || t >= window[1]) continue;
             ++counts.queries;

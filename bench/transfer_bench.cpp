@@ -48,7 +48,7 @@ void fill_table(int channels) {
 
 // Runs one transfer of the first `channels` channels in a fresh window;
 // seconds from the button's click to the window's close.
-double transfer(transfer_window::transfer_mode mode, sim::Simulator& scanner, int banks) {
+double transfer(transfer_window::transfer_mode mode, sim::scanner_simulator& scanner, int banks) {
     transfer_window w;
     w.load();
     w.set_mode(mode);
@@ -83,7 +83,7 @@ bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) ==
 // timers the transfer waits through, and the bytes of the exchanges it waits
 // for. Polled exchanges ("SI", "PC", "KEY07", a bank's "MA" before a send)
 // pass inside pauses and add no bytes of their own.
-double floor_secs(transfer_window::transfer_mode mode, const sim::Simulator& scanner) {
+double floor_secs(transfer_window::transfer_mode mode, const sim::scanner_simulator& scanner) {
     const double d = kDelayMs / 1000.0;
     double secs = 0.6;  // the presence check
     size_t bytes = 0;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     app_path = folder.path().toStdString();
     reset_tables();
     dialog_script::activate();
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.pace_line(true);
     scanner.trust_line_rate(true);
     set_com_device_path(1, scanner.slave_path());

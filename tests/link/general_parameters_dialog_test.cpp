@@ -65,7 +65,7 @@ TEST_F(GeneralParameters, LoadSendsTheOpeningCommandsAndChoosesNothing) {
 }
 
 TEST_F(GeneralParameters, ReadTakesEveryItemOffItsScreenAndTheFipsCodes) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.system_options[1] = 2;  // dimmer off
         s.system_options[2] = 0;
         s.system_options[3] = 1;
@@ -112,7 +112,7 @@ TEST_F(GeneralParameters, ReadTakesEveryItemOffItsScreenAndTheFipsCodes) {
 // A slot the scanner refuses keeps its box, and codes not all read are not
 // sent back: they could wipe what the scanner holds.
 TEST_F(GeneralParameters, CodesNotAllReadAreNotSentBack) {
-    scanner.edit([](sim::ScannerState& s) { s.fips[1] = "012345"; });
+    scanner.edit([](sim::scanner_state& s) { s.fips[1] = "012345"; });
     scanner.answer_err("FP 03");
     fips_codes[2] = "777777";
     auto w = open_window();
@@ -161,7 +161,7 @@ TEST_F(GeneralParameters, FipsCodesOfAMemoryFileAreSentSixDigitsWide) {
 }
 
 TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[5].freq = "01455250"; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[5].freq = "01455250"; });
     auto w = open_window();
     auto* word = child<QLineEdit>(*w, "Text1");
     word->setText("reset");

@@ -67,8 +67,8 @@ protected:
     }
 
     // Channel n as the scanner holds it and as the table holds it.
-    static sim::Channel sim_channel(int n) {
-        sim::Channel c;
+    static sim::memory_channel sim_channel(int n) {
+        sim::memory_channel c;
         char digits[32];
         std::snprintf(digits, sizeof digits, "%04d%04d", 25 + n, (n * 125) % 10000);
         c.freq = digits;
@@ -86,7 +86,7 @@ protected:
         return c;
     }
     static void fill_cells(int n) {
-        const sim::Channel c = sim_channel(n);
+        const sim::memory_channel c = sim_channel(n);
         const int bank = (n - 1) / 100, row = n - 100 * bank;
         const auto flag = [](bool on) { return on ? "1" : "0"; };
         auto cell = [&](int col) -> std::string& { return mem_table[col][row][bank]; };
@@ -102,7 +102,7 @@ protected:
         cell(kColMode) = std::to_string(n % 4);
         cell(kColStep) = std::to_string(n % 10);
     }
-    static bool same_channel(const sim::Channel& a, const sim::Channel& b) {
+    static bool same_channel(const sim::memory_channel& a, const sim::memory_channel& b) {
         return a.freq == b.freq && a.tag == b.tag && a.trunk == b.trunk && a.record == b.record &&
                a.lockout == b.lockout && a.atten == b.atten && a.beep == b.beep && a.delay == b.delay &&
                a.mode == b.mode && a.step == b.step && a.tone == b.tone && a.tone_minus == b.tone_minus;

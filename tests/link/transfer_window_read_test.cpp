@@ -18,7 +18,7 @@ std::vector<std::string> with_priorities(std::vector<std::string> commands) {
 }
 
 TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[5] = sim_channel(5);
         s.channels[5].step = "AUTO";
         s.channels[5].tag = "A \"quoted\" tag that is long";
@@ -48,7 +48,7 @@ TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
 }
 
 TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n : {900, 901, 950, 1000}) s.channels[n] = sim_channel(n);
         s.priority[9] = 1000;
     });
@@ -88,7 +88,7 @@ TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
 }
 
 TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[200] = sim_channel(200);
         s.channels[250] = sim_channel(250);
     });
@@ -138,7 +138,7 @@ TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
 }
 
 TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n = 1; n <= 100; ++n) s.channels[n] = sim_channel(n);
     });
     auto w = open_window(transfer_window::transfer_mode::Read);
@@ -163,7 +163,7 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     fill_cells(2);
     EXPECT_EQ(got[0], row_of(0, 1));
     EXPECT_EQ(got[1], row_of(0, 2));
-    const sim::Channel c3 = sim_channel(3);
+    const sim::memory_channel c3 = sim_channel(3);
     EXPECT_EQ(mem_table[kColFreq][3][0], c3.freq.substr(0, 4) + "." + c3.freq.substr(4));
     EXPECT_EQ(mem_table[kColStep][3][0], "3");  // answered before STOP
     EXPECT_EQ(mem_table[kColTag][3][0], "");    // never asked (a range read blanks nothing)
@@ -181,7 +181,7 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
 // A second click while the first one's presence check pauses must not start
 // a second check: its "SI" would find the read's replies and report no scanner.
 TEST_F(ReadTest, ADoubleClickStartsOneRead) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n = 1; n <= 6; ++n) s.channels[n] = sim_channel(n);
     });
     auto w = open_window(transfer_window::transfer_mode::Read);
@@ -215,7 +215,7 @@ TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     child<QRadioButton>(*w, "Option3D2_0")->setAutoExclusive(false);
     child<QRadioButton>(*w, "Option3D2_0")->setChecked(false);
     click(*w, "command1");
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "command1");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"Please select which data you want to download.",

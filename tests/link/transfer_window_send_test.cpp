@@ -170,7 +170,7 @@ TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     choose(*w, AllBanks);
     dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");  // expert mode still asks again
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{
@@ -186,7 +186,7 @@ TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
 class DeleteBankTest : public SendTest {
 protected:
     std::unique_ptr<transfer_window> ready(int bank) {
-        scanner.edit([](sim::ScannerState& s) {
+        scanner.edit([](sim::scanner_state& s) {
             for (int n = 1; n <= 1000; ++n) s.channels[n] = sim_channel(n);
         });
         auto w = open_window(transfer_window::transfer_mode::Send);
@@ -249,7 +249,7 @@ TEST_F(DeleteBankTest, StopEndsTheDelete) {
 TEST_F(DeleteBankTest, NeedsABankAndAScanner) {
     auto w = ready(-1);
     click(*w, "Command3");
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "Command3");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"Please select which bank you want to delete.",

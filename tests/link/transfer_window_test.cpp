@@ -87,7 +87,7 @@ TEST_F(TransferWindowTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent
 }
 
 TEST_F(TransferWindowTest, ReadsTheBankNamesOnActivation) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.bank_tags = {"Fire", "Police, City", "", "Rail   ", "", "", "", "", "", "Last"};
     });
     scanner_bank_tags[5] = "old";
@@ -241,7 +241,7 @@ TEST_F(FinishTest, SendModeWithOneBankSendsThatBankOnly) {
 }
 
 TEST_F(FinishTest, ReadModeReadsThePriorityChannels) {
-    scanner.edit([](sim::ScannerState& s) { s.priority[2] = 250; });
+    scanner.edit([](sim::scanner_state& s) { s.priority[2] = 250; });
     auto w = open_window(transfer_window::transfer_mode::Read);
     ASSERT_TRUE(pump_until([&] { return text_of(*w, "Text3") == "Names Read Ok"; }));
     child<QCheckBox>(*w, "Check3D3_0")->setChecked(true);

@@ -74,7 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(MainWindowScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitledAndModified) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int b = 0; b < 10; ++b) s.bank_tags[b] = "Scan " + std::to_string(b + 1);
         s.bank_tags[4] = "";
     });

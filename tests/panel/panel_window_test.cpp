@@ -181,7 +181,7 @@ TEST_F(PanelTest, ClosingDuringAReconnectLeavesThePortClosed) {
     // Closed from inside the watchdog's pause, as a click would come.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (const sim::LogEntry& e : scanner.log())
+        for (const sim::log_entry& e : scanner.log())
             if (e.bytes == "\r" && w->is_open()) w->close();
     });
     watch.start(5);

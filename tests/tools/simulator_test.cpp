@@ -10,14 +10,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> bytes_of(const std::vector<sim::LogEntry>& log) {
+std::vector<std::string> bytes_of(const std::vector<sim::log_entry>& log) {
     std::vector<std::string> out;
     for (const auto& e : log) out.push_back(e.bytes);
     return out;
 }
 
 TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     PtyClient port(scanner.slave_path());
     ASSERT_TRUE(port.is_open());
     EXPECT_EQ(port.ask("MA001"), "C001 F00000000 TF LF AF RF\r");
@@ -48,7 +48,7 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
 
 // A window returns right after its last write; the test reads the log at once.
 TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     PtyClient port(scanner.slave_path());
     std::string sent;
     for (int i = 1; i <= 20; ++i) {
@@ -63,7 +63,7 @@ TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
 }
 
 TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     {
         PtyClient port(scanner.slave_path());
         EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
@@ -73,8 +73,8 @@ TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
 }
 
 TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
-    sim::Simulator scanner;
-    scanner.edit([](sim::ScannerState& s) {
+    sim::scanner_simulator scanner;
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[7].freq = "01455250";
         s.bank_tags[0] = "Fire";
     });
@@ -82,13 +82,13 @@ TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
     EXPECT_EQ(port.ask("MA007"), "C007 F01455250 TF LF AF RF\r");
     EXPECT_EQ(port.ask("TA B A"), "TA B A Fire\r");
     EXPECT_EQ(port.ask("PM008T04605000"), "OK\r");
-    const sim::ScannerState s = scanner.state();
+    const sim::scanner_state s = scanner.state();
     EXPECT_EQ(s.channels[8].freq, "04605000");
     EXPECT_TRUE(s.channels[8].trunk);
 }
 
 TEST(Simulator, FallsSilentAfterNCommands) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.silence_after(2);
     PtyClient port(scanner.slave_path());
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
@@ -104,7 +104,7 @@ TEST(Simulator, FallsSilentAfterNCommands) {
 }
 
 TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     PtyClient port(scanner.slave_path());
     scanner.drop_cr(true);
     port.write("SI\r\n");
@@ -121,7 +121,7 @@ TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
 }
 
 TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.answer_err("TA B J");
     scanner.reply_with("MA", "C001 F01455250 TF NN");
     scanner.reply_with("MA002", "C002 F00000000");
@@ -133,7 +133,7 @@ TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
 }
 
 TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.answer_only_at(9600);
     PtyClient port(scanner.slave_path(), B19200);
     EXPECT_EQ(scanner.line_baud(), 19200);
@@ -156,8 +156,8 @@ TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
 
 // A transmission comes up after its delay, ends by itself and comes again.
 TEST(Simulator, TransmissionsComeAndGoOnTime) {
-    sim::Simulator scanner;
-    scanner.edit([](sim::ScannerState& s) {
+    sim::scanner_simulator scanner;
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[205].freq = "01455250";
         s.mode = 0;
     });
@@ -183,7 +183,7 @@ TEST(Simulator, TransmissionsComeAndGoOnTime) {
 }
 
 TEST(Simulator, TheRateSetStaysOnTheLineAfterTheProgramClosesIt) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     { PtyClient port(scanner.slave_path(), B4800); }
     EXPECT_EQ(scanner.line_baud(), 4800);
 }

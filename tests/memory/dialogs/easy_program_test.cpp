@@ -77,7 +77,7 @@ TEST_F(EasyProgramDialog, LoadChoosesBankOneAndSendsTheOpeningCommands) {
 }
 
 TEST_F(EasyProgramDialog, StartProgramsEveryChannelOfTheRange) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[1000].freq = "01455250"; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[1000].freq = "01455250"; });
     auto d = open_dialog();
     range(*d, "999", "1000");
     row(*d, 1, 4);   // Inf.

@@ -58,7 +58,7 @@ TEST_F(PriorityDialog, LoadSendsTheOpeningCommands) {
 }
 
 TEST_F(PriorityDialog, ReadFillsTheBoxesWithoutStoring) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.priority[0] = 7;
         s.priority[2] = 250;
         s.priority[9] = 1000;
