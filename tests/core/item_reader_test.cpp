@@ -12,7 +12,7 @@ std::vector<std::string> all_items(const std::string& bytes) {
 }  // namespace
 
 TEST(item_reader, ItemsEndAtCommaOrLineEnd) {
-    struct Case {
+    struct test_case {
         const char* bytes;
         std::vector<std::string> items;
     } cases[] = {
@@ -27,7 +27,7 @@ TEST(item_reader, ItemsEndAtCommaOrLineEnd) {
         {" \r\n", {""}},
         {"TD412 ,\"1\"", {"TD412 ", "1"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.bytes;
+    for (const test_case& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.bytes;
 }
 
 TEST(item_reader, LinesTakeTheRestOfTheLineWhole) {

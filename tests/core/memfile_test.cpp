@@ -380,7 +380,7 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
     ASSERT_TRUE(save_memfile(file("full.mem")));
     const auto lines = lines_of(read("full.mem"));
     auto first = [&](std::size_t n) { return std::vector<std::string>(lines.begin(), lines.begin() + n); };
-    struct Case {
+    struct test_case {
         std::string bytes;
         const char* where;
     } cases[] = {
@@ -399,7 +399,7 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
         {joined(first(2097)), "0 / 10 / 16"},
         {joined(first(2097 + 4)), "4 / 10 / 16"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         dialog_script::activate();
         write("cut.mem", c.bytes);
         EXPECT_EQ(read_file(file("cut.mem")), memfile_read_status::Failed) << c.where;

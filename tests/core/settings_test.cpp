@@ -38,7 +38,7 @@ TEST_F(SettingsTest, DefaultsWrittenInEmptyFolderAndReadBackIdentical) {
 }
 
 TEST_F(SettingsTest, ClampsAndForcedValues) {
-    struct Case {
+    struct test_case {
         const char* line;
         int16_t setup_values::*field;
         int16_t value;

@@ -19,7 +19,7 @@
 
 class TransferTest : public SimTest {
 protected:
-    enum Option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
+    enum range_option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
 
     // A loaded, shown window, ready for a transfer (bank names read in read mode).
     std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode) {
@@ -41,7 +41,8 @@ protected:
 
 
     // Range option, bank or Start/End, and what to transfer.
-    static void choose(transfer_window& w, Option option, int bank = -1, const char* start = "", const char* end = "") {
+    static void choose(transfer_window& w, range_option option, int bank = -1, const char* start = "",
+                       const char* end = "") {
         child<QRadioButton>(w, ("Option3D2_" + std::to_string(option)).c_str())->setChecked(true);
         if (bank >= 0) child<QComboBox>(w, "Combo1")->setCurrentIndex(bank);
         if (option == ChannelRange) {

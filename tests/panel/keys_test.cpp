@@ -13,7 +13,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-struct KeyCase {
+struct key_case {
     const char* mode;
     const char* widget;  // a key's picture or caption
     Qt::MouseButton button;
@@ -29,7 +29,7 @@ int64_t ms_between(const sim::log_entry& a, const sim::log_entry& b) {
 
 TEST_F(KeysTest, EveryKeySendsItsCommandsInEachMode) {
     const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton;
-    const KeyCase cases[] = {
+    const key_case cases[] = {
         {"01", "Label1_0", L, {"KEY01"}},
         {"01", "Picture4_1", L, {"KEY10"}},
         {"01", "Picture4_2", L, {"KEY09"}},
@@ -66,7 +66,7 @@ TEST_F(KeysTest, EveryKeySendsItsCommandsInEachMode) {
         {"Menu", "Picture4_4", L, {"KEY11"}},
     };
     auto w = fast_panel();
-    for (const KeyCase& c : cases) {
+    for (const key_case& c : cases) {
         const std::string name = std::string(c.mode) + " " + c.widget;
         pin_mode(*w, c.mode);
         scanner.clear_log();

@@ -121,12 +121,12 @@ TEST_F(PanelTest, AFreshProgramFolderShowsAndKeepsTheUsersFolderForRecordingsAnd
 }
 
 TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {
-    struct Case {
+    struct test_case {
         int16_t vpos;
         int height;
         int expected_height;
     } cases[] = {{1, 8000, 8000}, {1, 9000, 8700}, {0, 8000, 8700}};
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         setup_settings.vpos = c.vpos;
         write("vfo.ini", "[pos]\r\nleft=300\r\ntop=450\r\nheight=" + std::to_string(c.height) + "\r\n");
         auto w = open_panel();

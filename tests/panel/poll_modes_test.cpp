@@ -29,7 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(PollModesTest, EveryModeRunsCycleAfterCycleWithoutAReconnect) {
-    struct Case {
+    struct test_case {
         const char* what;
         std::function<void(sim::scanner_state&)> set;
         const char* mode_code;
@@ -61,7 +61,7 @@ TEST_F(PollModesTest, EveryModeRunsCycleAfterCycleWithoutAReconnect) {
     });
     auto w = fast_panel();
     constexpr size_t kCycles = 8;
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.what);
         scanner.edit([&](sim::scanner_state& s) {
             s.menu = sim::menu_position::None;

@@ -9,10 +9,10 @@
 
 namespace {
 
-using Exchange = std::pair<std::string, std::string>;
+using command_reply = std::pair<std::string, std::string>;
 
 // Runs the commands in order on one scanner and checks every reply.
-void expect_dialogue(sim::scanner_state& s, const std::vector<Exchange>& dialogue) {
+void expect_dialogue(sim::scanner_state& s, const std::vector<command_reply>& dialogue) {
     for (const auto& [command, reply] : dialogue) EXPECT_EQ(sim::answer(s, command), reply) << "command " << command;
 }
 

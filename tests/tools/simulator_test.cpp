@@ -18,7 +18,7 @@ std::vector<std::string> bytes_of(const std::vector<sim::log_entry>& log) {
 
 TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
     sim::scanner_simulator scanner;
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     ASSERT_TRUE(port.is_open());
     EXPECT_EQ(port.ask("MA001"), "C001 F00000000 TF LF AF RF\r");
     port.write("LCD\r");
@@ -49,7 +49,7 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
 // A window returns right after its last write; the test reads the log at once.
 TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
     sim::scanner_simulator scanner;
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     std::string sent;
     for (int i = 1; i <= 20; ++i) {
         const std::string command = "KEY" + std::to_string(i) + "\r\n";
@@ -65,10 +65,10 @@ TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
 TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
     sim::scanner_simulator scanner;
     {
-        PtyClient port(scanner.slave_path());
+        pty_client port(scanner.slave_path());
         EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     }
-    PtyClient again(scanner.slave_path());
+    pty_client again(scanner.slave_path());
     EXPECT_EQ(again.ask("SI"), "SI UBC785XLT\r");
 }
 
@@ -78,7 +78,7 @@ TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
         s.channels[7].freq = "01455250";
         s.bank_tags[0] = "Fire";
     });
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("MA007"), "C007 F01455250 TF LF AF RF\r");
     EXPECT_EQ(port.ask("TA B A"), "TA B A Fire\r");
     EXPECT_EQ(port.ask("PM008T04605000"), "OK\r");
@@ -90,7 +90,7 @@ TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
 TEST(Simulator, FallsSilentAfterNCommands) {
     sim::scanner_simulator scanner;
     scanner.silence_after(2);
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     EXPECT_EQ(port.ask("VR"), "VR 1.00\r");
     port.write("SI\r\n");
@@ -105,7 +105,7 @@ TEST(Simulator, FallsSilentAfterNCommands) {
 
 TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
     sim::scanner_simulator scanner;
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     scanner.drop_cr(true);
     port.write("SI\r\n");
     // Whatever came with the reply's last byte: a CR would be in it.
@@ -125,7 +125,7 @@ TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
     scanner.answer_err("TA B J");
     scanner.reply_with("MA", "C001 F01455250 TF NN");
     scanner.reply_with("MA002", "C002 F00000000");
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("TA B J"), "ERR\r");
     EXPECT_EQ(port.ask("TA B I"), "TA B I \r");
     EXPECT_EQ(port.ask("MA001"), "C001 F01455250 TF NN\r");
@@ -135,7 +135,7 @@ TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
 TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
     sim::scanner_simulator scanner;
     scanner.answer_only_at(9600);
-    PtyClient port(scanner.slave_path(), B19200);
+    pty_client port(scanner.slave_path(), B19200);
     EXPECT_EQ(scanner.line_baud(), 19200);
     port.write("SI\r\n");
     scanner.settle();  // taken in at 19200, before the rate changes
@@ -161,7 +161,7 @@ TEST(Simulator, TransmissionsComeAndGoOnTime) {
         s.channels[205].freq = "01455250";
         s.mode = 0;
     });
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     const auto wait_for_squelch = [&](const std::string& sign) {
         const auto end = std::chrono::steady_clock::now() + 5s;
         while (std::chrono::steady_clock::now() < end) {
@@ -184,7 +184,7 @@ TEST(Simulator, TransmissionsComeAndGoOnTime) {
 
 TEST(Simulator, TheRateSetStaysOnTheLineAfterTheProgramClosesIt) {
     sim::scanner_simulator scanner;
-    { PtyClient port(scanner.slave_path(), B4800); }
+    { pty_client port(scanner.slave_path(), B4800); }
     EXPECT_EQ(scanner.line_baud(), 4800);
 }
 

@@ -26,7 +26,7 @@ TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
     const sim::transmission by_channel{.channel = 205};
     const sim::transmission by_freq{.freq = "01455250"};
     const sim::transmission trunk_id{.freq = "08510125", .talk_group = "4567"};
-    struct Case {
+    struct test_case {
         const char* what;
         std::function<void(sim::scanner_state&)> setup;
         sim::transmission t;
@@ -60,7 +60,7 @@ TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
         {"service search", [](auto& s) { s.mode = 4; }, by_freq, false, nullptr, nullptr},
         {"a menu", [](auto& s) { s.menu = sim::menu_position::Top; }, by_channel, false, nullptr, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.what);
         sim::scanner_state s = on_air_state();
         if (c.setup) c.setup(s);

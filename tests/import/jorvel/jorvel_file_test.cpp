@@ -38,13 +38,13 @@ protected:
     int clears = 0;
 };
 
-struct LevelCase {
+struct level_case {
     const char* file;
     int level;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const level_case& c, std::ostream* os) { *os << c.file; }
 
-class JorvelLevelTest : public JorvelFileTest, public ::testing::WithParamInterface<LevelCase> {};
+class JorvelLevelTest : public JorvelFileTest, public ::testing::WithParamInterface<level_case> {};
 
 TEST_P(JorvelLevelTest, FillsWhatItsLevelHoldsAndLeavesTheRest) {
     const auto [file, level] = GetParam();
@@ -99,10 +99,10 @@ TEST_P(JorvelLevelTest, FillsWhatItsLevelHoldsAndLeavesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, JorvelLevelTest,
-                         ::testing::Values(LevelCase{"jorvel_v100.mem", 1}, LevelCase{"jorvel_v101.mem", 2},
-                                           LevelCase{"jorvel_v102.mem", 2}, LevelCase{"jorvel_v103.mem", 3},
-                                           LevelCase{"jorvel_v104.mem", 4}, LevelCase{"jorvel_v105.mem", 5},
-                                           LevelCase{"jorvel_v106.mem", 6}, LevelCase{"jorvel_v107.mem", 7}),
+                         ::testing::Values(level_case{"jorvel_v100.mem", 1}, level_case{"jorvel_v101.mem", 2},
+                                           level_case{"jorvel_v102.mem", 2}, level_case{"jorvel_v103.mem", 3},
+                                           level_case{"jorvel_v104.mem", 4}, level_case{"jorvel_v105.mem", 5},
+                                           level_case{"jorvel_v106.mem", 6}, level_case{"jorvel_v107.mem", 7}),
                          [](const auto& info) { return std::string(info.param.file).substr(7, 4); });
 
 TEST(JorvelLevel, TheLastVersionTextHeldCounts) {

@@ -18,17 +18,18 @@
 namespace {
 
 TEST(PriorityEdit, BoxesStayInsideTheirBank) {
-    struct Case {
+    struct test_case {
         const char* box;
         int bank;
         const char* validated;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"0", 2, "201"},   {"", 2, "201"},     {"150", 2, "201"},  {"301", 2, "201"}, {"250", 2, "250"},
         {"7", 0, "007"},   {"0007", 0, "007"}, {"100", 0, "100"},  {"101", 0, "001"}, {"1000", 9, "1000"},
         {"000", 9, "901"}, {"999", 9, "999"},  {"1001", 9, "901"},
     };
-    for (const Case& c : cases) EXPECT_EQ(validated_priority(c.box, c.bank), c.validated) << c.box << " " << c.bank;
+    for (const test_case& c : cases)
+        EXPECT_EQ(validated_priority(c.box, c.bank), c.validated) << c.box << " " << c.bank;
 }
 
 class PriorityDialog : public SimTest {
