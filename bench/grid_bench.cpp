@@ -54,14 +54,14 @@ void fill_memory() {
         }
 }
 
-struct Timing {
+struct run_timing {
     double median_ms;
     double max_ms;
 };
 
 // Runs work runs times, with the events it left behind (repaints) handled
 // between runs and not counted.
-Timing time_of(int runs, const std::function<void(int run)>& work) {
+run_timing time_of(int runs, const std::function<void(int run)>& work) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QApplication::processEvents();
@@ -77,7 +77,7 @@ Timing time_of(int runs, const std::function<void(int run)>& work) {
 
 // The disk's part of a save: bytes the size of a memory file written to a
 // new file unsynced, then only the fsync timed.
-Timing fsync_alone(int runs, const std::string& folder, const std::string& bytes) {
+run_timing fsync_alone(int runs, const std::string& folder, const std::string& bytes) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         const std::string path = folder + "/fsync-" + std::to_string(i);
@@ -94,7 +94,7 @@ Timing fsync_alone(int runs, const std::string& folder, const std::string& bytes
     return {ms[ms.size() / 2], ms.back()};
 }
 
-void report(const char* what, Timing t, const char* goal) {
+void report(const char* what, run_timing t, const char* goal) {
     std::printf("%-34s %9.2f %9.2f   %s\n", what, t.median_ms, t.max_ms, goal);
     std::fflush(stdout);
 }
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     fill_memory();
     const std::string path = program_file("full.mem");
     if (!save_memfile(path)) return 1;
-    const Timing read = time_of(runs, [&](int) { read_memfile(path, nullptr); });
+    const run_timing read = time_of(runs, [&](int) { read_memfile(path, nullptr); });
     report("read a full memory file", read, "(the file read alone)");
 
     main_window w;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     fill_memory();
     w.redraw_bank();
 
-    const Timing open = time_of(runs, [&](int) { w.load_memfile(path); });
+    const run_timing open = time_of(runs, [&](int) { w.load_memfile(path); });
     report("open it in the window", open, "at most 10 ms beyond the file read");
     std::printf("%-34s %9.2f %9s   %s\n", "  beyond the file read", open.median_ms - read.median_ms, "",
                 open.median_ms - read.median_ms <= 10 ? "met" : "NOT MET");

@@ -37,19 +37,19 @@ constexpr int kBaud = 19200;
 constexpr double kAllowedPerSec = 1000.0 / 50;  // one query per collector tick
 constexpr double kCpuGoal = 5.0;                 // percent of one core
 
-struct Scenario {
+struct poll_scenario {
     const char* name;
     int mode;   // the scanner's: 0 scanning (fast cycle), 1 manual (full cycle)
     bool menu;  // inside a menu: "MD" and "TB" are refused
     bool pace;  // replies take the line's time at 19200 baud
 };
 
-struct Counts {
+struct poll_counts {
     int64_t queries = 0;
     int64_t reconnects = 0;  // bare CRs of the watchdog
 };
 
-struct Child {
+struct child_process {
     pid_t pid = -1;
     int to = -1;    // the window of the measurement, then EOF
     int from = -1;  // the device path, then the count
@@ -74,20 +74,20 @@ bool read_all(int fd, void* buf, size_t n) {
 
 // A simulated scanner in a process of its own: it answers until it is told
 // the measured window, then reports how many commands came in inside it.
-Child start_scanner(const Scenario& s) {
+child_process start_scanner(const poll_scenario& s) {
     int down[2], up[2];
     if (::pipe(down) != 0 || ::pipe(up) != 0) std::exit(1);
-    Child c;
+    child_process c;
     c.pid = ::fork();
     if (c.pid == 0) {
         ::close(down[1]);
         ::close(up[0]);
-        sim::Simulator scanner;
+        sim::scanner_simulator scanner;
         scanner.trust_line_rate(true);
         scanner.pace_line(s.pace);
-        scanner.edit([&](sim::ScannerState& st) {
+        scanner.edit([&](sim::scanner_state& st) {
             st.mode = s.mode;
-            if (s.menu) st.menu = sim::Menu::Top;
+            if (s.menu) st.menu = sim::menu_position::Top;
             st.channels[1].freq = "01455250";
             st.channels[1].tag = "Fire North";
         });
@@ -95,8 +95,8 @@ Child start_scanner(const Scenario& s) {
         (void)!::write(up[1], path.data(), path.size());
         int64_t window[2] = {0, 0};
         if (!read_all(down[0], window, sizeof window)) ::_exit(1);
-        Counts counts;
-        for (const sim::LogEntry& e : scanner.log()) {
+        poll_counts counts;
+        for (const sim::log_entry& e : scanner.log()) {
             const int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(e.time.time_since_epoch()).count();
             if (t < window[0] || t >= window[1]) continue;
             ++counts.queries;
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--secs") == 0) secs = std::max(1, std::atoi(argv[i + 1]));
 
-    const std::vector<Scenario> scenarios = {
+    const std::vector<poll_scenario> scenarios = {
         {"manual: full cycle, instant replies", 1, false, false},
         {"scanning: fast cycle, instant replies", 0, false, false},
         {"trunk ID search: full cycle", 10, false, false},
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         {"manual: full cycle, 19200 baud line", 1, false, true},
     };
     // Every scanner starts before the program's threads do.
-    std::vector<Child> children;
-    for (const Scenario& s : scenarios) children.push_back(start_scanner(s));
+    std::vector<child_process> children;
+    for (const poll_scenario& s : scenarios) children.push_back(start_scanner(s));
 
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                 secs, kAllowedPerSec, kCpuGoal);
     std::printf("%-40s %10s %6s %11s %6s %7s %6s\n", "", "queries/s", "goal", "reconnects", "goal", "CPU %", "goal");
     for (size_t i = 0; i < scenarios.size(); ++i) {
-        Child& c = children[i];
+        child_process& c = children[i];
         set_com_device_path(1, c.device);
         panel_window w;
         w.open();
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
 
         const int64_t window[2] = {t0, t1};
         (void)!::write(c.to, window, sizeof window);
-        Counts counts;
+        poll_counts counts;
         read_all(c.from, &counts, sizeof counts);
         ::waitpid(c.pid, nullptr, 0);
         const double wall = static_cast<double>(t1 - t0) / 1e9;

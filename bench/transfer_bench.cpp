@@ -48,7 +48,7 @@ void fill_table(int channels) {
 
 // Runs one transfer of the first `channels` channels in a fresh window;
 // seconds from the button's click to the window's close.
-double transfer(transfer_window::Mode mode, sim::Simulator& scanner, int banks) {
+double transfer(transfer_window::transfer_mode mode, sim::scanner_simulator& scanner, int banks) {
     transfer_window w;
     w.load();
     w.set_mode(mode);
@@ -72,7 +72,7 @@ double transfer(transfer_window::Mode mode, sim::Simulator& scanner, int banks) 
     QObject::connect(&w, &QDialog::finished, &done, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    w.findChild<QPushButton*>(mode == transfer_window::Mode::Read ? "command1" : "Command20")->click();
+    w.findChild<QPushButton*>(mode == transfer_window::transfer_mode::Read ? "command1" : "Command20")->click();
     if (w.isVisible()) done.exec();
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
@@ -83,12 +83,12 @@ bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) ==
 // timers the transfer waits through, and the bytes of the exchanges it waits
 // for. Polled exchanges ("SI", "PC", "KEY07", a bank's "MA" before a send)
 // pass inside pauses and add no bytes of their own.
-double floor_secs(transfer_window::Mode mode, const sim::Simulator& scanner) {
+double floor_secs(transfer_window::transfer_mode mode, const sim::scanner_simulator& scanner) {
     const double d = kDelayMs / 1000.0;
     double secs = 0.6;  // the presence check
     size_t bytes = 0;
     const auto log = scanner.log();
-    if (mode == transfer_window::Mode::Read) {
+    if (mode == transfer_window::transfer_mode::Read) {
         static const std::set<std::string> chain = {"MA", "RM", "DL", "BA", "ST", "TA", "CS"};
         for (const auto& e : log) {
             if (!chain.count(e.command.substr(0, 2))) continue;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     app_path = folder.path().toStdString();
     reset_tables();
     dialog_script::activate();
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.pace_line(true);
     scanner.trust_line_rate(true);
     set_com_device_path(1, scanner.slave_path());
@@ -134,11 +134,11 @@ int main(int argc, char** argv) {
 
     std::printf("%d channels at %d baud, delay %d ms\n", banks * 100, kBaud, kDelayMs);
     std::printf("%-6s %10s %10s %8s\n", "", "time (s)", "floor (s)", "ratio");
-    for (const auto mode : {transfer_window::Mode::Send, transfer_window::Mode::Read}) {
+    for (const auto mode : {transfer_window::transfer_mode::Send, transfer_window::transfer_mode::Read}) {
         const double took = transfer(mode, scanner, banks);
         const double floor = floor_secs(mode, scanner);
-        std::printf("%-6s %10.2f %10.2f %8.3f\n", mode == transfer_window::Mode::Send ? "send" : "read", took, floor,
-                    took / floor);
+        std::printf("%-6s %10.2f %10.2f %8.3f\n", mode == transfer_window::transfer_mode::Send ? "send" : "read", took,
+                    floor, took / floor);
         std::fflush(stdout);
     }
     return 0;

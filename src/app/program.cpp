@@ -12,7 +12,7 @@ int run_program(int argc, char** argv) {
     // scanner write numbers with a point, whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");
     if (!init_program_folder(argc, argv)) {
-        msg_box("The program folder " + app_path + " cannot be created.", MsgButtons::Ok, MsgIcon::Critical);
+        msg_box("The program folder " + app_path + " cannot be created.", msg_buttons::Ok, msg_icon::Critical);
         return 1;
     }
     main_window window;

@@ -6,15 +6,15 @@
 #include <initializer_list>
 
 namespace {
-struct PlanRow {
+struct plan_table_row {
     const char* edge;
     const char* mode;
     const char* step;
 };
 
-void fill(std::string (&table)[3][21], std::initializer_list<PlanRow> rows) {
+void fill(std::string (&table)[3][21], std::initializer_list<plan_table_row> rows) {
     int r = 0;
-    for (const PlanRow& row : rows) {
+    for (const plan_table_row& row : rows) {
         table[kPlanEdge][r] = row.edge;
         table[kPlanMode][r] = row.mode;
         table[kPlanStep][r] = row.step;

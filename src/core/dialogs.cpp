@@ -13,14 +13,14 @@
 #include <QMessageBox>
 
 namespace {
-struct Script {
+struct script_state {
     bool active = false;
-    std::deque<MsgResult> msg_answers;
+    std::deque<msg_result> msg_answers;
     std::deque<std::string> text_answers;
-    std::vector<dialog_script::Shown> shown;
+    std::vector<dialog_script::shown_dialog> shown;
 };
-Script& script() {
-    static Script s;
+script_state& script() {
+    static script_state s;
     return s;
 }
 
@@ -54,16 +54,16 @@ QWidget* dialog_parent() { return QApplication::activeWindow(); }
 
 // A message waits for the user: it shows the arrow, also while a window's work
 // holds the hourglass, which comes back once the message is answered.
-class ArrowWhileAsking {
+class arrow_while_asking {
 public:
-    ArrowWhileAsking() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+    arrow_while_asking() : busy_(QGuiApplication::overrideCursor() != nullptr) {
         if (busy_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     }
-    ~ArrowWhileAsking() {
+    ~arrow_while_asking() {
         if (busy_) QGuiApplication::restoreOverrideCursor();
     }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+    arrow_while_asking(const arrow_while_asking&) = delete;
+    arrow_while_asking& operator=(const arrow_while_asking&) = delete;
 
 private:
     bool busy_;
@@ -82,51 +82,51 @@ void fit_title(QMessageBox& box) {
 }
 }  // namespace
 
-MsgResult msg_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-    Script& s = script();
+msg_result msg_box(const std::string& text, msg_buttons buttons, msg_icon icon, const std::string& title) {
+    script_state& s = script();
     if (s.active) {
         s.shown.push_back({"msg", text, title, buttons, ""});
         if (!s.msg_answers.empty()) {
-            const MsgResult r = s.msg_answers.front();
+            const msg_result r = s.msg_answers.front();
             s.msg_answers.pop_front();
             return r;
         }
-        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+        return buttons == msg_buttons::Ok ? msg_result::Ok : msg_result::Cancel;
     }
     QMessageBox box(dialog_parent());
     box.setWindowTitle(caption(title));
     box.setText(from_cp1252(text));
     switch (icon) {
-    case MsgIcon::None: break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case msg_icon::None: break;
+    case msg_icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case msg_icon::Question: box.setIcon(QMessageBox::Question); break;
+    case msg_icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case msg_icon::Information: box.setIcon(QMessageBox::Information); break;
     }
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNoCancel:
+    case msg_buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case msg_buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case msg_buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case msg_buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case msg_buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
-    const ArrowWhileAsking arrow;
+    const arrow_while_asking arrow;
     fit_title(box);
     switch (box.exec()) {
-    case QMessageBox::Ok: return MsgResult::Ok;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    case QMessageBox::Retry: return MsgResult::Retry;
-    default: return MsgResult::Cancel;  // Escape or the close box
+    case QMessageBox::Ok: return msg_result::Ok;
+    case QMessageBox::Yes: return msg_result::Yes;
+    case QMessageBox::No: return msg_result::No;
+    case QMessageBox::Retry: return msg_result::Retry;
+    default: return msg_result::Cancel;  // Escape or the close box
     }
 }
 
 std::string input_box(const std::string& prompt, const std::string& title, const std::string& initial) {
-    Script& s = script();
+    script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"input", prompt, title, MsgButtons::OkCancel, ""});
+        s.shown.push_back({"input", prompt, title, msg_buttons::OkCancel, ""});
         return next_text();
     }
     bool ok = false;
@@ -135,16 +135,16 @@ std::string input_box(const std::string& prompt, const std::string& title, const
     return ok ? to_cp1252(text) : "";
 }
 
-std::string file_dialog(const FileDialogRequest& r) {
-    Script& s = script();
+std::string file_dialog(const file_dialog_request& r) {
+    script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"file", r.title, r.title, MsgButtons::OkCancel, r.folder});
+        s.shown.push_back({"file", r.title, r.title, msg_buttons::OkCancel, r.folder});
         return next_text();
     }
     QString start = QString::fromStdString(r.folder);
     if (!r.file_name.empty()) start = start.isEmpty() ? from_cp1252(r.file_name) : start + "/" + from_cp1252(r.file_name);
     const QString path =
-        r.kind == FileDialogRequest::Open
+        r.kind == file_dialog_request::Open
             ? QFileDialog::getOpenFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter))
             : QFileDialog::getSaveFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter), nullptr,
                                            r.confirm_overwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
@@ -152,9 +152,9 @@ std::string file_dialog(const FileDialogRequest& r) {
 }
 
 std::string folder_dialog(const std::string& title) {
-    Script& s = script();
+    script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"folder", title, title, MsgButtons::OkCancel, ""});
+        s.shown.push_back({"folder", title, title, msg_buttons::OkCancel, ""});
         return next_text();
     }
     return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
@@ -163,13 +163,13 @@ std::string folder_dialog(const std::string& title) {
 bool may_replace_file(const std::string& path, const std::string& title) {
     return !file_exists(path) || msg_box(to_cp1252(QString::fromStdString(path)) + " already exists." + crlf +
                                              "Do you want to replace it?",
-                                         MsgButtons::YesNo, MsgIcon::Exclamation, title) == MsgResult::Yes;
+                                         msg_buttons::YesNo, msg_icon::Exclamation, title) == msg_result::Yes;
 }
 
 std::optional<int32_t> color_dialog(int32_t initial) {
-    Script& s = script();
+    script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"color", "", "", MsgButtons::OkCancel, ""});
+        s.shown.push_back({"color", "", "", msg_buttons::OkCancel, ""});
         const std::string answer = next_text();
         if (answer.empty()) return std::nullopt;
         return static_cast<int32_t>(std::stol(answer));
@@ -180,12 +180,12 @@ std::optional<int32_t> color_dialog(int32_t initial) {
 }
 
 namespace dialog_script {
-void activate() { script() = Script{true, {}, {}, {}}; }
-void deactivate() { script() = Script{}; }
+void activate() { script() = script_state{true, {}, {}, {}}; }
+void deactivate() { script() = script_state{}; }
 bool active() { return script().active; }
-void answer_msg(MsgResult result) { script().msg_answers.push_back(result); }
+void answer_msg(msg_result result) { script().msg_answers.push_back(result); }
 void answer_text(const std::string& text) { script().text_answers.push_back(text); }
-std::vector<Shown>& shown() { return script().shown; }
+std::vector<shown_dialog>& shown() { return script().shown; }
 std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& s : script().shown)

@@ -10,18 +10,18 @@
 
 class QWidget;
 
-enum class MsgButtons { Ok, OkCancel, YesNoCancel, YesNo, RetryCancel };
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgResult { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
+enum class msg_buttons { Ok, OkCancel, YesNoCancel, YesNo, RetryCancel };
+enum class msg_icon { None, Critical, Question, Exclamation, Information };
+enum class msg_result { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 
-MsgResult msg_box(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
-                  const std::string& title = "");
+msg_result msg_box(const std::string& text, msg_buttons buttons = msg_buttons::Ok, msg_icon icon = msg_icon::None,
+                   const std::string& title = "");
 
 // "" when cancelled.
 std::string input_box(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
 
-struct FileDialogRequest {
-    enum Kind { Open, Save } kind = Open;
+struct file_dialog_request {
+    enum dialog_kind { Open, Save } kind = Open;
     std::string title;
     std::string filter;  // "Memory files (*.mem)|*.mem|All files (*.*)|*.*"
     std::string folder;
@@ -29,7 +29,7 @@ struct FileDialogRequest {
     bool confirm_overwrite = true;  // Save: ask before an existing file is chosen
 };
 // Full path of the chosen file, "" when cancelled.
-std::string file_dialog(const FileDialogRequest& request);
+std::string file_dialog(const file_dialog_request& request);
 
 // Full path of the chosen folder, "" when cancelled.
 std::string folder_dialog(const std::string& title);
@@ -46,20 +46,20 @@ std::optional<int32_t> color_dialog(int32_t initial);
 // answered from the queue of its kind (an empty queue answers Cancel, or Ok
 // for a box that has only OK, and "" for the others).
 namespace dialog_script {
-struct Shown {
+struct shown_dialog {
     std::string kind;  // "msg", "input", "file", "folder", "color"
     std::string text;  // message or prompt, or the dialog's title
     std::string title;
-    MsgButtons buttons = MsgButtons::Ok;
+    msg_buttons buttons = msg_buttons::Ok;
     std::string folder;  // a file dialog's starting folder
 };
 void activate();
 void deactivate();
 bool active();
-void answer_msg(MsgResult result);
+void answer_msg(msg_result result);
 void answer_text(const std::string& text);  // input, file, folder and colour dialogs, in order
                                              // (a colour as its &HBBGGRR number, "" cancels)
-std::vector<Shown>& shown();
+std::vector<shown_dialog>& shown();
 // Messages shown so far, in order.
 std::vector<std::string> messages();
 }  // namespace dialog_script

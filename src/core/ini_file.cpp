@@ -30,13 +30,13 @@ std::optional<std::string> section_of(const std::string& line) {
 }
 }  // namespace
 
-IniFile IniFile::load(const std::string& path) {
-    IniFile ini;
+ini_file ini_file::load(const std::string& path) {
+    ini_file ini;
     if (auto lines = read_text_lines(path)) ini.lines_ = std::move(*lines);
     return ini;
 }
 
-int IniFile::find_key(const std::string& section, const std::string& key) const {
+int ini_file::find_key(const std::string& section, const std::string& key) const {
     bool in_section = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (auto s = section_of(lines_[i])) {
@@ -51,24 +51,24 @@ int IniFile::find_key(const std::string& section, const std::string& key) const 
     return -1;
 }
 
-std::optional<std::string> IniFile::raw_value(const std::string& section, const std::string& key) const {
+std::optional<std::string> ini_file::raw_value(const std::string& section, const std::string& key) const {
     const int i = find_key(section, key);
     if (i < 0) return std::nullopt;
     const std::string& line = lines_[static_cast<std::size_t>(i)];
     return trim(line.substr(line.find('=') + 1));
 }
 
-std::optional<std::string> IniFile::value(const std::string& section, const std::string& key) const {
+std::optional<std::string> ini_file::value(const std::string& section, const std::string& key) const {
     auto v = raw_value(section, key);
     if (v && v->size() >= 2 && v->front() == '"' && v->back() == '"') *v = v->substr(1, v->size() - 2);
     return v;
 }
 
-std::string IniFile::get(const std::string& section, const std::string& key, const std::string& fallback) const {
+std::string ini_file::get(const std::string& section, const std::string& key, const std::string& fallback) const {
     return value(section, key).value_or(fallback);
 }
 
-void IniFile::set(const std::string& section, const std::string& key, const std::string& value) {
+void ini_file::set(const std::string& section, const std::string& key, const std::string& value) {
     const std::string line = key + "=" + value;
     const int i = find_key(section, key);
     if (i >= 0) {
@@ -94,11 +94,11 @@ void IniFile::set(const std::string& section, const std::string& key, const std:
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
 }
 
-bool IniFile::save(const std::string& path) const { return write_text_lines(path, lines_); }
+bool ini_file::save(const std::string& path) const { return write_text_lines(path, lines_); }
 
 std::string read_profile_string(const std::string& path, const std::string& section,
                                 const std::string& key, const std::string& fallback) {
-    std::string v = IniFile::load(path).get(section, key, fallback);
+    std::string v = ini_file::load(path).get(section, key, fallback);
     if (v.size() > 254) v.resize(254);
     return v;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-class IniFile {
+class ini_file {
 public:
     // A missing or unreadable file gives an empty one.
-    static IniFile load(const std::string& path);
+    static ini_file load(const std::string& path);
 
     std::optional<std::string> value(const std::string& section, const std::string& key) const;
     // The value as it stands after "=", trimmed, quotes kept.

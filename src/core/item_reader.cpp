@@ -4,15 +4,15 @@
 
 #include <utility>
 
-ItemReader::ItemReader(std::string bytes) : bytes_(std::move(bytes)) {}
+item_reader::item_reader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-std::optional<ItemReader> ItemReader::open(const std::string& path) {
+std::optional<item_reader> item_reader::open(const std::string& path) {
     auto bytes = read_file_bytes(path);
     if (!bytes) return std::nullopt;
-    return ItemReader(std::move(*bytes));
+    return item_reader(std::move(*bytes));
 }
 
-std::string ItemReader::take_until(const char* stops) {
+std::string item_reader::take_until(const char* stops) {
     const std::size_t end = bytes_.find_first_of(stops, pos_);
     if (end == std::string::npos) {
         std::string text = bytes_.substr(pos_);
@@ -25,8 +25,8 @@ std::string ItemReader::take_until(const char* stops) {
     return text;
 }
 
-std::string ItemReader::read_item() {
-    if (at_end()) throw InputPastEnd();
+std::string item_reader::read_item() {
+    if (at_end()) throw input_past_end();
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     if (pos_ >= bytes_.size() || bytes_[pos_] != '"') return take_until(",\r\n");
     const std::size_t close = bytes_.find('"', pos_ + 1);
@@ -37,12 +37,12 @@ std::string ItemReader::read_item() {
     return value;
 }
 
-std::string ItemReader::read_line() {
-    if (at_end()) throw InputPastEnd();
+std::string item_reader::read_line() {
+    if (at_end()) throw input_past_end();
     return take_until("\r\n");
 }
 
-std::string ReadPosition::message(int error) const {
+std::string read_position::message(int error) const {
     auto text = [](int v) { return v == kUnset ? std::string() : std::to_string(v); };
     return "Not a valid file! Line: " + text(bank) + " / " + text(row) + " / " + text(col) +
            " Error: " + std::to_string(error);

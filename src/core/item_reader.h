@@ -16,8 +16,8 @@ inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrFileAccess = 75;
 
 // A read where the file has already ended.
-struct InputPastEnd : std::runtime_error {
-    InputPastEnd() : std::runtime_error("input past end") {}
+struct input_past_end : std::runtime_error {
+    input_past_end() : std::runtime_error("input past end") {}
 };
 
 // Where a read failed, for the message "Not a valid file! Line: " + bank +
@@ -25,20 +25,20 @@ struct InputPastEnd : std::runtime_error {
 // reader's loops over banks, over rows or entries and over columns or fields.
 // Each is empty until its first loop starts and keeps its value afterwards, a
 // finished loop leaving it one past its last value.
-struct ReadPosition {
+struct read_position {
     static constexpr int kUnset = -1;
     int bank = kUnset, row = kUnset, col = kUnset;
 
     std::string message(int error) const;
 };
 
-class ItemReader {
+class item_reader {
 public:
-    explicit ItemReader(std::string bytes);
+    explicit item_reader(std::string bytes);
     // nullopt when the file cannot be read.
-    static std::optional<ItemReader> open(const std::string& path);
+    static std::optional<item_reader> open(const std::string& path);
 
-    // Nothing is left: the next read throws InputPastEnd.
+    // Nothing is left: the next read throws input_past_end.
     bool at_end() const { return pos_ >= bytes_.size(); }
 
     std::string read_item();

@@ -3,13 +3,13 @@
 #include <utility>
 
 namespace {
-MainHooks& hooks() {
-    static MainHooks h;
+main_hooks& hooks() {
+    static main_hooks h;
     return h;
 }
 }  // namespace
 
-void set_main_hooks(MainHooks h) { hooks() = std::move(h); }
+void set_main_hooks(main_hooks h) { hooks() = std::move(h); }
 
 void progress_show(int16_t& v) {
     if (v < 0) v = 0;

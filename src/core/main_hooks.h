@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-struct MainHooks {
+struct main_hooks {
     std::function<void(int value)> show_progress;  // bar placed, shown and set to value (0..100)
     std::function<void()> hide_progress;
     std::function<void()> start_redraw_timer;      // main_window.Timer1, one-shot 500 ms
@@ -14,7 +14,7 @@ struct MainHooks {
     std::function<void()> restore_window_state = {};  // back to main_winstate
 };
 
-void set_main_hooks(MainHooks hooks);
+void set_main_hooks(main_hooks hooks);
 
 // v is clamped to 0..100 and the clamped value written back.
 void progress_show(int16_t& v);

@@ -126,10 +126,10 @@ std::string memfile_bytes() {
     return out;
 }
 
-// The counters of ReadPosition: bank for the loops over banks (bank tags,
+// The counters of read_position: bank for the loops over banks (bank tags,
 // trunk types and priority lines included), row for the loops over the lines
 // of a bank or section, col for the loops over the items of a line.
-void read_channels(ItemReader& file, ReadPosition& at,
+void read_channels(item_reader& file, read_position& at,
                    const std::function<void(int, const std::string&)>& add_tag_history) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= 100; ++at.row) {
@@ -143,16 +143,16 @@ void read_channels(ItemReader& file, ReadPosition& at,
         }
 }
 
-void read_bank_tags(ItemReader& file, ReadPosition& at) { read_bank_tag_lines(file, at, bank_tags); }
+void read_bank_tags(item_reader& file, read_position& at) { read_bank_tag_lines(file, at, bank_tags); }
 
-void read_trunk_tables(ItemReader& file, ReadPosition& at) {
+void read_trunk_tables(item_reader& file, read_position& at) {
     read_trunk_ids(file, at);
     read_trunk_settings(file, at);
     read_trunk_types(file, at);
     read_trunk_maps(file, at, 8);
 }
 
-void read_search_and_banks(ItemReader& file, ReadPosition& at) {
+void read_search_and_banks(item_reader& file, read_position& at) {
     read_search_ranges(file, at);
     read_active_banks(file, at);
 }
@@ -166,7 +166,7 @@ bool holds_fips_code() {
     });
 }
 
-void read_fips_and_priority(ItemReader& file, ReadPosition& at) {
+void read_fips_and_priority(item_reader& file, read_position& at) {
     file.read_item();
     for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = read_text_item(file);
     fips_known = holds_fips_code() ? 1 : 0;
@@ -184,25 +184,25 @@ bool save_memfile(const std::string& path) {
     return write_file_bytes(target, memfile_bytes());
 }
 
-MemfileRead read_memfile(const std::string& path,
-                         const std::function<void(int bank, const std::string& tag)>& add_tag_history,
-                         const std::function<void()>& bank_tags_read) {
-    ReadPosition at;
+memfile_read_status read_memfile(const std::string& path,
+                                 const std::function<void(int bank, const std::string& tag)>& add_tag_history,
+                                 const std::function<void()>& bank_tags_read) {
+    read_position at;
     if (!file_exists(path)) {
         setup_settings.loadlast = 0;
         msg_box(at.message(kErrFileNotFound));
-        return MemfileRead::Failed;
+        return memfile_read_status::Failed;
     }
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file) {
         msg_box(at.message(kErrFileAccess));
-        return MemfileRead::Failed;
+        return memfile_read_status::Failed;
     }
     try {
         const int format = memfile_format(file->read_item());
         if (format == 0) {
             msg_box("File is not compatible with this version.");
-            return MemfileRead::NotCompatible;
+            return memfile_read_status::NotCompatible;
         }
         clear_banks_for_read();
         read_channels(*file, at, add_tag_history);
@@ -214,10 +214,10 @@ MemfileRead read_memfile(const std::string& path,
         read_trunk_tables(*file, at);
         read_search_and_banks(*file, at);
         if (format == 2) read_fips_and_priority(*file, at);
-    } catch (const InputPastEnd&) {
+    } catch (const input_past_end&) {
         progress_hide();
         msg_box(at.message(kErrInputPastEnd));
-        return MemfileRead::Failed;
+        return memfile_read_status::Failed;
     }
-    return MemfileRead::Ok;
+    return memfile_read_status::Ok;
 }

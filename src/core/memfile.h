@@ -16,7 +16,7 @@ inline constexpr const char* kMemfileHeader =
 // alone: only the callers know whether the file was the user's own.
 bool save_memfile(const std::string& path);
 
-enum class MemfileRead {
+enum class memfile_read_status {
     Ok,
     NotCompatible,  // unknown header: message shown, no table touched
     Failed          // missing, unreadable or cut short: message shown
@@ -29,6 +29,6 @@ enum class MemfileRead {
 // add_tag_history(bank, tag) as soon as it is read; bank_tags_read runs as
 // soon as the bank tags are in, also when the file fails later. A failure
 // part-way keeps what was read so far; a missing file also sets loadlast to 0.
-MemfileRead read_memfile(const std::string& path,
-                         const std::function<void(int bank, const std::string& tag)>& add_tag_history,
-                         const std::function<void()>& bank_tags_read = nullptr);
+memfile_read_status read_memfile(const std::string& path,
+                                 const std::function<void(int bank, const std::string& tag)>& add_tag_history,
+                                 const std::function<void()>& bank_tags_read = nullptr);

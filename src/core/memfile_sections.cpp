@@ -17,7 +17,7 @@ bool names_mem_file(const std::string& path) {
     return path.find(".MEM") != std::string::npos || path.find(".mem") != std::string::npos;
 }
 
-std::string read_text_item(ItemReader& file) { return without_control_chars(file.read_item()); }
+std::string read_text_item(item_reader& file) { return without_control_chars(file.read_item()); }
 
 void clear_banks_for_read() {
     for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
@@ -28,7 +28,7 @@ void clear_banks_for_read() {
         }
 }
 
-void read_bank_tag_lines(ItemReader& file, ReadPosition& at, std::string (&tags)[12]) {
+void read_bank_tag_lines(item_reader& file, read_position& at, std::string (&tags)[12]) {
     for (at.bank = 0; at.bank <= 11; ++at.bank) {
         const std::string line = file.read_line();
         if (instr(line, "#$BT") == 0) continue;
@@ -37,7 +37,7 @@ void read_bank_tag_lines(ItemReader& file, ReadPosition& at, std::string (&tags)
     }
 }
 
-void read_trunk_ids(ItemReader& file, ReadPosition& at) {
+void read_trunk_ids(item_reader& file, read_position& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 99; ++at.row) {
             file.read_item();
@@ -49,21 +49,21 @@ void read_trunk_ids(ItemReader& file, ReadPosition& at) {
     }
 }
 
-void read_trunk_settings(ItemReader& file, ReadPosition& at) {
+void read_trunk_settings(item_reader& file, read_position& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = read_text_item(file);
     }
 }
 
-void read_trunk_types(ItemReader& file, ReadPosition& at) {
+void read_trunk_types(item_reader& file, read_position& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
         const std::string line = file.read_line();
         if (instr(line, "#$TT") != 0) trunk_type[at.bank] = without_control_chars(mid(line, 7, 1));
     }
 }
 
-void read_trunk_maps(ItemReader& file, ReadPosition& at, int columns) {
+void read_trunk_maps(item_reader& file, read_position& at, int columns) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 2; ++at.row) {
             file.read_item();
@@ -71,7 +71,7 @@ void read_trunk_maps(ItemReader& file, ReadPosition& at, int columns) {
         }
 }
 
-void read_search_ranges(ItemReader& file, ReadPosition& at) {
+void read_search_ranges(item_reader& file, read_position& at) {
     for (at.row = 0; at.row <= 9; ++at.row) {
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) {
@@ -81,7 +81,7 @@ void read_search_ranges(ItemReader& file, ReadPosition& at) {
     }
 }
 
-void read_active_banks(ItemReader& file, ReadPosition& at) {
+void read_active_banks(item_reader& file, read_position& at) {
     for (int16_t* active : {scan_banks, search_banks}) {
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) active[at.col] = int16_of(file.read_item());

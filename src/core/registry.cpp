@@ -53,7 +53,7 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-std::string reg_key_file(RegRoot root, const std::string& key_path) {
+std::string reg_key_file(registry_root root, const std::string& key_path) {
     std::string base;
     if (const char* cfg = std::getenv("XDG_CONFIG_HOME"); cfg && *cfg) {
         base = cfg;
@@ -62,15 +62,15 @@ std::string reg_key_file(RegRoot root, const std::string& key_path) {
         base = join_path(home ? home : ".", ".config");
     }
     std::string path = join_path(join_path(base, "tolvenpro"),
-                                 root == RegRoot::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
+                                 root == registry_root::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
     std::string rel = key_path;
     for (char& c : rel)
         if (c == '\\') c = '/';
     return join_path(path, rel) + ".ini";
 }
 
-std::string reg_read_value(RegRoot root, const std::string& key_path, const std::string& name) {
-    const auto raw = IniFile::load(reg_key_file(root, key_path)).raw_value(kSection, name);
+std::string reg_read_value(registry_root root, const std::string& key_path, const std::string& name) {
+    const auto raw = ini_file::load(reg_key_file(root, key_path)).raw_value(kSection, name);
     if (!raw) return "";
     if (raw->size() >= 2 && raw->front() == '"' && raw->back() == '"') {
         std::string text = unescape(raw->substr(1, raw->size() - 2));
@@ -84,11 +84,12 @@ std::string reg_read_value(RegRoot root, const std::string& key_path, const std:
     return "";
 }
 
-bool reg_write_value(RegRoot root, const std::string& key_path, const std::string& name, const std::string& value) {
+bool reg_write_value(registry_root root, const std::string& key_path, const std::string& name,
+                     const std::string& value) {
     const std::string path = reg_key_file(root, key_path);
     // A folder that cannot be made fails the save below, which says why.
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    IniFile ini = IniFile::load(path);
+    ini_file ini = ini_file::load(path);
     const std::string text = trim(value);
     int32_t n = 0;
     ini.set(kSection, name, as_dword(text, n) ? kDwordPrefix + std::to_string(n) : "\"" + escape(text) + "\"");
@@ -96,12 +97,12 @@ bool reg_write_value(RegRoot root, const std::string& key_path, const std::strin
 }
 
 std::string regdata_read(const std::string& name, const std::string& fallback, const std::string& key_path) {
-    std::string v = reg_read_value(RegRoot::LocalMachine, key_path, name);
+    std::string v = reg_read_value(registry_root::LocalMachine, key_path, name);
     if (v.empty()) v = fallback;
     if (!v.empty()) v.pop_back();
     return v;
 }
 
 bool regdata_write(const std::string& name, const std::string& value, const std::string& key_path) {
-    return reg_write_value(RegRoot::LocalMachine, key_path, name, value);
+    return reg_write_value(registry_root::LocalMachine, key_path, name, value);
 }

@@ -5,19 +5,20 @@
 // dword:<decimal>.
 #include <string>
 
-enum class RegRoot { LocalMachine, CurrentUser };
+enum class registry_root { LocalMachine, CurrentUser };
 
 inline constexpr const char* kSettingsKey = "Software\\Zarvo\\TOLVENP\\settings";
 
 // The file that stands in for the key.
-std::string reg_key_file(RegRoot root, const std::string& key_path);
+std::string reg_key_file(registry_root root, const std::string& key_path);
 
 // Text of a value, a number value as decimal text, "" when the key or value is
 // missing or unreadable.
-std::string reg_read_value(RegRoot root, const std::string& key_path, const std::string& name);
+std::string reg_read_value(registry_root root, const std::string& key_path, const std::string& name);
 // A value that reads as a whole number is stored as a number, anything else as
 // its trimmed text. False when the store cannot be written.
-bool reg_write_value(RegRoot root, const std::string& key_path, const std::string& name, const std::string& value);
+bool reg_write_value(registry_root root, const std::string& key_path, const std::string& name,
+                     const std::string& value);
 
 // Values under the program's settings key carry one trailing "x" that the
 // reader drops; callers pass defaults that end in "x" and append it on write.

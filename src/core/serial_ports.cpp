@@ -12,8 +12,8 @@
 namespace {
 std::string key_of(int port) { return "COM" + std::to_string(port); }
 
-std::function<std::vector<SerialDevice>()>& device_source() {
-    static std::function<std::vector<SerialDevice>()> source;
+std::function<std::vector<serial_device>()>& device_source() {
+    static std::function<std::vector<serial_device>()> source;
     return source;
 }
 
@@ -37,11 +37,11 @@ std::map<std::string, std::string> by_id_names() {
     return names;
 }
 
-std::vector<SerialDevice> system_serial_devices() {
+std::vector<serial_device> system_serial_devices() {
     const auto by_id = by_id_names();
-    std::vector<SerialDevice> devices;
+    std::vector<serial_device> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        SerialDevice d;
+        serial_device d;
         d.path = info.systemLocation().toStdString();
         if (const auto it = by_id.find(d.path); it != by_id.end()) d.by_id = it->second;
         d.description = info.description().toStdString();
@@ -53,29 +53,29 @@ std::vector<SerialDevice> system_serial_devices() {
 }
 }  // namespace
 
-std::vector<SerialDevice> com_order(std::vector<SerialDevice> devices) {
+std::vector<serial_device> com_order(std::vector<serial_device> devices) {
     // USB with a by-id name, USB without, built-in.
-    auto rank = [](const SerialDevice& d) { return d.usb ? (d.by_id.empty() ? 1 : 0) : 2; };
-    std::sort(devices.begin(), devices.end(), [&](const SerialDevice& a, const SerialDevice& b) {
+    auto rank = [](const serial_device& d) { return d.usb ? (d.by_id.empty() ? 1 : 0) : 2; };
+    std::sort(devices.begin(), devices.end(), [&](const serial_device& a, const serial_device& b) {
         return std::tuple(rank(a), a.by_id, natural_key(a.path)) < std::tuple(rank(b), b.by_id, natural_key(b.path));
     });
     return devices;
 }
 
-std::vector<SerialDevice> present_serial_devices() {
+std::vector<serial_device> present_serial_devices() {
     return device_source() ? device_source()() : system_serial_devices();
 }
 
-void set_serial_device_source(std::function<std::vector<SerialDevice>()> source) {
+void set_serial_device_source(std::function<std::vector<serial_device>()> source) {
     device_source() = std::move(source);
 }
 
-std::array<ComDevice, kComPortCount + 1> com_devices(const std::vector<SerialDevice>& present) {
-    std::array<ComDevice, kComPortCount + 1> map{};
+std::array<com_device, kComPortCount + 1> com_devices(const std::vector<serial_device>& present) {
+    std::array<com_device, kComPortCount + 1> map{};
     const auto ordered = com_order(present);
     for (std::size_t i = 0; i < ordered.size() && i < kComPortCount; ++i)
         map[i + 1] = {ordered[i].path, ordered[i].description, false};
-    const IniFile ini = IniFile::load(program_file(kComPortsFile));
+    const ini_file ini = ini_file::load(program_file(kComPortsFile));
     for (int port = 1; port <= kComPortCount; ++port) {
         const auto mapped = ini.value("ports", key_of(port));
         if (mapped && !mapped->empty()) map[static_cast<std::size_t>(port)] = {*mapped, "", true};
@@ -83,17 +83,17 @@ std::array<ComDevice, kComPortCount + 1> com_devices(const std::vector<SerialDev
     return map;
 }
 
-std::array<ComDevice, kComPortCount + 1> com_devices() { return com_devices(present_serial_devices()); }
+std::array<com_device, kComPortCount + 1> com_devices() { return com_devices(present_serial_devices()); }
 
 std::string com_device_path(int port) {
     if (port < 1 || port > kComPortCount) return "";
     // An entry of comports.ini needs no look at the devices.
-    const auto mapped = IniFile::load(program_file(kComPortsFile)).value("ports", key_of(port));
+    const auto mapped = ini_file::load(program_file(kComPortsFile)).value("ports", key_of(port));
     if (mapped && !mapped->empty()) return *mapped;
     return com_devices()[static_cast<std::size_t>(port)].path;
 }
 
-std::string com_device_caption(const ComDevice& device) {
+std::string com_device_caption(const com_device& device) {
     if (device.path.empty()) return "not present";
     std::error_code ec;
     if (device.from_ini && !std::filesystem::exists(device.path, ec)) return device.path + " (not present)";
@@ -102,7 +102,7 @@ std::string com_device_caption(const ComDevice& device) {
 
 bool set_com_device_path(int port, const std::string& device) {
     const std::string path = program_file(kComPortsFile);
-    IniFile ini = IniFile::load(path);
+    ini_file ini = ini_file::load(path);
     ini.set("ports", key_of(port), device);
     return ini.save(path);
 }

@@ -9,84 +9,83 @@
 
 #include <vector>
 
-SetupSettings setup_settings;
-ComSettings com_settings;
+setup_values setup_settings;
+com_port_settings com_settings;
 
 namespace {
 // How a key goes back into setup.ini.
-enum class Write {
+enum class write_rule {
     Number,  // the value as it is
     Flag,    // 1 when exactly 1, else 0
     Zero,    // always 0
     Only012  // left out unless 0, 1 or 2
 };
 
-struct SetupKey {
+struct setup_key {
     const char* name;
-    int16_t SetupSettings::*field;
+    int16_t setup_values::*field;
     int16_t fallback;
-    Write write;
+    write_rule write;
 };
 
-using S = SetupSettings;
 // The order of setup.ini as it is written.
-const SetupKey kKeys[] = {
-    {"ffont", &S::ffont, 1, Write::Flag},
-    {"model", &S::model, 0, Write::Only012},
-    {"9khz", &S::khz9, 0, Write::Zero},
-    {"smart", &S::smart, 1, Write::Zero},
-    {"round", &S::round, 1, Write::Flag},
-    {"zero", &S::zero, 0, Write::Flag},
-    {"bandplan", &S::bandplan, 3, Write::Number},
-    {"savenames", &S::savenames, 1, Write::Flag},
-    {"cleartag", &S::cleartag, 0, Write::Flag},
-    {"window", &S::window, 0, Write::Flag},
-    {"toolbar", &S::toolbar, 1, Write::Flag},
-    {"helpbar", &S::helpbar, 1, Write::Flag},
-    {"synctagsr", &S::synctagsr, 1, Write::Flag},
-    {"synctagst", &S::synctagst, 1, Write::Flag},
-    {"remtags", &S::remtags, 1, Write::Flag},
-    {"copytags", &S::copytags, 0, Write::Flag},
-    {"shiftdir", &S::shiftdir, 0, Write::Flag},
-    {"confirm", &S::confirm, 0, Write::Flag},
-    {"delid", &S::delid, 1, Write::Flag},
-    {"textra", &S::textra, 0, Write::Flag},
-    {"loadlast", &S::loadlast, 0, Write::Flag},
-    {"tabwidth", &S::tabwidth, 0, Write::Flag},
-    {"linkbank", &S::linkbank, 0, Write::Flag},
-    {"option1", &S::option1, 0, Write::Flag},
-    {"option2", &S::option2, 0, Write::Flag},
-    {"option3", &S::option3, 0, Write::Flag},
-    {"option4", &S::option4, 0, Write::Flag},
-    {"option5", &S::option5, 0, Write::Flag},
-    {"option6", &S::option6, 0, Write::Flag},
-    {"option7", &S::option7, 0, Write::Flag},
-    {"option8", &S::option8, 0, Write::Flag},
-    {"option9", &S::option9, 0, Write::Flag},
-    {"option10", &S::option10, 0, Write::Flag},
-    {"option11", &S::option11, 1, Write::Flag},
-    {"option12", &S::option12, 0, Write::Flag},
-    {"vcstat", &S::vcstat, 0, Write::Flag},
-    {"align", &S::align, 0, Write::Only012},
-    {"expert", &S::expert, 0, Write::Flag},
-    {"delay1", &S::delay1, 100, Write::Number},
-    {"delay2", &S::delay2, 200, Write::Number},
-    {"delay3", &S::delay3, 400, Write::Number},
-    {"delay4", &S::delay4, 100, Write::Number},
-    {"backupdelay", &S::backupdelay, 30, Write::Number},
-    {"backena", &S::backena, 1, Write::Flag},
-    {"findoptie0", &S::findoptie0, 0, Write::Number},
-    {"findoptie1", &S::findoptie1, 0, Write::Number},
-    {"findoptie2", &S::findoptie2, 0, Write::Number},
-    {"qview", &S::qview, 1, Write::Flag},
-    {"vstart", &S::vstart, 0, Write::Flag},
-    {"vpos", &S::vpos, 0, Write::Flag},
-    {"infob", &S::infob, 1, Write::Flag},
-    {"vcm", &S::vcm, 0, Write::Flag},
-    {"enc1", &S::enc1, 1, Write::Flag},
-    {"enc2", &S::enc2, 1, Write::Flag},
-    {"enc3", &S::enc3, 1, Write::Flag},
-    {"enc4", &S::enc4, 1, Write::Flag},
+const setup_key kKeys[] = {
+    {"ffont", &setup_values::ffont, 1, write_rule::Flag},
+    {"model", &setup_values::model, 0, write_rule::Only012},
+    {"9khz", &setup_values::khz9, 0, write_rule::Zero},
+    {"smart", &setup_values::smart, 1, write_rule::Zero},
+    {"round", &setup_values::round, 1, write_rule::Flag},
+    {"zero", &setup_values::zero, 0, write_rule::Flag},
+    {"bandplan", &setup_values::bandplan, 3, write_rule::Number},
+    {"savenames", &setup_values::savenames, 1, write_rule::Flag},
+    {"cleartag", &setup_values::cleartag, 0, write_rule::Flag},
+    {"window", &setup_values::window, 0, write_rule::Flag},
+    {"toolbar", &setup_values::toolbar, 1, write_rule::Flag},
+    {"helpbar", &setup_values::helpbar, 1, write_rule::Flag},
+    {"synctagsr", &setup_values::synctagsr, 1, write_rule::Flag},
+    {"synctagst", &setup_values::synctagst, 1, write_rule::Flag},
+    {"remtags", &setup_values::remtags, 1, write_rule::Flag},
+    {"copytags", &setup_values::copytags, 0, write_rule::Flag},
+    {"shiftdir", &setup_values::shiftdir, 0, write_rule::Flag},
+    {"confirm", &setup_values::confirm, 0, write_rule::Flag},
+    {"delid", &setup_values::delid, 1, write_rule::Flag},
+    {"textra", &setup_values::textra, 0, write_rule::Flag},
+    {"loadlast", &setup_values::loadlast, 0, write_rule::Flag},
+    {"tabwidth", &setup_values::tabwidth, 0, write_rule::Flag},
+    {"linkbank", &setup_values::linkbank, 0, write_rule::Flag},
+    {"option1", &setup_values::option1, 0, write_rule::Flag},
+    {"option2", &setup_values::option2, 0, write_rule::Flag},
+    {"option3", &setup_values::option3, 0, write_rule::Flag},
+    {"option4", &setup_values::option4, 0, write_rule::Flag},
+    {"option5", &setup_values::option5, 0, write_rule::Flag},
+    {"option6", &setup_values::option6, 0, write_rule::Flag},
+    {"option7", &setup_values::option7, 0, write_rule::Flag},
+    {"option8", &setup_values::option8, 0, write_rule::Flag},
+    {"option9", &setup_values::option9, 0, write_rule::Flag},
+    {"option10", &setup_values::option10, 0, write_rule::Flag},
+    {"option11", &setup_values::option11, 1, write_rule::Flag},
+    {"option12", &setup_values::option12, 0, write_rule::Flag},
+    {"vcstat", &setup_values::vcstat, 0, write_rule::Flag},
+    {"align", &setup_values::align, 0, write_rule::Only012},
+    {"expert", &setup_values::expert, 0, write_rule::Flag},
+    {"delay1", &setup_values::delay1, 100, write_rule::Number},
+    {"delay2", &setup_values::delay2, 200, write_rule::Number},
+    {"delay3", &setup_values::delay3, 400, write_rule::Number},
+    {"delay4", &setup_values::delay4, 100, write_rule::Number},
+    {"backupdelay", &setup_values::backupdelay, 30, write_rule::Number},
+    {"backena", &setup_values::backena, 1, write_rule::Flag},
+    {"findoptie0", &setup_values::findoptie0, 0, write_rule::Number},
+    {"findoptie1", &setup_values::findoptie1, 0, write_rule::Number},
+    {"findoptie2", &setup_values::findoptie2, 0, write_rule::Number},
+    {"qview", &setup_values::qview, 1, write_rule::Flag},
+    {"vstart", &setup_values::vstart, 0, write_rule::Flag},
+    {"vpos", &setup_values::vpos, 0, write_rule::Flag},
+    {"infob", &setup_values::infob, 1, write_rule::Flag},
+    {"vcm", &setup_values::vcm, 0, write_rule::Flag},
+    {"enc1", &setup_values::enc1, 1, write_rule::Flag},
+    {"enc2", &setup_values::enc2, 1, write_rule::Flag},
+    {"enc3", &setup_values::enc3, 1, write_rule::Flag},
+    {"enc4", &setup_values::enc4, 1, write_rule::Flag},
 };
 
 void clamp_below(int16_t& v, int16_t low) {
@@ -116,14 +115,14 @@ bool load_settings() {
     backdir = read_folder("backdir");
 
     // One read of the file serves every key.
-    const IniFile setup = IniFile::load(program_file(kSetupIni));
+    const ini_file setup = ini_file::load(program_file(kSetupIni));
     auto read = [&](const char* section, const char* key, int fallback) {
         std::string v = setup.get(section, key, std::to_string(fallback));
         if (v.size() > 254) v.resize(254);
         return int16_of(v);
     };
-    SetupSettings& s = setup_settings;
-    for (const SetupKey& k : kKeys) s.*k.field = read("setup", k.name, k.fallback);
+    setup_values& s = setup_settings;
+    for (const setup_key& k : kKeys) s.*k.field = read("setup", k.name, k.fallback);
     s.remtrunk = read("setup", "remtrunk", 1);
     s.val2 = read("cputune", "val2", 200);
     s.khz9 = s.smart = s.option2 = s.option7 = s.infob = 0;
@@ -137,7 +136,7 @@ bool load_settings() {
     clamp_below(s.backupdelay, 1);
     clamp_above(s.backupdelay, 99);
 
-    const IniFile com = IniFile::load(program_file(kComIni));
+    const ini_file com = ini_file::load(program_file(kComIni));
     com_settings.port = int16_of(com.get("com", "port", "1"));
     com_settings.baud = int32_of(com.get("com", "baud", "19200"));
     com_settings.usbc = int16_of(com.get("com", "usbc", "0"));
@@ -157,16 +156,16 @@ std::string bad_port_message(int port) {
 }
 
 bool save_setup_ini() {
-    SetupSettings& s = setup_settings;
+    setup_values& s = setup_settings;
     if (s.bandplan < 0) s.bandplan = 0;
     std::vector<std::string> lines{"[setup]"};
-    for (const SetupKey& k : kKeys) {
+    for (const setup_key& k : kKeys) {
         const int16_t v = s.*k.field;
         switch (k.write) {
-        case Write::Number: lines.push_back(std::string(k.name) + "=" + std::to_string(v)); break;
-        case Write::Flag: lines.push_back(std::string(k.name) + "=" + (v == 1 ? "1" : "0")); break;
-        case Write::Zero: lines.push_back(std::string(k.name) + "=0"); break;
-        case Write::Only012:
+        case write_rule::Number: lines.push_back(std::string(k.name) + "=" + std::to_string(v)); break;
+        case write_rule::Flag: lines.push_back(std::string(k.name) + "=" + (v == 1 ? "1" : "0")); break;
+        case write_rule::Zero: lines.push_back(std::string(k.name) + "=0"); break;
+        case write_rule::Only012:
             if (v >= 0 && v <= 2) lines.push_back(std::string(k.name) + "=" + std::to_string(v));
             break;
         }

@@ -4,7 +4,7 @@
 #include <string>
 
 // One int16 per key of setup.ini, named after its key ("9khz" is khz9).
-struct SetupSettings {
+struct setup_values {
     int16_t ffont, model, khz9, smart, round, zero, bandplan, savenames, cleartag, window, toolbar, helpbar,
         synctagsr, synctagst, remtags, copytags, shiftdir, confirm, delid, textra, loadlast, tabwidth, linkbank,
         option1, option2, option3, option4, option5, option6, option7, option8, option9, option10, option11,
@@ -14,14 +14,14 @@ struct SetupSettings {
     int16_t val2;      // [cputune]
 };
 
-struct ComSettings {
+struct com_port_settings {
     int16_t port;
     int32_t baud;
     int16_t usbc;
 };
 
-extern SetupSettings setup_settings;
-extern ComSettings com_settings;
+extern setup_values setup_settings;
+extern com_port_settings com_settings;
 
 inline constexpr const char* kSetupIni = "setup.ini";
 inline constexpr const char* kComIni = "com250.ini";

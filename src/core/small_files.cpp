@@ -49,7 +49,7 @@ std::string preset_step(const std::string& item) {
 }  // namespace
 
 void load_names_dat() {
-    auto file = ItemReader::open(data_file("names.dat"));
+    auto file = item_reader::open(data_file("names.dat"));
     if (!file) return;
     for (int n = 0; n <= 10 && !file->at_end(); ++n) {
         std::string tag = without_control_chars(file->read_line());
@@ -65,7 +65,7 @@ bool save_names_dat() {
 }
 
 void load_ttype_dat() {
-    auto file = ItemReader::open(data_file("TTYPE.dat"));
+    auto file = item_reader::open(data_file("TTYPE.dat"));
     if (!file) return;
     for (int bank = 0; bank <= 9 && !file->at_end(); ++bank) {
         const std::string item = file->read_item();
@@ -88,7 +88,7 @@ void load_defdata() {
         defdata_values[0][1] = 1;
         return;
     }
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file) return;
     for (int i = 0; i <= 10; ++i) {
         if (file->at_end()) return;
@@ -112,12 +112,12 @@ void load_bandplan_dat() {
     const std::string path = data_file("bandplan.dat");
     if (!file_exists(path)) {
         if (setup_settings.bandplan == 2) {
-            msg_box("Custum Bandplan bandplan.dat not found in working directory!", MsgButtons::Ok);
+            msg_box("Custum Bandplan bandplan.dat not found in working directory!", msg_buttons::Ok);
             setup_settings.bandplan = 0;
         }
         return;
     }
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file) return;
     for (int n = 0; n <= 49 && !file->at_end(); ++n) {
         const std::string line = file->read_line();
@@ -132,7 +132,7 @@ void load_bandplan_dat() {
 }
 
 void load_search_txt() {
-    auto file = ItemReader::open(data_file("SEARCH.TXT"));
+    auto file = item_reader::open(data_file("SEARCH.TXT"));
     if (!file) return;
     for (int i = 0; i < 3; ++i) {
         if (file->at_end()) return;

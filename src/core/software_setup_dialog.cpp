@@ -10,25 +10,28 @@
 
 namespace {
 
-using S = SetupSettings;
-
 // Each box with the setting it shows and sets; the last ones are never shown
 // but carry their settings through the same rule.
-struct FlagBox {
+struct flag_box {
     const char* name;
-    int16_t S::*setting;
+    int16_t setup_values::*setting;
 };
-constexpr FlagBox kBoxes[] = {
-    {"shiftdir", &S::shiftdir}, {"loadlast", &S::loadlast},   {"zero", &S::zero},
-    {"window", &S::window},     {"tabwidth", &S::tabwidth},   {"linkbank", &S::linkbank},
-    {"option3", &S::option3},   {"round", &S::round},         {"option11", &S::option11},
-    {"option12", &S::option12}, {"savenames", &S::savenames}, {"cleartag", &S::cleartag},
-    {"remtags", &S::remtags},   {"synctagsr", &S::synctagsr}, {"synctagst", &S::synctagst},
-    {"option9", &S::option9},   {"ffont", &S::ffont},         {"vstart", &S::vstart},
-    {"qview", &S::qview},       {"vpos", &S::vpos},           {"vcm", &S::vcm},
-    {"vcstat", &S::vcstat},     {"backena", &S::backena},     {"khz9", &S::khz9},
-    {"smart", &S::smart},       {"option2", &S::option2},     {"infob", &S::infob},
-    {"delid", &S::delid},       {"textra", &S::textra},
+constexpr flag_box kBoxes[] = {
+    {"shiftdir", &setup_values::shiftdir},   {"loadlast", &setup_values::loadlast},
+    {"zero", &setup_values::zero},           {"window", &setup_values::window},
+    {"tabwidth", &setup_values::tabwidth},   {"linkbank", &setup_values::linkbank},
+    {"option3", &setup_values::option3},     {"round", &setup_values::round},
+    {"option11", &setup_values::option11},   {"option12", &setup_values::option12},
+    {"savenames", &setup_values::savenames}, {"cleartag", &setup_values::cleartag},
+    {"remtags", &setup_values::remtags},     {"synctagsr", &setup_values::synctagsr},
+    {"synctagst", &setup_values::synctagst}, {"option9", &setup_values::option9},
+    {"ffont", &setup_values::ffont},         {"vstart", &setup_values::vstart},
+    {"qview", &setup_values::qview},         {"vpos", &setup_values::vpos},
+    {"vcm", &setup_values::vcm},             {"vcstat", &setup_values::vcstat},
+    {"backena", &setup_values::backena},     {"khz9", &setup_values::khz9},
+    {"smart", &setup_values::smart},         {"option2", &setup_values::option2},
+    {"infob", &setup_values::infob},         {"delid", &setup_values::delid},
+    {"textra", &setup_values::textra},
 };
 
 // The bandplan list shows the settings 0..3 in their order, then 5 and 4.
@@ -66,7 +69,7 @@ software_setup_dialog::software_setup_dialog(QWidget* parent)
     connect(ui->backupdelay, &QScrollBar::valueChanged, this, [this](int v) { show_unit(*ui, v); });
     if (setup_settings.backupdelay >= 1 && setup_settings.backupdelay <= 99)
         ui->backupdelay->setValue(setup_settings.backupdelay);
-    for (const FlagBox& box : kBoxes)
+    for (const flag_box& box : kBoxes)
         findChild<QCheckBox*>(box.name)->setChecked(setup_settings.*box.setting == 1);
 
     auto select = [](QComboBox* list, int entry) {
@@ -100,13 +103,13 @@ void software_setup_dialog::choose_folder(QLabel* label) {
 }
 
 void software_setup_dialog::ok() {
-    S& s = setup_settings;
+    setup_values& s = setup_settings;
     s.bandplan = static_cast<int16_t>(bandplan_of_entry(ui->bandplan->currentIndex()));
     s.align = static_cast<int16_t>(ui->align->currentIndex());
     // Rounding needs a bandplan.
     if (s.bandplan == 0) ui->round->setChecked(false);
     s.backupdelay = static_cast<int16_t>(std::trunc(val(ui->backupdelay_value->text().toStdString())));
-    for (const FlagBox& box : kBoxes) s.*box.setting = findChild<QCheckBox*>(box.name)->isChecked() ? 1 : 0;
+    for (const flag_box& box : kBoxes) s.*box.setting = findChild<QCheckBox*>(box.name)->isChecked() ? 1 : 0;
     s.model = static_cast<int16_t>(ui->model->currentIndex());
     s.enc1 = s.enc2 = s.enc3 = s.enc4 = 0;
     opendir = ui->opendir->text().toStdString();

@@ -44,7 +44,7 @@ bool startup_window::load_and_place() {
     const bool port_ok = load_settings();
     current_bank = 0;
     if (!port_ok) {
-        msg_box(bad_port_message(com_settings.port), MsgButtons::Ok);
+        msg_box(bad_port_message(com_settings.port), msg_buttons::Ok);
         return false;
     }
     app_title = kAppTitle;

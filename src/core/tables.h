@@ -13,7 +13,7 @@ inline constexpr int kSearchMirrorBank = 11;
 inline constexpr int kUserBandplanBank = 12;
 
 // Columns of a channel row in mem_table.
-enum MemCol : int {
+enum mem_column : int {
     kColNumber = 0,
     kColFreq = 1,
     kColTag = 2,

@@ -10,29 +10,29 @@
 
 namespace {
 
-struct Trial {
+struct baud_trial {
     int32_t baud;
     const char* answer;  // what the reply must hold at this rate
 };
-constexpr std::array<Trial, 3> kTrials = {{{4800, "UBC785"}, {9600, "UBC785"}, {19200, "UBC"}}};
+constexpr std::array<baud_trial, 3> kTrials = {{{4800, "UBC785"}, {9600, "UBC785"}, {19200, "UBC"}}};
 
 }  // namespace
 
-AutodetectResult autodetect_scanner() {
-    AutodetectResult result;
+autodetect_result autodetect_scanner() {
+    autodetect_result result;
     // The devices are looked up once: the ports keep their numbers throughout.
     const auto devices = com_devices();
     std::array<bool, kComPortCount + 1> usable{};
     for (int port = 1; port <= kComPortCount; ++port) {
-        ScannerPort probe;
+        scanner_port probe;
         usable[port] = probe.open_device(port, devices[port].path, 0) == 0;
-        if (!usable[port] && probe.open_failure_kind() == PortFailure::PermissionDenied)
+        if (!usable[port] && probe.open_failure_kind() == port_failure::PermissionDenied)
             result.refused.push_back(probe.open_failure());
     }
     for (int port = 1; port <= kComPortCount; ++port) {
         if (!usable[port]) continue;
-        for (const Trial& trial : kTrials) {
-            ScannerPort line;
+        for (const baud_trial& trial : kTrials) {
+            scanner_port line;
             if (line.open_device(port, devices[port].path, trial.baud) != 0) continue;
             line.send("SI");
             wait_secs(0.2f);

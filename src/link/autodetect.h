@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct AutodetectResult {
+struct autodetect_result {
     bool found = false;
     std::string device;      // of the port found
     std::string last_input;  // what the last trial read
@@ -14,4 +14,4 @@ struct AutodetectResult {
     std::vector<std::string> refused;
 };
 
-AutodetectResult autodetect_scanner();
+autodetect_result autodetect_scanner();

@@ -123,7 +123,7 @@ std::string read_query(int16_t code, int channel) {
 }
 
 int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vector<std::string>& log) {
-    const ChannelPlace at = channel_place(channel);
+    const table_place at = channel_place(channel);
     log.push_back("FD:" + std::to_string(code) + " " + std::to_string(at.bank) + " " + std::to_string(at.row) + " " +
                   std::string(reply));
     std::string* row[kMemCols];

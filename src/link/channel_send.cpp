@@ -13,7 +13,7 @@
 namespace {
 
 const std::string& cell(int column, int channel) {
-    const ChannelPlace at = channel_place(channel);
+    const table_place at = channel_place(channel);
     return mem_table[column][at.row][at.bank];
 }
 
@@ -67,7 +67,7 @@ std::string send_step_command(int step, int channel) {
 }
 
 std::string txlog_line(int channel, std::string_view command) {
-    const ChannelPlace at = channel_place(channel);
+    const table_place at = channel_place(channel);
     const std::string head = channel == 1000 ? "PM000t" : "PM" + channel_link_form(channel) + " ";
     return head + std::string(command) + " ts:" + std::to_string((channel - 1) % 100) +
            " chanid:" + std::to_string(channel) + " bank:" + std::to_string(at.bank) + " ch:" + std::to_string(at.row) +
@@ -75,7 +75,7 @@ std::string txlog_line(int channel, std::string_view command) {
 }
 
 std::string not_eight_digit_line(std::string_view where, int channel) {
-    const ChannelPlace at = channel_place(channel);
+    const table_place at = channel_place(channel);
     return "Error: NOT_8 " + std::string(where) + " txd:" + freq_link_digits(cell(kColFreq, channel)) +
            " bk:" + std::to_string(at.bank) + " ka:" + std::to_string(at.row);
 }

@@ -8,13 +8,13 @@
 
 #include <QPointer>
 
-DialogLink::DialogLink(QObject* parent) : QObject(parent) {}
+dialog_link::dialog_link(QObject* parent) : QObject(parent) {}
 
-void DialogLink::open() { port_.open_configured(); }
+void dialog_link::open() { port_.open_configured(); }
 
-bool DialogLink::opening(std::initializer_list<const char*> commands, float seconds) {
+bool dialog_link::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!port_.is_open()) return true;
-    QPointer<DialogLink> self(this);
+    QPointer<dialog_link> self(this);
     // A failed write ends the sequence; the dialog's first use tells it.
     if (pause(seconds))
         for (const char* command : commands) {
@@ -26,30 +26,30 @@ bool DialogLink::opening(std::initializer_list<const char*> commands, float seco
     return true;
 }
 
-bool DialogLink::ready() {
+bool dialog_link::ready() {
     if (port_.is_open()) return true;
     tell_port_failure();
     return false;
 }
 
-void DialogLink::tell_port_failure() {
+void dialog_link::tell_port_failure() {
     if (reported_) return;
     reported_ = true;
     msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" +
             (failed_ ? port_.write_failure() : port_.open_failure()));
 }
 
-void DialogLink::close() {
+void dialog_link::close() {
     closed_ = true;
     port_.close();
 }
 
-void DialogLink::work(const std::function<void()>& job, bool hourglass) {
+void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     if (working_ || closed_) return;
     working_ = true;
     refused_ = 0;
     if (hourglass) set_busy_pointer(true);
-    QPointer<DialogLink> self(this);
+    QPointer<dialog_link> self(this);
     job();
     if (hourglass) set_busy_pointer(false);
     if (!self) return;
@@ -61,10 +61,10 @@ void DialogLink::work(const std::function<void()>& job, bool hourglass) {
     }
     if (refused_ == 0) return;
     msg_box("The scanner refused " + std::to_string(refused_) + " of the commands sent (reply NG or ERR).",
-            MsgButtons::Ok, MsgIcon::Exclamation);
+            msg_buttons::Ok, msg_icon::Exclamation);
 }
 
-int DialogLink::send(std::string_view command) {
+int dialog_link::send(std::string_view command) {
     const int error = port_.send(command);
     if (error == kErrDeviceIo) {
         failed_ = true;
@@ -73,25 +73,25 @@ int DialogLink::send(std::string_view command) {
     return error;
 }
 
-bool DialogLink::pause(float seconds) {
+bool dialog_link::pause(float seconds) {
     if (failed_) return false;
-    QPointer<DialogLink> self(this);
+    QPointer<dialog_link> self(this);
     wait_secs(seconds);
     return self && !self->closed_;
 }
 
-std::string DialogLink::input() {
+std::string dialog_link::input() {
     std::string replies = port_.input();
     refused_ += count_refused(replies);
     return replies;
 }
 
-void DialogLink::discard_input() {
+void dialog_link::discard_input() {
     input();
     port_.discard_input();
 }
 
-void LinkDialog::done(int result) {
+void link_dialog::done(int result) {
     link.close();
     QDialog::done(result);
 }

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-class DialogLink : public QObject {
+class dialog_link : public QObject {
     Q_OBJECT
 public:
-    explicit DialogLink(QObject* parent = nullptr);
+    explicit dialog_link(QObject* parent = nullptr);
 
     // Opens the configured port; one that cannot be opened stays closed
     // without a word until the dialog asks for it (ready()).
@@ -62,7 +62,7 @@ private:
     // Why the port does not work, told once per dialog.
     void tell_port_failure();
 
-    ScannerPort port_;
+    scanner_port port_;
     bool failed_ = false;  // a write failed
     bool reported_ = false;
     bool closed_ = false;
@@ -70,9 +70,9 @@ private:
     int refused_ = 0;
 };
 
-// A dialog that talks to the scanner through a DialogLink of its own, which
+// A dialog that talks to the scanner through a dialog_link of its own, which
 // closes with the dialog whichever way the dialog closes.
-class LinkDialog : public QDialog {
+class link_dialog : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
@@ -87,8 +87,8 @@ public:
     static void run(QWidget* parent) {
         if (running_) return;
         running_ = true;
-        struct Done {
-            ~Done() { running_ = false; }
+        struct running_reset {
+            ~running_reset() { running_ = false; }
         } done;
         Dialog dialog(parent);
         dialog.load();
@@ -98,7 +98,7 @@ public:
 protected:
     void done(int result) override;
 
-    DialogLink link;
+    dialog_link link;
 
 private:
     static inline bool running_ = false;

@@ -4,7 +4,7 @@
 #include "link/scanner_port.h"
 
 bool direct_tune(int channel) {
-    ScannerPort port;
+    scanner_port port;
     if (port.open_configured() != 0) return false;
     const bool sent = port.send(select_channel_command(channel)) == 0;
     port.close();

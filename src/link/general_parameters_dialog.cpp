@@ -23,9 +23,9 @@ const char* kResetWarning =
 }  // namespace
 
 general_parameters_dialog::general_parameters_dialog(QWidget* parent)
-    : LinkDialog(parent), ui(std::make_unique<Ui::general_parameters_dialog>()) {
+    : link_dialog(parent), ui(std::make_unique<Ui::general_parameters_dialog>()) {
     ui->setupUi(this);
-    for (const GeneralItem& item : general_items())
+    for (const general_item& item : general_items())
         item_lists[item.combo] = findChild<QComboBox*>(QString("Combo1_%1").arg(item.combo));
     for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i] = findChild<QLineEdit*>(QString("Text2_%1").arg(i));
     filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
@@ -41,7 +41,7 @@ void general_parameters_dialog::load() {
     setWindowTitle("UBC785 General parameters");
     ui->Command4->setText("Reset UBC785");
     for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i]->setText(from_cp1252(fips_codes[i]));
-    for (const GeneralItem& item : general_items()) {
+    for (const general_item& item : general_items()) {
         QComboBox* list = item_lists[item.combo];
         list->clear();
         for (std::string_view entry : item.entries) list->addItem(QString::fromLatin1(entry.data(), entry.size()));
@@ -90,7 +90,7 @@ std::optional<std::string> general_parameters_dialog::read_fips(int slot) {
 
 void general_parameters_dialog::read_from_scanner() {
     if (!link.ready()) return;
-    for (const GeneralItem& item : general_items()) {
+    for (const general_item& item : general_items()) {
         const auto screen = read_menu_screen(kSystemMenu, item.menu_item);
         if (!screen) return;
         if (const auto entry = chosen_entry(item, *screen)) item_lists[item.combo]->setCurrentIndex(*entry);
@@ -111,7 +111,7 @@ void general_parameters_dialog::read_from_scanner() {
 
 void general_parameters_dialog::send_to_scanner() {
     if (!link.ready()) return;
-    for (const GeneralItem& item : general_items()) {
+    for (const general_item& item : general_items()) {
         if (!item.sent) continue;
         if (!set_menu_option(kSystemMenu, item.menu_item, item_lists[item.combo]->currentIndex() + 1)) return;
     }
@@ -138,7 +138,7 @@ void general_parameters_dialog::reset_scanner() {
     if (link.working()) return;  // a confirmed reset must not be dropped behind a read
     const bool typed = ui->Text1->text() == "RESET";
     QPointer<general_parameters_dialog> self(this);
-    const bool confirmed = typed && msg_box(kResetWarning, MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
+    const bool confirmed = typed && msg_box(kResetWarning, msg_buttons::YesNo, msg_icon::Critical) == msg_result::Yes;
     if (!self || link.closed()) return;
     ui->Text1->clear();
     if (!confirmed) return;

@@ -17,7 +17,7 @@ namespace Ui {
 class general_parameters_dialog;
 }
 
-class general_parameters_dialog : public LinkDialog {
+class general_parameters_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit general_parameters_dialog(QWidget* parent = nullptr);
@@ -42,7 +42,7 @@ private:
     void send_fips();
 
     std::unique_ptr<Ui::general_parameters_dialog> ui;
-    std::array<QComboBox*, 13> item_lists{};  // "Combo1_N" by GeneralItem::combo; 0..3, 5, 6, 11, 12 exist
+    std::array<QComboBox*, 13> item_lists{};  // "Combo1_N" by general_item::combo; 0..3, 5, 6, 11, 12 exist
     std::array<QLineEdit*, 15> fips_boxes{};  // "Text2_N": the codes of slots 1..15
     // Every FIPS slot came back from the scanner in this window: its codes
     // may be sent back.

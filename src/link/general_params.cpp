@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-const std::vector<GeneralItem>& general_items() {
-    static const std::vector<GeneralItem> items = {
+const std::vector<general_item>& general_items() {
+    static const std::vector<general_item> items = {
         {0, 1, {"High", "Medium", "Off"}, {" 1:HIGH", " 2:MEDIUM", " 3:OFF"}, true},
         {1, 2, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
         {2, 3, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
@@ -28,7 +28,7 @@ std::vector<std::string> general_set_keys(int menu, int menu_item, int v) {
     return {"KEY07", "KEY11", option_key(menu), option_key(menu_item), option_key(v)};
 }
 
-std::optional<int> chosen_entry(const GeneralItem& item, std::string_view screen) {
+std::optional<int> chosen_entry(const general_item& item, std::string_view screen) {
     const auto i = marked_option(screen, item.options);
     return i ? std::optional<int>(static_cast<int>(*i)) : std::nullopt;
 }

@@ -13,7 +13,7 @@ inline constexpr int kFipsSlots = 15;
 
 // One parameter: its list Combo1(combo), its item digit in menu 3, the list's
 // entries and the option text the display shows for each entry.
-struct GeneralItem {
+struct general_item {
     int combo;
     int menu_item;
     std::vector<std::string_view> entries;
@@ -22,7 +22,7 @@ struct GeneralItem {
 };
 
 // In the order they are read and sent: items 1, 2, 3, 4, 7, 8, 0, 6.
-const std::vector<GeneralItem>& general_items();
+const std::vector<general_item>& general_items();
 
 // The keys to an item's screen: "MA001", "KEY11", "KEY02 " + menu,
 // "KEY02 " + item.
@@ -33,7 +33,7 @@ std::vector<std::string> general_set_keys(int menu, int menu_item, int v);
 
 // The entry of the item whose option the screen marks chosen; nullopt when
 // none of its options is marked.
-std::optional<int> chosen_entry(const GeneralItem& item, std::string_view screen);
+std::optional<int> chosen_entry(const general_item& item, std::string_view screen);
 
 // The code in a reply to "FP nn": the six characters that begin eight after
 // "FIPS", "------" (an empty slot) as "--"; nullopt without "FIPS".

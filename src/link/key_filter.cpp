@@ -11,9 +11,9 @@
 #include <algorithm>
 
 namespace {
-class KeyFilter : public QObject {
+class key_filter : public QObject {
 public:
-    KeyFilter(QWidget* box, std::function<bool(char16_t)> accept) : QObject(box), accept_(std::move(accept)) {}
+    key_filter(QWidget* box, std::function<bool(char16_t)> accept) : QObject(box), accept_(std::move(accept)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -32,9 +32,9 @@ private:
 };
 
 // Runs on every change of the box's text, typed, pasted or set.
-class CleaningValidator : public QValidator {
+class cleaning_validator : public QValidator {
 public:
-    CleaningValidator(QLineEdit* box, std::function<bool(char16_t)> accept, int max_length)
+    cleaning_validator(QLineEdit* box, std::function<bool(char16_t)> accept, int max_length)
         : QValidator(box), accept_(std::move(accept)), max_length_(max_length) {}
 
     State validate(QString& input, int& pos) const override {
@@ -62,12 +62,12 @@ private:
 }  // namespace
 
 void filter_keys(QWidget* box, std::function<bool(char16_t typed)> accept) {
-    box->installEventFilter(new KeyFilter(box, std::move(accept)));
+    box->installEventFilter(new key_filter(box, std::move(accept)));
 }
 
 void filter_text(QLineEdit* box, std::function<bool(char16_t typed)> accept) {
     filter_keys(box, accept);
     const int max_length = box->maxLength();
-    box->setValidator(new CleaningValidator(box, std::move(accept), max_length));
+    box->setValidator(new cleaning_validator(box, std::move(accept), max_length));
     box->setMaxLength(32767);  // Qt's "no limit": the validator holds the box's own
 }

@@ -12,17 +12,17 @@ int port_error_number(QSerialPort::SerialPortError error) {
     }
 }
 
-std::string port_failure_text(int port, const std::string& device, PortFailure why, const std::string& system_text,
+std::string port_failure_text(int port, const std::string& device, port_failure why, const std::string& system_text,
                               const std::string& group) {
     const std::string com = "COM" + std::to_string(port);
-    if (why == PortFailure::NoDevice) return com + ": no serial device is connected for this port.";
+    if (why == port_failure::NoDevice) return com + ": no serial device is connected for this port.";
     const std::string head = com + " (" + device + "): ";
     switch (why) {
-    case PortFailure::Missing: return head + "the device is not there. Check that the cable is plugged in.";
-    case PortFailure::PermissionDenied:
+    case port_failure::Missing: return head + "the device is not there. Check that the cable is plugged in.";
+    case port_failure::PermissionDenied:
         return head + "permission denied. Your user must be in the " + group + " group to use serial ports: run "
                "\"sudo adduser $USER " + group + "\", then log out and log in again.";
-    case PortFailure::InUse: return head + "the port is in use by another program or window.";
+    case port_failure::InUse: return head + "the port is in use by another program or window.";
     default: return head + system_text;
     }
 }

@@ -12,7 +12,7 @@ inline constexpr int kErrDeviceIo = 8020;         // reading or writing failed
 int port_error_number(QSerialPort::SerialPortError error);
 
 // Why a port could not be opened, as the user can act on it.
-enum class PortFailure {
+enum class port_failure {
     NoDevice,          // the COM number stands for no device
     Missing,           // its device is not there
     PermissionDenied,  // the user may not use the device
@@ -23,7 +23,7 @@ enum class PortFailure {
 // One line that names the port, its device and the reason: "COM3
 // (/dev/ttyUSB0): permission denied. ..." A refused permission says what to do
 // about it; group is the device's group ("dialout" on Debian and Ubuntu).
-std::string port_failure_text(int port, const std::string& device, PortFailure why,
+std::string port_failure_text(int port, const std::string& device, port_failure why,
                               const std::string& system_text = "", const std::string& group = "dialout");
 
 // Shown by the read/send window when its port cannot be opened.

@@ -65,12 +65,12 @@ void fit_limit_text(QLineEdit* box) {
 
 }  // namespace
 
-range_editor::range_editor(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::range_editor>()) {
+range_editor::range_editor(QWidget* parent) : link_dialog(parent), ui(std::make_unique<Ui::range_editor>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     for (int i = 0; i < kRanges; ++i) {
         const QString n = QString::number(i);
-        Row& row = rows_[i];
+        range_controls& row = rows_[i];
         row = {findChild<QLineEdit*>("Text1_" + n), findChild<QLineEdit*>("Text2_" + n),
                findChild<QLineEdit*>("Text3_" + n), findChild<QComboBox*>("Combo1_" + n),
                findChild<QComboBox*>("Combo2_" + n), findChild<QComboBox*>("Combo3_" + n)};
@@ -102,7 +102,7 @@ void range_editor::load() {
     center_on_screen(this);
     stop_waiting = 0;
     load_search_txt();
-    for (const Row& row : rows_) {
+    for (const range_controls& row : rows_) {
         for (int r = 1; r <= 200; ++r)
             if (is_preset(r)) row.preset->addItem(from_cp1252(preset_entry(r)), r);
         row.preset->setCurrentIndex(-1);
@@ -119,7 +119,7 @@ void range_editor::load() {
 
 void range_editor::show_ranges() {
     for (int i = 0; i < kRanges; ++i) {
-        const Row& row = rows_[i];
+        const range_controls& row = rows_[i];
         row.start->setText(from_cp1252(edit_ranges[0][i]));
         row.end->setText(from_cp1252(edit_ranges[1][i]));
         row.tag->setText(from_cp1252(edit_ranges[4][i]));
@@ -134,7 +134,7 @@ void range_editor::show_ranges() {
 
 void range_editor::validate_ranges() {
     for (int i = 0; i < kRanges; ++i) {
-        const Row& row = rows_[i];
+        const range_controls& row = rows_[i];
         const auto [start, end] = validated_limits(to_cp1252(row.start->text()), to_cp1252(row.end->text()));
         row.start->setText(QString::fromStdString(start));
         row.end->setText(QString::fromStdString(end));
@@ -169,7 +169,7 @@ void range_editor::clear_ranges() {
 }
 
 void range_editor::choose_preset(int range, int entry) {
-    const Row& row = rows_[range];
+    const range_controls& row = rows_[range];
     const int r = row.preset->itemData(entry).toInt();
     if (r < 1) return;
     row.start->setText(from_cp1252(search_presets[0][r]));

@@ -20,7 +20,7 @@ namespace Ui {
 class range_editor;
 }
 
-class range_editor : public LinkDialog {
+class range_editor : public link_dialog {
     Q_OBJECT
 public:
     explicit range_editor(QWidget* parent = nullptr);
@@ -31,7 +31,7 @@ public:
     void load();
 
 private:
-    struct Row {
+    struct range_controls {
         QLineEdit* start;  // Text1
         QLineEdit* end;    // Text2
         QLineEdit* tag;    // Text3
@@ -67,7 +67,7 @@ private:
     void progress(int value);
 
     std::unique_ptr<Ui::range_editor> ui;
-    std::array<Row, 10> rows_{};
+    std::array<range_controls, 10> rows_{};
     // The working copy of search_ranges fields 0..4: [field][range].
     std::string edit_ranges[5][10];
     int16_t scanner_found = 0;

@@ -16,24 +16,24 @@ namespace {
 constexpr int kWriteWaitMs = 1000;
 }
 
-ScannerPort::ScannerPort(QObject* parent) : QObject(parent) {
+scanner_port::scanner_port(QObject* parent) : QObject(parent) {
     connect(&serial_, &QSerialPort::readyRead, this, [this] {
         if (threshold_ == 1) queue_received();
     });
 }
 
-ScannerPort::~ScannerPort() { close(); }
+scanner_port::~scanner_port() { close(); }
 
-int ScannerPort::open(int port, int32_t baud) { return open_device(port, com_device_path(port), baud); }
+int scanner_port::open(int port, int32_t baud) { return open_device(port, com_device_path(port), baud); }
 
-int ScannerPort::open_device(int port, const std::string& device, int32_t baud) {
+int scanner_port::open_device(int port, const std::string& device, int32_t baud) {
     if (serial_.isOpen()) {
-        failure_kind_ = PortFailure::InUse;
+        failure_kind_ = port_failure::InUse;
         open_failure_ = port_failure_text(port, device, failure_kind_);
         return kErrPortAlreadyOpen;
     }
     if (device.empty()) {
-        failure_kind_ = PortFailure::NoDevice;
+        failure_kind_ = port_failure::NoDevice;
         open_failure_ = port_failure_text(port, device, failure_kind_);
         return kErrDeviceUnavailable;
     }
@@ -62,34 +62,34 @@ int ScannerPort::open_device(int port, const std::string& device, int32_t baud) 
 
 // Qt reports a device it may not open and one that is locked alike; the
 // system tells them apart.
-void ScannerPort::note_failure(int port, const std::string& device) {
+void scanner_port::note_failure(int port, const std::string& device) {
     std::string group_name = "dialout";
     switch (serial_.error()) {
-    case QSerialPort::DeviceNotFoundError: failure_kind_ = PortFailure::Missing; break;
+    case QSerialPort::DeviceNotFoundError: failure_kind_ = port_failure::Missing; break;
     case QSerialPort::PermissionError:
-        failure_kind_ = ::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES ? PortFailure::PermissionDenied
-                                                                                       : PortFailure::InUse;
+        failure_kind_ = ::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES ? port_failure::PermissionDenied
+                                                                                       : port_failure::InUse;
         if (struct stat st{}; ::stat(device.c_str(), &st) == 0)
             if (const struct group* g = ::getgrgid(st.st_gid); g && st.st_gid != 0) group_name = g->gr_name;
         break;
-    case QSerialPort::OpenError: failure_kind_ = PortFailure::InUse; break;
-    default: failure_kind_ = PortFailure::Other; break;
+    case QSerialPort::OpenError: failure_kind_ = port_failure::InUse; break;
+    default: failure_kind_ = port_failure::Other; break;
     }
     open_failure_ = port_failure_text(port, device, failure_kind_, serial_.errorString().toStdString(), group_name);
 }
 
 // A device that went away (a USB cable pulled) is told as missing, anything
 // else by the system's words.
-void ScannerPort::note_write_failure() {
-    const PortFailure why = ::access(device_.c_str(), F_OK) != 0 ? PortFailure::Missing : PortFailure::Other;
+void scanner_port::note_write_failure() {
+    const port_failure why = ::access(device_.c_str(), F_OK) != 0 ? port_failure::Missing : port_failure::Other;
     write_failure_ = port_failure_text(port_, device_, why, serial_.errorString().toStdString());
 }
 
-int ScannerPort::open_configured() { return open(com_settings.port, com_settings.baud); }
+int scanner_port::open_configured() { return open(com_settings.port, com_settings.baud); }
 
-bool ScannerPort::is_open() const { return serial_.isOpen(); }
+bool scanner_port::is_open() const { return serial_.isOpen(); }
 
-void ScannerPort::close() {
+void scanner_port::close() {
     if (!serial_.isOpen()) return;
     if (serial_.bytesToWrite() > 0) serial_.waitForBytesWritten(kWriteWaitMs);
     // A COM port keeps its settings when it is closed; Qt puts back the ones
@@ -104,11 +104,11 @@ void ScannerPort::close() {
     if (held >= 0) ::close(held);
 }
 
-int ScannerPort::send(std::string_view command) { return write_line(frame_command(command)); }
+int scanner_port::send(std::string_view command) { return write_line(frame_command(command)); }
 
-int ScannerPort::send_cr(std::string_view command) { return write_line(frame_command(command, "\r")); }
+int scanner_port::send_cr(std::string_view command) { return write_line(frame_command(command, "\r")); }
 
-int ScannerPort::write_line(const std::string& bytes) {
+int scanner_port::write_line(const std::string& bytes) {
     if (!serial_.isOpen()) return kErrPortNotOpen;
     bool written = serial_.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
     while (written && serial_.bytesToWrite() > 0) written = serial_.waitForBytesWritten(kWriteWaitMs);
@@ -117,7 +117,7 @@ int ScannerPort::write_line(const std::string& bytes) {
     return kErrDeviceIo;
 }
 
-std::string ScannerPort::input() {
+std::string scanner_port::input() {
     if (!serial_.isOpen()) return "";
     serial_.waitForReadyRead(0);  // take in what the driver holds
     serial_.clearError();         // a poll that found nothing is no error
@@ -125,32 +125,32 @@ std::string ScannerPort::input() {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-void ScannerPort::discard_input() {
+void scanner_port::discard_input() {
     if (!serial_.isOpen()) return;
     input();
     serial_.clear(QSerialPort::Input);
 }
 
-bool ScannerPort::wait_for_input(int ms) {
+bool scanner_port::wait_for_input(int ms) {
     if (!serial_.isOpen()) return false;
     const bool came = serial_.waitForReadyRead(ms);
     serial_.clearError();
     return came;
 }
 
-bool ScannerPort::has_input() {
+bool scanner_port::has_input() {
     if (!serial_.isOpen()) return false;
     serial_.waitForReadyRead(0);
     serial_.clearError();
     return serial_.bytesAvailable() > 0;
 }
 
-void ScannerPort::set_threshold(int threshold) {
+void scanner_port::set_threshold(int threshold) {
     threshold_ = threshold;
     if (threshold_ == 1 && serial_.isOpen() && serial_.bytesAvailable() > 0) queue_received();
 }
 
-void ScannerPort::queue_received() {
+void scanner_port::queue_received() {
     if (event_queued_) return;
     event_queued_ = true;
     QMetaObject::invokeMethod(

@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-class ScannerPort : public QObject {
+class scanner_port : public QObject {
     Q_OBJECT
 public:
-    explicit ScannerPort(QObject* parent = nullptr);
-    ~ScannerPort() override;
+    explicit scanner_port(QObject* parent = nullptr);
+    ~scanner_port() override;
 
     // Opens COM port (its device: com_device_path) with the settings string
     // of baud, throws away pending input, threshold 0. 0, or the port error
@@ -31,7 +31,7 @@ public:
     // Why the last open failed, naming the port and its device; "" after one
     // that worked.
     const std::string& open_failure() const { return open_failure_; }
-    PortFailure open_failure_kind() const { return failure_kind_; }
+    port_failure open_failure_kind() const { return failure_kind_; }
     // Why the last write failed (the cable pulled, the device gone), naming
     // the port and its device; "" while writes work.
     const std::string& write_failure() const { return write_failure_; }
@@ -70,7 +70,7 @@ private:
 
     QSerialPort serial_;
     std::string open_failure_;
-    PortFailure failure_kind_ = PortFailure::Other;
+    port_failure failure_kind_ = port_failure::Other;
     std::string write_failure_;
     int port_ = 0;        // of the open port
     std::string device_;  // of the open port

@@ -123,7 +123,7 @@ void serial_setup_dialog::store() {
     const std::string path = program_file(kComIni);
     if (!write_text_lines(path, lines))
         msg_box(to_cp1252(QString::fromStdString(path + " could not be written: " + last_write_error())),
-                MsgButtons::Ok, MsgIcon::Critical);
+                msg_buttons::Ok, msg_icon::Critical);
     accept();
 }
 
@@ -133,7 +133,7 @@ void serial_setup_dialog::autodetect() {
     // Nothing else in the dialog while the ports are tried.
     setEnabled(false);
     QPointer<serial_setup_dialog> self(this);
-    const AutodetectResult result = autodetect_scanner();
+    const autodetect_result result = autodetect_scanner();
     set_busy_pointer(false);
     if (!self) return;
     setEnabled(true);

@@ -64,7 +64,7 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
         connect(send_step_timers[i], &QTimer::timeout, this, [this, i] { send_step(static_cast<int>(i)); });
     }
 
-    connect(&port, &ScannerPort::received, this, &transfer_window::on_received);
+    connect(&port, &scanner_port::received, this, &transfer_window::on_received);
     connect(watchdog_timer, &QTimer::timeout, this, &transfer_window::watchdog);
     connect(finish_timer, &QTimer::timeout, this, &transfer_window::finish);
     connect(name_tick_timer, &QTimer::timeout, this, &transfer_window::name_tick);
@@ -106,14 +106,14 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
 
 transfer_window::~transfer_window() { unload(); }
 
-bool transfer_window::run(QWidget* parent, Mode mode) {
+bool transfer_window::run(QWidget* parent, transfer_mode mode) {
     // The load pauses with the main window still live: a second F5 or F6
     // meanwhile would open a second window on the port the first one holds.
     static bool running = false;
     if (running) return false;
     running = true;
-    struct Done {
-        ~Done() { running = false; }
+    struct running_reset {
+        ~running_reset() { running = false; }
     } done;
     transfer_window window(parent);
     window.load();
@@ -162,8 +162,8 @@ void transfer_window::load() {
     write_text_lines(program_file("version.ini"), {scanner_version});
 }
 
-void transfer_window::set_mode(Mode mode) {
-    const bool read = mode == Mode::Read;
+void transfer_window::set_mode(transfer_mode mode) {
+    const bool read = mode == transfer_mode::Read;
     ui->command1->setEnabled(read);
     ui->Command20->setEnabled(!read);
     ui->Check3D5->setVisible(read);
@@ -350,7 +350,7 @@ void transfer_window::watchdog() {
     if (retry_count >= kRetryLimit) {
         QPointer<transfer_window> self(this);
         msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.",
-                MsgButtons::Ok, MsgIcon::None, "Error");
+                msg_buttons::Ok, msg_icon::None, "Error");
         if (!self) return;
         port.close();
         stop_transfer();
@@ -427,8 +427,8 @@ int16_t transfer_window::check_scanner() {
         if (!error) error = e;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), MsgButtons::Ok,
-                unavailable ? MsgIcon::Critical : MsgIcon::None);
+        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), msg_buttons::Ok,
+                unavailable ? msg_icon::Critical : msg_icon::None);
     }
     return found;
 }
@@ -442,12 +442,12 @@ void transfer_window::press(void (transfer_window::*work)()) {
 }
 
 bool transfer_window::scanner_answers(const char* not_found) {
-    const Run run = this_run();
+    const run_check run = this_run();
     scanner_found = 1;
     scanner_found = check_scanner();
     if (!run.on()) return false;
     if (scanner_found == 1) return true;
-    msg_box(not_found, MsgButtons::Ok, MsgIcon::Critical);
+    msg_box(not_found, msg_buttons::Ok, msg_icon::Critical);
     return false;
 }
 
@@ -457,14 +457,14 @@ void transfer_window::finish() {
     finish_timer->stop();
     read_log.close();
     port.set_threshold(0);
-    const Run run = this_run();
+    const run_check run = this_run();
     if (!read_mode() && setup_settings.synctagst == 1) send_bank_level_data();
     if (!run.on()) return;
     discard_input();
     if (counting_errors_ && send_errors_ > 0) {
         write_log(send_log, error_summary());
         send_log.close();
-        msg_box(error_summary(), MsgButtons::Ok, MsgIcon::Exclamation);
+        msg_box(error_summary(), msg_buttons::Ok, msg_icon::Exclamation);
         if (!run.on()) return;
     }
     counting_errors_ = false;

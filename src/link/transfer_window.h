@@ -27,7 +27,7 @@ class transfer_window;
 class transfer_window : public QDialog {
     Q_OBJECT
 public:
-    enum class Mode { Read, Send };
+    enum class transfer_mode { Read, Send };
 
     explicit transfer_window(QWidget* parent = nullptr);
     ~transfer_window() override;
@@ -35,14 +35,14 @@ public:
     // What the main window does for Read Data and Send Data: load the window,
     // set its mode and show it modally. True when a read began to write the
     // tables (a window closed unused changed nothing).
-    static bool run(QWidget* parent, Mode mode);
+    static bool run(QWidget* parent, transfer_mode mode);
     bool read_ran() const { return read_ran_; }
 
     // The load: the port, the start-up commands and the identification
     // (scanner_version, version.ini), the delay controls and step timers.
     void load();
     // Caption, start buttons and "Merge Data", as the main window sets them.
-    void set_mode(Mode mode);
+    void set_mode(transfer_mode mode);
     bool read_mode() const;
 
     // The options, "&Delete Bank" disabled while a transfer runs.
@@ -91,12 +91,12 @@ private:
 
     // Checks made after anything that runs events (a pause, a message box):
     // the window still exists, is open and no STOP came meanwhile.
-    struct Run {
+    struct run_check {
         QPointer<transfer_window> self;
         unsigned run;
         bool on() const { return self && !self->closed_ && self->run_ == run; }
     };
-    Run this_run() { return {this, run_}; }
+    run_check this_run() { return {this, run_}; }
 
     // Commands of the transfers go out here, so a refused one can be told.
     void send(const std::string& command);
@@ -150,7 +150,7 @@ private:
     bool set_range_item(int range, int item, int value);
 
     std::unique_ptr<Ui::transfer_window> ui;
-    ScannerPort port;
+    scanner_port port;
 
     QTimer* watchdog_timer;      // "Timer1": watchdog of the channel chains
     QTimer* finish_timer;        // "Timer3": the bank-level data, then the close

@@ -42,7 +42,7 @@ void transfer_window::start_channel_read() {
         last_read_single_bank = 1;
         ui->Text3->setText("Reading priority channel");
         port.send(priority_query(bank));
-        const Run run = this_run();
+        const run_check run = this_run();
         if (!pause(0.1f)) return;
         if (const auto channel = priority_of_reply(port.input(), bank)) priority_channels[bank] = *channel;
         if (!run.on()) return;

@@ -18,7 +18,7 @@ void transfer_window::read_search_ranges() {
     reply_buf.clear();
     lock_options();
     ui->Text3->setText("Read search data");
-    const Run run = this_run();
+    const run_check run = this_run();
     for (const char* head : {"LL", "LU"}) {
         const int field = head[1] == 'L' ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
@@ -79,7 +79,7 @@ bool transfer_window::set_range_item(int range, int item, int value) {
 
 void transfer_window::send_search_ranges() {
     lock_options();
-    const Run run = this_run();
+    const run_check run = this_run();
     const auto limits = [&](const char* head, int field) {
         for (int i = 0; i < 10; ++i) {
             send(limit_command(head, search_ranges[field][i], i));

@@ -61,18 +61,18 @@ void transfer_window::start_send() {
         range_to = end;
     }
     if (range_to < range_from) std::swap(range_from, range_to);
-    const Run run = this_run();
+    const run_check run = this_run();
     if (setup_settings.expert != 1) {
         const std::string text = "Please confirm data upload.\r\nChannels: " + std::to_string(range_from + 1) + " / " +
                                  std::to_string(range_to) + "\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
     }
     if (option == 0 && last_read_single_bank == 1) {
         QApplication::beep();
         const std::string text =
             "WARNING: Please re-confirm data upload.\r\nYou previously downloaded 1 bank and now you want to upload all "
             "banks.\r\nAll remaining channels will be cleared!\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
         last_read_single_bank = 0;
     }
     if (!port.is_open()) port.open_configured();
@@ -128,7 +128,7 @@ void transfer_window::send_step(int step) {
     reply_mode = static_cast<int16_t>(kSendFirstCode + step + 1);
     switch_on(watchdog_timer);
     if (step == 1) {
-        const ChannelPlace at = channel_place(cur_channel);
+        const table_place at = channel_place(cur_channel);
         if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][at.row][at.bank]))
             write_log(send_log, not_eight_digit_line("timer 4", cur_channel));
     }
@@ -165,11 +165,11 @@ void transfer_window::delete_bank() {
     }
     const int first = 100 * bank + 1;
     const int last = first + 99;
-    const Run run = this_run();
+    const run_check run = this_run();
     if (setup_settings.expert != 1) {
         const std::string text = "You selected to delete all data in bank " + std::to_string(bank + 1) + ".\r\n" +
                                  std::to_string(first) + " / " + std::to_string(last) + "\r\nAre you sure?";
-        if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes || !run.on()) return;
+        if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes || !run.on()) return;
     }
     lock_options();
     port.set_threshold(0);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kLastRow = 100;
 using channel = std::array<std::string, kColStep + 1>;  // columns 1..12 used
 
-void sort_rows(int bank, int first, int last, SortOrder order) {
+void sort_rows(int bank, int first, int last, sort_order order) {
     const int n = last - first;
     if (n < 0) return;
     std::vector<channel> entries(static_cast<std::size_t>(n + 1));
@@ -27,7 +27,7 @@ void sort_rows(int bank, int first, int last, SortOrder order) {
     for (int pass = 1; pass <= n; ++pass) {
         progress_show(static_cast<int16_t>(pass * 100 / n));
         for (int i = 0; i <= n - pass; ++i) {
-            const bool swap = order == SortOrder::Ascending ? freq(i + 1) < freq(i) : freq(i + 1) > freq(i);
+            const bool swap = order == sort_order::Ascending ? freq(i + 1) < freq(i) : freq(i + 1) > freq(i);
             if (swap) std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(i + 1)]);
         }
     }
@@ -50,7 +50,7 @@ void sort_rows(int bank, int first, int last, SortOrder order) {
 }
 }  // namespace
 
-void sort_selected_rows(int bank, int row, int row_sel, SortOrder order) {
+void sort_selected_rows(int bank, int row, int row_sel, sort_order order) {
     if (row == row_sel) {
         row = 1;
         row_sel = kLastRow;

@@ -77,23 +77,23 @@ std::vector<std::string> export_search_csv() {
     return lines;
 }
 
-std::vector<std::string> export_lines(ExportChoice choice, int bank) {
+std::vector<std::string> export_lines(export_choice choice, int bank) {
     std::vector<std::string> lines;
     switch (choice) {
-    case ExportChoice::CurrentBank:
+    case export_choice::CurrentBank:
         lines.push_back(kChannelCsvHeading);
         append(lines, export_bank_csv(bank));
         break;
-    case ExportChoice::AllBanks:
+    case export_choice::AllBanks:
         lines.push_back(kChannelCsvHeading);
         for (int b = 0; b < 10; ++b) append(lines, export_bank_csv(b));
         break;
-    case ExportChoice::SearchRanges: lines = export_search_csv(); break;
-    case ExportChoice::IdsCurrentBank:
+    case export_choice::SearchRanges: lines = export_search_csv(); break;
+    case export_choice::IdsCurrentBank:
         lines.push_back(kIdCsvHeading);
         append(lines, export_ids_csv(bank));
         break;
-    case ExportChoice::IdsAllBanks:
+    case export_choice::IdsAllBanks:
         lines.push_back(kIdCsvHeading);
         for (int b = 0; b < 10; ++b) append(lines, export_ids_csv(b));
         break;

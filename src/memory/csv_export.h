@@ -6,7 +6,7 @@
 #include <vector>
 
 // The options of the export dialog, in the order it shows them.
-enum class ExportChoice { CurrentBank, AllBanks, SearchRanges, IdsCurrentBank, IdsAllBanks };
+enum class export_choice { CurrentBank, AllBanks, SearchRanges, IdsCurrentBank, IdsAllBanks };
 
 inline constexpr const char* kChannelCsvHeading =
     "Bank,Channel,Frequency,Tag,Trunk,Delay Time,Record,Beep Alert,PL/DPL,Lockout,Attenuator,Mode,Step";
@@ -21,7 +21,7 @@ std::vector<std::string> export_ids_csv(int bank);
 std::vector<std::string> export_search_csv();
 
 // The whole file for a choice; bank is the bank on show.
-std::vector<std::string> export_lines(ExportChoice choice, int bank);
+std::vector<std::string> export_lines(export_choice choice, int bank);
 
 // The chosen name with ".CSV" added unless it holds ".csv" in any case.
 std::string csv_file_name(const std::string& chosen);

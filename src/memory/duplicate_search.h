@@ -6,7 +6,7 @@
 // The frequency in whole Hz; 0 for an empty channel.
 double frequency_key(const std::string& freq);
 
-enum class DuplicateScope {
+enum class duplicate_scope {
     CurrentBank,   // rows 1..100 of current_bank (the Dummy bank too, while shown)
     AllBanks,      // channels 1..1000 (banks 1 to 10)
     WithSubtone,   // as AllBanks, and the same PL/DPL code (one other than 0)
@@ -17,4 +17,4 @@ enum class DuplicateScope {
 // Frequency: 0146.5200", the first channel's frequency text. Writes the pairs
 // shown to dupl.txt in the program folder, created anew; an empty
 // file when nothing was found.
-void find_duplicates(DuplicateScope scope);
+void find_duplicates(duplicate_scope scope);

@@ -42,7 +42,7 @@ void commit_grid_frequency(grid_cells& grid) {
         to_next_row(grid);
         return;
     }
-    const SetupSettings& s = setup_settings;
+    const setup_values& s = setup_settings;
     double f = val(limited_freq(typed));
     const long long n = units_of(f);
     const long long r625 = std::llrint(f * 100000.0) % 625, r75 = n % 75, r50 = n % 50;
@@ -59,7 +59,7 @@ void commit_grid_frequency(grid_cells& grid) {
 }
 
 void commit_text_frequency(grid_cells& grid, const std::string& text) {
-    const SetupSettings& s = setup_settings;
+    const setup_values& s = setup_settings;
     if (val(text) == 0) return;
     double f = val(limited_freq(text));
     const bool mark = has_625_mark(number_text(f));

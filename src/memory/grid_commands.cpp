@@ -9,7 +9,7 @@ constexpr int kTagCol = 2;
 constexpr int kMaxSeriesDigits = 6;
 
 // Cell by cell, so a tab or line break inside a cell cannot spill over.
-ShiftResult swap_lines(grid_cells& grid, int row, int other) {
+shift_result swap_lines(grid_cells& grid, int row, int other) {
     const int last_col = grid.cols() - 1;
     for (int col = 1; col <= last_col; ++col) {
         const std::string moving = grid.text_matrix(row, col);
@@ -17,22 +17,22 @@ ShiftResult swap_lines(grid_cells& grid, int row, int other) {
         grid.set_text_matrix(other, col, moving);
     }
     grid.select(other, 1, other, last_col);
-    return ShiftResult::Moved;
+    return shift_result::Moved;
 }
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 }  // namespace
 
-ShiftResult shift_row_down(grid_cells& grid) {
+shift_result shift_row_down(grid_cells& grid) {
     const int row = grid.row();
-    if (grid.row_sel() != row) return ShiftResult::Nothing;
-    if (row >= grid.rows() - 1) return ShiftResult::Beep;
+    if (grid.row_sel() != row) return shift_result::Nothing;
+    if (row >= grid.rows() - 1) return shift_result::Beep;
     return swap_lines(grid, row, row + 1);
 }
 
-ShiftResult shift_row_up(grid_cells& grid) {
+shift_result shift_row_up(grid_cells& grid) {
     const int row = grid.row();
-    if (grid.row_sel() != row || row <= 1) return ShiftResult::Beep;
+    if (grid.row_sel() != row || row <= 1) return shift_result::Beep;
     return swap_lines(grid, row, row - 1);
 }
 

@@ -5,14 +5,14 @@
 
 class grid_cells;
 
-enum class ShiftResult { Moved, Nothing, Beep };
+enum class shift_result { Moved, Nothing, Beep };
 
 // The cursor's line swaps with the line below (shift_row_down) or above
 // (shift_row_up); the cursor follows with the whole line selected. At the edge
 // of the bank the computer beeps. With several rows selected shift_row_down
 // does nothing and shift_row_up beeps.
-ShiftResult shift_row_down(grid_cells& grid);
-ShiftResult shift_row_up(grid_cells& grid);
+shift_result shift_row_down(grid_cells& grid);
+shift_result shift_row_up(grid_cells& grid);
 
 // Every selected column takes the anchor row's text into the rows below it up
 // to the selection end. False when there was nothing to fill.

@@ -100,7 +100,7 @@ main_window::~main_window() {
 channel_grid& main_window::grid() { return *ui->memtabel; }
 
 void main_window::register_hooks() {
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.show_progress = [this](int v) { progress_show(v); };
     hooks.hide_progress = [this] { progress_hide(); };
     hooks.start_redraw_timer = [this] { enable(redraw_timer_); };

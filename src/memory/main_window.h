@@ -120,9 +120,9 @@ public:
     void remove_duplicate_channels();
     void remove_leading_spaces();
     void center_memory_tags();
-    void sort_bank(SortOrder order);
+    void sort_bank(sort_order order);
     bool sort_guard_edacs();  // true when the user declines sorting an EDACS bank
-    void find_duplicates(DuplicateScope scope);
+    void find_duplicates(duplicate_scope scope);
 
     // --- in-cell editing
     void choose_editor();

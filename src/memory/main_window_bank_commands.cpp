@@ -11,10 +11,10 @@
 
 // The search ranges are no part of the bank, so they stay.
 void main_window::clear_current_bank() {
-    if (msg_box("This will clear the current bank.\r\nAre you sure?", MsgButtons::YesNo, MsgIcon::Question, " ") !=
-        MsgResult::Yes)
+    if (msg_box("This will clear the current bank.\r\nAre you sure?", msg_buttons::YesNo, msg_icon::Question, " ") !=
+        msg_result::Yes)
         return;
-    change_bank([](int) { clear_bank(SearchRanges::Keep); });
+    change_bank([](int) { clear_bank(search_range_clearing::Keep); });
     grid().select(1, 1, 1, 1);
 }
 
@@ -35,7 +35,7 @@ void main_window::center_memory_tags() {
     change_bank([](int bank) { center_tags(bank); });
 }
 
-void main_window::sort_bank(SortOrder order) {
+void main_window::sort_bank(sort_order order) {
     const int row = grid().row(), row_sel = grid().row_sel();
     change_bank([this, row, row_sel, order](int bank) {
         if (sort_guard_edacs()) return;
@@ -48,10 +48,10 @@ bool main_window::sort_guard_edacs() {
     QApplication::beep();
     return msg_box("WARNING:\r\nThis bank contains an EDACS trunk system!\r\nSorting this bank can cause "
                    "problems.\r\nDo you want to sort this bank anyway?",
-                   MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes;
+                   msg_buttons::YesNo, msg_icon::Critical) != msg_result::Yes;
 }
 
-void main_window::find_duplicates(DuplicateScope scope) {
+void main_window::find_duplicates(duplicate_scope scope) {
     store_bank();
     ::find_duplicates(scope);
 }

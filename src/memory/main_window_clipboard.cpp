@@ -65,7 +65,7 @@ void main_window::paste_cells() {
 
 void main_window::delete_cells() {
     if (setup_settings.expert != 1 &&
-        msg_box("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, " ") != MsgResult::Yes)
+        msg_box("Are you sure?", msg_buttons::YesNo, msg_icon::Question, " ") != msg_result::Yes)
         return;
     clear_selection();
     mark_modified();

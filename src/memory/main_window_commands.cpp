@@ -107,7 +107,7 @@ void main_window::connect_commands() {
     bind({u.other82}, [this] { other_options_command(); });
     bind({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
     bind({u.mnu_prioch}, [this] { priority_channels_command(); });
-    bind({u.setdelay}, [this] { LinkDialog::run<easy_program_dialog>(this); });
+    bind({u.setdelay}, [this] { link_dialog::run<easy_program_dialog>(this); });
     bind({u.tbtags, u.Toolbar2_26}, [this] { bank_tags_command(); });
 
     // Line and bank commands (Edit and Options menus)
@@ -125,11 +125,11 @@ void main_window::connect_commands() {
     bind({u.remove_dupli, u.Toolbar2_18}, [this] { remove_duplicate_channels(); });
     bind({u.rem_space}, [this] { remove_leading_spaces(); });
     bind({u.center_tags, u.Toolbar2_13}, [this] { center_memory_tags(); });
-    bind({u.sort_allb, u.Toolbar2_15}, [this] { sort_bank(SortOrder::Ascending); });
-    bind({u.sort_rangedown, u.Toolbar2_16}, [this] { sort_bank(SortOrder::Descending); });
-    bind({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(DuplicateScope::CurrentBank); });
-    bind({u.fd_allbanks}, [this] { find_duplicates(DuplicateScope::AllBanks); });
-    bind({u.find_duplisub}, [this] { find_duplicates(DuplicateScope::WithSubtone); });
+    bind({u.sort_allb, u.Toolbar2_15}, [this] { sort_bank(sort_order::Ascending); });
+    bind({u.sort_rangedown, u.Toolbar2_16}, [this] { sort_bank(sort_order::Descending); });
+    bind({u.fd_curbank, u.Toolbar2_17}, [this] { find_duplicates(duplicate_scope::CurrentBank); });
+    bind({u.fd_allbanks}, [this] { find_duplicates(duplicate_scope::AllBanks); });
+    bind({u.find_duplisub}, [this] { find_duplicates(duplicate_scope::WithSubtone); });
 
     // Options
     bind({u.checktab, u.Toolbar1_23, u.Toolbar2_22}, [this] { check_data_in_table(); });

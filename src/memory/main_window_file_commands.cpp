@@ -29,10 +29,10 @@ bool main_window::may_clear_table() {
     if (table_modified != 1) return true;
     const std::string question =
         "This will clear your table." + crlf + "If not saved, data is lost!" + crlf + "Save data?";
-    switch (msg_box(question, MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
+    switch (msg_box(question, msg_buttons::YesNoCancel, msg_icon::Critical, "Warning")) {
     // A save that did not happen keeps the table.
-    case MsgResult::Yes: return save_command();
-    case MsgResult::No: return true;
+    case msg_result::Yes: return save_command();
+    case msg_result::No: return true;
     default: return false;
     }
 }
@@ -86,8 +86,8 @@ void main_window::new_command() {
 
 void main_window::open_command() {
     if (!may_clear_table()) return;
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = "TOLVEN/250 Data Files|*.mem|All Files|*.*";
     request.folder = opendir;
@@ -110,7 +110,7 @@ bool main_window::write_memory(const std::string& path, const std::string& old_n
     set_file_name(old_name);
     msg_box(to_cp1252(QString::fromStdString("Problem in saving " + path + ": " + reason)) + crlf +
                 "The data is not saved.",
-            MsgButtons::Ok, MsgIcon::Critical);
+            msg_buttons::Ok, msg_icon::Critical);
     return false;
 }
 
@@ -135,8 +135,8 @@ bool main_window::save_as_command() {
 }
 
 std::string main_window::ask_save_name(const std::string& folder) {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Save;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Save;
     request.title = "Save As";
     request.filter = "TOLVEN/250 data files|*.mem";
     request.folder = folder;
@@ -166,20 +166,20 @@ void main_window::clear_tag_combos() {
 void main_window::load_memfile(const std::string& path) {
     tags_.clear();
     clear_tag_combos();
-    const MemfileRead result = read_memfile(
+    const memfile_read_status result = read_memfile(
         path,
         [this](int bank, const std::string& tag) {
             std::string t = tag;
             tags_.add(t, bank);
         },
         [this] { show_bank_tags_but_dummy_tab(); });
-    if (result == MemfileRead::Ok) {
+    if (result == memfile_read_status::Ok) {
         jorvel_file_.clear();
         set_file_name(path);
         last_read_single_bank = 0;
         redraw_bank();
         if (setup_settings.option9 == 1) fill_tag_combos();
-    } else if (result == MemfileRead::Failed) {
+    } else if (result == memfile_read_status::Failed) {
         set_file_name("Untitled");
         redraw_bank();
     }

@@ -29,8 +29,8 @@ void main_window::import_banks_command() {
 
 void main_window::open_jorvel_command() {
     if (!may_clear_table()) return;
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = "Bank Files|*.mem|All Files|*.*";
     request.folder = jorvel_folder.empty() ? opendir : jorvel_folder;
@@ -42,7 +42,7 @@ void main_window::open_jorvel_command() {
 
 // The older files are no files of this program: what they gave is unsaved.
 void main_window::open_jorvel_file(const std::string& path) {
-    JorvelHooks hooks;
+    jorvel_hooks hooks;
     hooks.before_clear = [this] {
         ui->textcombo->clear();
         for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
@@ -52,11 +52,11 @@ void main_window::open_jorvel_file(const std::string& path) {
         std::string t = tag;
         tags_.add(t, bank);
     };
-    const JorvelResult result = read_jorvel_file(path, hooks);
-    if (result.read == JorvelRead::Refused) return;
+    const jorvel_read_result result = read_jorvel_file(path, hooks);
+    if (result.read == jorvel_read_status::Refused) return;
     if (result.bank_tags_read) show_bank_tags_but_dummy_tab();
-    jorvel_file_ = result.read == JorvelRead::Ok ? path : "";
-    set_file_name(result.read == JorvelRead::Ok ? path : "Untitled");
+    jorvel_file_ = result.read == jorvel_read_status::Ok ? path : "";
+    set_file_name(result.read == jorvel_read_status::Ok ? path : "Untitled");
     last_read_single_bank = 0;
     table_modified = 1;
     redraw_bank();

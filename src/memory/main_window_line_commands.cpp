@@ -30,7 +30,7 @@ std::vector<std::string> bank_content(int bank) {
 
 bool sure() {
     return setup_settings.expert == 1 ||
-           msg_box("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, " ") == MsgResult::Yes;
+           msg_box("Are you sure?", msg_buttons::YesNo, msg_icon::Question, " ") == msg_result::Yes;
 }
 }  // namespace
 
@@ -52,7 +52,7 @@ void main_window::insert_empty_line() {
         if (const int lost = lost_row_with_data(bank, row, row_sel)) {
             const std::string text = "Channel " + std::to_string(bank * 100 + lost) +
                                      " contains data.\r\nThis data will be lost.\r\nContinue?";
-            if (msg_box(text, MsgButtons::YesNo, MsgIcon::Critical, "Warning") != MsgResult::Yes) return;
+            if (msg_box(text, msg_buttons::YesNo, msg_icon::Critical, "Warning") != msg_result::Yes) return;
         }
         insert_empty_lines(bank, row, row_sel);
     });
@@ -72,15 +72,15 @@ void main_window::clear_selected_lines() {
 }
 
 void main_window::shift_row_down() {
-    const ShiftResult result = ::shift_row_down(grid());
-    if (result == ShiftResult::Beep) QApplication::beep();
-    if (result == ShiftResult::Moved) mark_modified();
+    const shift_result result = ::shift_row_down(grid());
+    if (result == shift_result::Beep) QApplication::beep();
+    if (result == shift_result::Moved) mark_modified();
 }
 
 void main_window::shift_row_up() {
-    const ShiftResult result = ::shift_row_up(grid());
-    if (result == ShiftResult::Beep) QApplication::beep();
-    if (result == ShiftResult::Moved) mark_modified();
+    const shift_result result = ::shift_row_up(grid());
+    if (result == shift_result::Beep) QApplication::beep();
+    if (result == shift_result::Moved) mark_modified();
 }
 
 void main_window::shift_channel_up() {

@@ -23,26 +23,26 @@ std::vector<std::string> search_range_fields() {
 
 void main_window::bank_tags_command() {
     const std::vector<std::string> before(std::begin(bank_tags), std::end(bank_tags));
-    LinkDialog::run<bank_tags_dialog>(this);
+    link_dialog::run<bank_tags_dialog>(this);
     if (!std::equal(before.begin(), before.end(), std::begin(bank_tags))) table_modified = 1;
     show_bank_tags("D: ");
 }
 
 void main_window::priority_channels_command() {
     const std::vector<int16_t> before(std::begin(priority_channels), std::end(priority_channels));
-    LinkDialog::run<priority_dialog>(this);
+    link_dialog::run<priority_dialog>(this);
     if (!std::equal(before.begin(), before.end(), std::begin(priority_channels))) table_modified = 1;
 }
 
 // The general parameters and the range editor need the port the panel holds.
 void main_window::other_options_command() {
     if (refused_while_vc_runs()) return;
-    LinkDialog::run<general_parameters_dialog>(this);
+    link_dialog::run<general_parameters_dialog>(this);
 }
 
 void main_window::range_editor_command() {
     if (refused_while_vc_runs()) return;
     const auto before = search_range_fields();
-    LinkDialog::run<range_editor>(this);
+    link_dialog::run<range_editor>(this);
     if (search_range_fields() != before) table_modified = 1;
 }

@@ -25,18 +25,18 @@ bool main_window::refused_while_vc_runs() {
 void main_window::read_data_command() {
     if (refused_while_vc_runs()) return;
     if (table_modified == 1) {
-        const MsgResult answer =
-            msg_box("Data is not saved. Save it now?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Not Saved");
-        if (answer == MsgResult::Cancel) return;
+        const msg_result answer =
+            msg_box("Data is not saved. Save it now?", msg_buttons::YesNoCancel, msg_icon::Critical, "Not Saved");
+        if (answer == msg_result::Cancel) return;
         // A save that was cancelled or failed must not be overwritten by the read.
-        if (answer == MsgResult::Yes && !save_command()) return;
+        if (answer == msg_result::Yes && !save_command()) return;
     }
     store_bank();
     check_table();
     const int16_t was_modified = table_modified;
     table_modified = 0;
 
-    if (!transfer_window::run(this, transfer_window::Mode::Read)) {
+    if (!transfer_window::run(this, transfer_window::transfer_mode::Read)) {
         // Nothing was read: the file, its tags and its mark are still the user's.
         table_modified = was_modified;
         redraw_bank();
@@ -57,7 +57,7 @@ void main_window::send_data_command() {
     store_bank();
     check_table();
     if (setup_settings.option3 == 1 && bandplan_check_all()) table_modified = 1;
-    transfer_window::run(this, transfer_window::Mode::Send);
+    transfer_window::run(this, transfer_window::transfer_mode::Send);
     redraw_bank();
 }
 

@@ -133,19 +133,19 @@ void main_window::closeEvent(QCloseEvent* event) {
 
 bool main_window::query_unload() {
     if (setup_settings.option4 != 1 &&
-        msg_box("Exit TOLVEN?", MsgButtons::OkCancel, MsgIcon::None, "Exit") == MsgResult::Cancel)
+        msg_box("Exit TOLVEN?", msg_buttons::OkCancel, msg_icon::None, "Exit") == msg_result::Cancel)
         return false;
     if (vc_ && vc_->is_open()) vc_->close();
     // It saves its own settings as it closes.
     if (web_window_) web_window_->close();
     if (table_modified == 1) {
-        switch (msg_box("Save data?", MsgButtons::YesNoCancel, MsgIcon::Critical, "Warning")) {
-        case MsgResult::Yes:
+        switch (msg_box("Save data?", msg_buttons::YesNoCancel, msg_icon::Critical, "Warning")) {
+        case msg_result::Yes:
             // Unsaved data is never left behind: a save that did not happen
             // keeps the program open.
             if (!save_command()) return false;
             break;
-        case MsgResult::No: break;
+        case msg_result::No: break;
         default: return false;
         }
     }
@@ -169,7 +169,7 @@ void main_window::note_exit_write(bool written, const std::string& file) {
 // Files that could not be written are told once, all in one message, after
 // every write has been tried.
 void main_window::unload() {
-    note_exit_write(save_folder_settings(), reg_key_file(RegRoot::LocalMachine, kSettingsKey));
+    note_exit_write(save_folder_settings(), reg_key_file(registry_root::LocalMachine, kSettingsKey));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     note_exit_write(save_names_dat(), program_file("names.dat"));
     note_exit_write(save_ttype_dat(), program_file("TTYPE.dat"));
@@ -182,7 +182,7 @@ void main_window::unload() {
     if (!exit_failures_.empty()) {
         std::string text = "These files could not be written:";
         for (const std::string& failure : exit_failures_) text += crlf + failure;
-        msg_box(to_cp1252(QString::fromStdString(text)), MsgButtons::Ok, MsgIcon::Critical);
+        msg_box(to_cp1252(QString::fromStdString(text)), msg_buttons::Ok, msg_icon::Critical);
     }
     redraw_timer_->stop();
     backup_timer_->stop();

@@ -26,7 +26,7 @@ bool print_job::start() {
     return true;
 }
 
-bool print_job::page(const PrintPage& page) {
+bool print_job::page(const print_page& page) {
     if (!painter_.isActive()) return false;
     if (!first_page_ && !printer_.newPage()) return false;
     first_page_ = false;
@@ -46,8 +46,8 @@ bool print_job::page(const PrintPage& page) {
     };
 
     double y = px(kPrintTopTwips);
-    for (const PrintLine& line : page.lines) {
-        for (const PrintCell& cell : line.cells) draw(left + (cell.tab - 1) * column, y, cell.text);
+    for (const print_line& line : page.lines) {
+        for (const print_cell& cell : line.cells) draw(left + (cell.tab - 1) * column, y, cell.text);
         y += metrics.lineSpacing();
         if (line.rule_below) {
             y += px(kRuleGapTwips);

@@ -21,7 +21,7 @@ public:
 
     // Each false when the printer failed; the job is then over.
     bool start();
-    bool page(const PrintPage& page);
+    bool page(const print_page& page);
     bool finish();
 
 private:

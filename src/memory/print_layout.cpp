@@ -14,9 +14,9 @@ constexpr const char* kPrintStepNames[10] = {"5.0", "7.5", "10.0", "12.5", "25.0
 constexpr const char* kPrintSearchStepNames[11] = {"--", "5",  "6.25", "7.5", "10",  "12.5",
                                                    "20", "25", "50",   "100", "Auto"};
 
-PrintLine text_line(const std::string& text) { return {{{1, text}}}; }
+print_line text_line(const std::string& text) { return {{{1, text}}}; }
 
-std::vector<PrintLine> page_head(const PrintContext& context) {
+std::vector<print_line> page_head(const print_context& context) {
     return {text_line(std::string(kAppTitle) + " - " + context.date), {}};
 }
 
@@ -31,7 +31,7 @@ std::string tone_label(const std::string& code) {
     return name.empty() ? "--" : name;
 }
 
-PrintLine channel_line(int bank, int row) {
+print_line channel_line(int bank, int row) {
     auto cell = [&](int col) -> const std::string& { return mem_table[col][row][bank]; };
     const std::string number = std::to_string(bank * 100 + row) + ": ";
     if (val(cell(kColFreq)) <= 0) return {{{1, number}, {8, "Empty"}}};
@@ -48,8 +48,8 @@ PrintLine channel_line(int bank, int row) {
              {118, code_name(kPrintStepNames, cell(kColStep))}}};
 }
 
-PrintPage bank_page(int bank, int first_row, int page, int total_pages, const PrintContext& context) {
-    PrintPage p;
+print_page bank_page(int bank, int first_row, int page, int total_pages, const print_context& context) {
+    print_page p;
     p.lines = page_head(context);
     p.lines.push_back(text_line(bank_name(bank)));
     p.lines.push_back(text_line("Bankname: " + bank_tags[bank]));
@@ -78,13 +78,13 @@ PrintPage bank_page(int bank, int first_row, int page, int total_pages, const Pr
 
 }  // namespace
 
-std::vector<PrintPage> bank_pages(int bank, int first_page, int total_pages, const PrintContext& context) {
+std::vector<print_page> bank_pages(int bank, int first_page, int total_pages, const print_context& context) {
     return {bank_page(bank, 1, first_page, total_pages, context),
             bank_page(bank, 51, first_page + 1, total_pages, context)};
 }
 
-PrintPage search_page(const PrintContext& context) {
-    PrintPage p;
+print_page search_page(const print_context& context) {
+    print_page p;
     p.left_twips = 800;
     p.lines = page_head(context);
     p.lines.push_back(text_line("Search / Edge data."));
@@ -108,11 +108,11 @@ PrintPage search_page(const PrintContext& context) {
     return p;
 }
 
-double tab_column_width(const PrintPage& page, double average_char_width, double width,
+double tab_column_width(const print_page& page, double average_char_width, double width,
                         const std::function<double(const std::string&)>& text_width) {
     double column = average_char_width;
-    for (const PrintLine& line : page.lines)
-        for (const PrintCell& cell : line.cells)
+    for (const print_line& line : page.lines)
+        for (const print_cell& cell : line.cells)
             if (cell.tab > 1) column = std::min(column, (width - text_width(cell.text)) / (cell.tab - 1));
     return column;
 }

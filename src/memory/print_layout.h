@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-struct PrintCell {
+struct print_cell {
     int tab;  // character column the text starts at
     std::string text;
 };
 
-struct PrintLine {
-    std::vector<PrintCell> cells;  // none: an empty line
-    bool rule_below = false;       // a horizontal line 100 twips below it
+struct print_line {
+    std::vector<print_cell> cells;  // none: an empty line
+    bool rule_below = false;        // a horizontal line 100 twips below it
 };
 
-struct PrintPage {
+struct print_page {
     int left_twips = 1000;  // the origin's distance from the left
-    std::vector<PrintLine> lines;
+    std::vector<print_line> lines;
     std::string footer;
 };
 
 // What the page heads and the footers carry besides the tables.
-struct PrintContext {
+struct print_context {
     std::string date;       // the system's short date
     std::string file_name;  // the file name of the main window
     std::string notice;     // the footer's opening text
@@ -37,13 +37,13 @@ inline constexpr int kFooterRiseTwips = 3000; // the footer's height above the p
 
 // The two pages of bank 0..10, numbered first_page and first_page + 1 of
 // total_pages in their footers.
-std::vector<PrintPage> bank_pages(int bank, int first_page, int total_pages, const PrintContext& context);
+std::vector<print_page> bank_pages(int bank, int first_page, int total_pages, const print_context& context);
 // The page of the ten search ranges.
-PrintPage search_page(const PrintContext& context);
+print_page search_page(const print_context& context);
 
 // The width of a tab column on page: the font's average character width,
 // narrowed where the page's widest line would otherwise end past the
 // printable width. width is measured from the page origin, in the units of
 // average_char_width and text_width.
-double tab_column_width(const PrintPage& page, double average_char_width, double width,
+double tab_column_width(const print_page& page, double average_char_width, double width,
                         const std::function<double(const std::string&)>& text_width);

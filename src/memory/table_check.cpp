@@ -71,7 +71,7 @@ bool trunk_out_of_band(const std::string& type, double whole) {
 }  // namespace
 
 void check_table() {
-    const SetupSettings& s = setup_settings;
+    const setup_values& s = setup_settings;
     const bool step_check = s.option12 == 1 && s.bandplan < 5;
     step_logic steps;
     for (int bank = 0; bank <= kDummyBank; ++bank) {

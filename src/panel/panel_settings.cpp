@@ -106,12 +106,12 @@ bool save_audio_ini() {
 }
 
 std::string panel_store_read(const std::string& key, const std::string& fallback) {
-    const std::string v = reg_read_value(RegRoot::CurrentUser, kStoreKey, key);
+    const std::string v = reg_read_value(registry_root::CurrentUser, kStoreKey, key);
     return v.empty() ? fallback : v;
 }
 
 void panel_store_write(const std::string& key, const std::string& value) {
-    reg_write_value(RegRoot::CurrentUser, kStoreKey, key, value);
+    reg_write_value(registry_root::CurrentUser, kStoreKey, key, value);
 }
 
 std::string display_font_name(const std::string& stored) { return stored.size() < 4 ? "Terminal" : stored; }

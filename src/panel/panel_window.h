@@ -209,7 +209,7 @@ private:
     void toggle_list_lamp(int i);
 
     std::unique_ptr<Ui::panel_window> ui;
-    ScannerPort port_;
+    scanner_port port_;
 
     // Each timer keeps its documented objectName.
     QTimer* poll_timer_ = nullptr;            // "Timer1": poll, 25 ms

@@ -34,8 +34,8 @@ std::string csv_name(const std::string& chosen) {
 
 // The save dialog's choice; "" when cancelled.
 std::string choose_csv(const std::string& title, bool confirm_overwrite) {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Save;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Save;
     request.title = title;
     request.filter = kCsvFilter;
     request.confirm_overwrite = confirm_overwrite;
@@ -129,7 +129,7 @@ void panel_window::log_to_disk(bool on) {
     std::string error;
     if (log_file_.open(log_filename, error)) return;
     msg_box("The log file could not be opened: " + shown_path(log_filename) + crlf + to_cp1252(QString::fromStdString(error)),
-            MsgButtons::Ok, MsgIcon::Exclamation);
+            msg_buttons::Ok, msg_icon::Exclamation);
     ui->Check3->setChecked(false);
 }
 
@@ -155,7 +155,7 @@ void panel_window::save_history() {
     if (!write_text_lines(name, history.export_lines()))
         msg_box("Problem in saving " + shown_path(name) + ": " + shown_path(last_write_error()) + crlf +
                     "The history is not saved.",
-                MsgButtons::Ok, MsgIcon::Critical);
+                msg_buttons::Ok, msg_icon::Critical);
 }
 
 // Copy: the selected cells, TAB between cells and a line break between rows,

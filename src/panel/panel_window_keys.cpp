@@ -236,7 +236,7 @@ void panel_window::tune_vfo() {
     const QString typed = ui->Text19->text();
     const std::optional<std::string> fixed = vfo_frequency(to_cp1252(typed));
     if (!fixed) {
-        msg_box(vfo_refusal(to_cp1252(typed)), MsgButtons::Ok, MsgIcon::Exclamation);
+        msg_box(vfo_refusal(to_cp1252(typed)), msg_buttons::Ok, msg_icon::Exclamation);
         return;
     }
     ui->Text19->setText(from_cp1252(*fixed));

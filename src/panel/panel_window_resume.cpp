@@ -32,7 +32,7 @@ void panel_window::watch_enc_text() {
 }
 
 void panel_window::skip_if_encrypted() {
-    const SetupSettings& s = setup_settings;
+    const setup_values& s = setup_settings;
     const enc_settings enc{s.enc1 == 1, s.enc2 == 1, s.enc3 == 1, s.enc4 == 1};
     if (enc_skip(enc_text_, mode_code, enc)) press_function_key(kResumeKey);
 }

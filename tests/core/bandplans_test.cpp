@@ -16,7 +16,7 @@ const std::string (*const kTables[5])[3][21] = {&bandplan_table1, &bandplan_tabl
 
 TEST(Bandplans, LookupPicksLargestEdgeNotAbove) {
     init_all();
-    struct Case {
+    struct test_case {
         int table;
         double freq;
         const char* edge;  // "" for no row
@@ -29,7 +29,7 @@ TEST(Bandplans, LookupPicksLargestEdgeNotAbove) {
         {1, 1000.0, "400", "3", "3"},  {3, 1000.0, "806", "0", "4"},    {4, 1000.0, "806", "0", "4"},
         {5, 1000.0, "806", "0", "4"},  {1, 25.0, "25", "2", "0"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const auto& t = *kTables[c.table - 1];
         const int row = bandplan_row(t, c.freq);
         ASSERT_GE(row, 0) << c.table << " " << c.freq;

@@ -15,7 +15,7 @@ void fill() {
 }  // namespace
 
 TEST(ClearBank, EmptiesEveryRowOfTheBankOnShowAndTheSearchRangesOnRequest) {
-    for (const SearchRanges ranges : {SearchRanges::Clear, SearchRanges::Keep}) {
+    for (const search_range_clearing ranges : {search_range_clearing::Clear, search_range_clearing::Keep}) {
         fill();
         current_bank = 4;
         clear_bank(ranges);
@@ -26,7 +26,7 @@ TEST(ClearBank, EmptiesEveryRowOfTheBankOnShowAndTheSearchRangesOnRequest) {
         EXPECT_EQ(mem_table[kColFreq][101][4], "x");
         EXPECT_EQ(mem_table[kColFreq][1][3], "x");
         EXPECT_EQ(mem_table[kColFreq][1][5], "x");
-        const char* emptied = ranges == SearchRanges::Clear ? "" : "r";
+        const char* emptied = ranges == search_range_clearing::Clear ? "" : "r";
         EXPECT_EQ(search_ranges[0][0], emptied);
         EXPECT_EQ(search_ranges[4][9], emptied);
         EXPECT_EQ(search_ranges[5][9], "r");

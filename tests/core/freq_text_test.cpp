@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 TEST(FreqFixed, FixedWidthWithPointAtFive) {
-    struct Case {
+    struct test_case {
         const char* text;
         const char* result;
         const char* caller_after;
@@ -26,7 +26,7 @@ TEST(FreqFixed, FixedWidthWithPointAtFive) {
 }
 
 TEST(FreqDecimals, NoLeadingZerosAndAtLeastFourDecimals) {
-    struct Case {
+    struct test_case {
         const char* text;
         const char* result;
     } cases[] = {

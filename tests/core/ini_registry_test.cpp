@@ -11,19 +11,19 @@ using IniTest = ProgramFolderTest;
 
 TEST_F(IniTest, PrivateProfileSemantics) {
     write("a.ini", "; note\r\n[Com]\r\n  Port = 3 \r\nempty=\r\nquoted=\"a b\"\r\n[other]\nport=9\n");
-    const IniFile ini = IniFile::load(file("a.ini"));
+    const ini_file ini = ini_file::load(file("a.ini"));
     EXPECT_EQ(ini.get("com", "PORT", "1"), "3");
     EXPECT_EQ(ini.get("COM", "empty", "7"), "");  // present but empty
     EXPECT_EQ(ini.get("com", "missing", "7"), "7");
     EXPECT_EQ(ini.get("com", "quoted", ""), "a b");
     EXPECT_EQ(ini.get("other", "port", ""), "9");
     EXPECT_EQ(ini.get("nosection", "port", "d"), "d");
-    EXPECT_EQ(IniFile::load(file("none.ini")).get("com", "port", "1"), "1");
+    EXPECT_EQ(ini_file::load(file("none.ini")).get("com", "port", "1"), "1");
 }
 
 TEST_F(IniTest, SetRewritesWholeFileKeepingTheRest) {
     write("a.ini", "; note\r\n[com]\r\nport=3\r\n\r\n[other]\r\nx=1\r\n");
-    IniFile ini = IniFile::load(file("a.ini"));
+    ini_file ini = ini_file::load(file("a.ini"));
     ini.set("COM", "Port", "5");
     ini.set("com", "baud", "9600");
     ini.set("new", "k", "v");
@@ -37,28 +37,28 @@ TEST_F(IniTest, ProfileStringIsCutAtBufferSize) {
 }
 
 TEST_F(IniTest, RegistryKeepsTextAndNumbers) {
-    ASSERT_TRUE(reg_write_value(RegRoot::LocalMachine, kSettingsKey, "name", "  C:\\path with \"quotes\"\r\n  "));
-    ASSERT_TRUE(reg_write_value(RegRoot::LocalMachine, kSettingsKey, "num", "42"));
-    ASSERT_TRUE(reg_write_value(RegRoot::CurrentUser, kSettingsKey, "num", "-7"));
+    ASSERT_TRUE(reg_write_value(registry_root::LocalMachine, kSettingsKey, "name", "  C:\\path with \"quotes\"\r\n  "));
+    ASSERT_TRUE(reg_write_value(registry_root::LocalMachine, kSettingsKey, "num", "42"));
+    ASSERT_TRUE(reg_write_value(registry_root::CurrentUser, kSettingsKey, "num", "-7"));
     // Trimmed of blanks only; the line ends survive the file.
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kSettingsKey, "name"), "C:\\path with \"quotes\"\r\n");
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kSettingsKey, "num"), "42");
-    EXPECT_EQ(reg_read_value(RegRoot::CurrentUser, kSettingsKey, "num"), "-7");
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kSettingsKey, "missing"), "");
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, "Software\\Other", "name"), "");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, kSettingsKey, "name"), "C:\\path with \"quotes\"\r\n");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, kSettingsKey, "num"), "42");
+    EXPECT_EQ(reg_read_value(registry_root::CurrentUser, kSettingsKey, "num"), "-7");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, kSettingsKey, "missing"), "");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, "Software\\Other", "name"), "");
     EXPECT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
 }
 
 // The exit names each file it could not write with its reason: a key whose
 // folder cannot be made says why, not what an earlier write said.
 TEST_F(IniTest, ARegistryKeyWhoseFolderCannotBeMadeSaysWhy) {
-    const std::string key_file = reg_key_file(RegRoot::LocalMachine, kSettingsKey);
+    const std::string key_file = reg_key_file(registry_root::LocalMachine, kSettingsKey);
     const std::string tree = join_path(std::getenv("XDG_CONFIG_HOME"), "tolvenpro");
     write_file_bytes(join_path(file("elsewhere"), "x"), "");  // leaves an earlier reason behind
     std::filesystem::remove_all(tree);
     std::filesystem::create_directories(std::getenv("XDG_CONFIG_HOME"));
     ASSERT_TRUE(write_file_bytes(tree, "a file where the folder should be"));
-    EXPECT_FALSE(reg_write_value(RegRoot::LocalMachine, kSettingsKey, "name", "x"));
+    EXPECT_FALSE(reg_write_value(registry_root::LocalMachine, kSettingsKey, "name", "x"));
     EXPECT_EQ(last_write_error(), "Not a directory") << key_file;
 }
 

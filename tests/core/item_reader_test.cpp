@@ -4,15 +4,15 @@
 
 namespace {
 std::vector<std::string> all_items(const std::string& bytes) {
-    ItemReader r(bytes);
+    item_reader r(bytes);
     std::vector<std::string> items;
     while (!r.at_end()) items.push_back(r.read_item());
     return items;
 }
 }  // namespace
 
-TEST(ItemReader, ItemsEndAtCommaOrLineEnd) {
-    struct Case {
+TEST(item_reader, ItemsEndAtCommaOrLineEnd) {
+    struct test_case {
         const char* bytes;
         std::vector<std::string> items;
     } cases[] = {
@@ -27,11 +27,11 @@ TEST(ItemReader, ItemsEndAtCommaOrLineEnd) {
         {" \r\n", {""}},
         {"TD412 ,\"1\"", {"TD412 ", "1"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.bytes;
+    for (const test_case& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.bytes;
 }
 
-TEST(ItemReader, LinesTakeTheRestOfTheLineWhole) {
-    ItemReader r("label,\"q\",rest, of \"line\"\r\n#$BT0 Air, civil\nlast");
+TEST(item_reader, LinesTakeTheRestOfTheLineWhole) {
+    item_reader r("label,\"q\",rest, of \"line\"\r\n#$BT0 Air, civil\nlast");
     EXPECT_EQ(r.read_item(), "label");
     EXPECT_EQ(r.read_item(), "q");
     EXPECT_EQ(r.read_line(), "rest, of \"line\"");
@@ -40,12 +40,12 @@ TEST(ItemReader, LinesTakeTheRestOfTheLineWhole) {
     EXPECT_TRUE(r.at_end());
 }
 
-TEST(ItemReader, ReadingPastTheEndThrows) {
-    ItemReader r("x\r\n");
+TEST(item_reader, ReadingPastTheEndThrows) {
+    item_reader r("x\r\n");
     EXPECT_EQ(r.read_item(), "x");
     EXPECT_TRUE(r.at_end());
-    EXPECT_THROW(r.read_item(), InputPastEnd);
-    EXPECT_THROW(r.read_line(), InputPastEnd);
-    EXPECT_THROW(ItemReader("").read_item(), InputPastEnd);
-    EXPECT_FALSE(ItemReader::open("/no/such/file"));
+    EXPECT_THROW(r.read_item(), input_past_end);
+    EXPECT_THROW(r.read_line(), input_past_end);
+    EXPECT_THROW(item_reader("").read_item(), input_past_end);
+    EXPECT_FALSE(item_reader::open("/no/such/file"));
 }

@@ -34,7 +34,7 @@ protected:
         return bytes;
     }
 
-    MemfileRead read_file(const std::string& path) { return read_memfile(path, nullptr); }
+    memfile_read_status read_file(const std::string& path) { return read_memfile(path, nullptr); }
 };
 
 // Every field of the memory holds something of its own; bank 11 is left as a
@@ -88,7 +88,7 @@ TEST_F(MemfileTest, FullTableRoundTripIsByteIdentical) {
     EXPECT_EQ(lines_of(first).size(), 2107u);
 
     reset_tables();
-    ASSERT_EQ(read_file(file("a.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(file("a.mem")), memfile_read_status::Ok);
     ASSERT_TRUE(save_memfile(file("b.mem")));
     EXPECT_EQ(read("b.mem"), first);
     EXPECT_EQ(mem_table[kColComment][1][0], "  note, 1 ok");
@@ -131,7 +131,7 @@ TEST_F(MemfileTest, BankTagLinesFollowSavenames) {
     setup_settings.savenames = 0;
     ASSERT_TRUE(save_memfile(file("none.mem")));
     EXPECT_EQ(lines_of(read("none.mem"))[1002], "#$BT0 None");
-    ASSERT_EQ(read_file(file("none.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(file("none.mem")), memfile_read_status::Ok);
     for (int n = 0; n <= 11; ++n) EXPECT_EQ(bank_tags[n], "None") << n;
 
     // Any other value keeps the tag lines, which the reader depends on.
@@ -155,7 +155,7 @@ TEST_F(MemfileTest, UnquotableCharactersAreReplaced) {
     EXPECT_EQ(lines_of(read("a.mem")).size(), 2107u);
 
     reset_tables();
-    ASSERT_EQ(read_file(file("a.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(file("a.mem")), memfile_read_status::Ok);
     EXPECT_EQ(mem_table[kColTag][1][0], "5' dish");
     EXPECT_EQ(mem_table[kColTrunk][1][0], "1");
     EXPECT_EQ(mem_table[kColComment][1][0], "two  lines, 'quoted'");
@@ -191,7 +191,7 @@ TEST_F(MemfileTest, ControlCharactersOfTheFileAreDropped) {
     write("dirty.mem", bytes);
 
     reset_tables();
-    ASSERT_EQ(read_file(file("dirty.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(file("dirty.mem")), memfile_read_status::Ok);
     EXPECT_EQ(mem_table[kColTag][1][0], "Tag, 1");
     EXPECT_EQ(mem_table[kColComment][2][0], "  note, 2 ok");
     EXPECT_EQ(bank_tags[3], " Bank, 3");
@@ -234,7 +234,7 @@ TEST_F(MemfileTest, ReadsTheV102Fixture) {
 
     ASSERT_EQ(read_memfile(fixture_path("memfile_v102.mem"),
                            [&](int bank, const std::string& tag) { history.emplace_back(bank, tag); }),
-              MemfileRead::Ok);
+              memfile_read_status::Ok);
     set_main_hooks({});
 
     const std::string first[14] = {"1", "0145.2000", "Fire, North", "0", "1", "3", "0",
@@ -282,15 +282,15 @@ TEST_F(MemfileTest, ReadsTheV102Fixture) {
 TEST_F(MemfileTest, TagHistoryOnlyWithOption9) {
     int calls = 0;
     ASSERT_EQ(read_memfile(fixture_path("memfile_v102.mem"), [&](int, const std::string&) { ++calls; }),
-              MemfileRead::Ok);
+              memfile_read_status::Ok);
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(MemfileTest, ItemsSplitAcrossLinesReadTheSame) {
-    ASSERT_EQ(read_file(fixture_path("memfile_v102.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(fixture_path("memfile_v102.mem")), memfile_read_status::Ok);
     ASSERT_TRUE(save_memfile(file("whole.mem")));
     reset_tables();
-    ASSERT_EQ(read_file(fixture_path("memfile_split_items.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(fixture_path("memfile_split_items.mem")), memfile_read_status::Ok);
     ASSERT_TRUE(save_memfile(file("split.mem")));
     EXPECT_EQ(read("split.mem"), read("whole.mem"));
     EXPECT_EQ(mem_table[kColComment][2][0], "");
@@ -308,7 +308,7 @@ TEST_F(MemfileTest, FipsCodesCountAsKnownOnlyWhenTheFileHoldsOne) {
     for (const auto& [name, known] : cases) {
         reset_tables();
         fips_known = 1 - known;
-        ASSERT_EQ(read_file(file(name)), MemfileRead::Ok);
+        ASSERT_EQ(read_file(file(name)), memfile_read_status::Ok);
         EXPECT_EQ(fips_known, known) << name;
     }
 }
@@ -316,7 +316,7 @@ TEST_F(MemfileTest, FipsCodesCountAsKnownOnlyWhenTheFileHoldsOne) {
 TEST_F(MemfileTest, V100LeavesFipsAndPriorityChannels) {
     fips_codes[0] = "999999";
     priority_channels[4] = 450;
-    ASSERT_EQ(read_file(fixture_path("memfile_v100.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(fixture_path("memfile_v100.mem")), memfile_read_status::Ok);
     EXPECT_EQ(fips_codes[0], "999999");
     EXPECT_EQ(priority_channels[4], 450);
     EXPECT_EQ(mem_table[kColTag][1][0], "Fire, North");
@@ -328,7 +328,7 @@ TEST_F(MemfileTest, V101IsReadInFullAndForeignHeadersAreRefused) {
     std::string bytes = read_file_bytes(fixture_path("memfile_v102.mem")).value();
     bytes.replace(0, 16, "PERDOX MEM V1.01");
     write("v101.mem", bytes);
-    ASSERT_EQ(read_file(file("v101.mem")), MemfileRead::Ok);
+    ASSERT_EQ(read_file(file("v101.mem")), memfile_read_status::Ok);
     EXPECT_EQ(priority_channels[4], 407);
 
     reset_tables();
@@ -336,8 +336,8 @@ TEST_F(MemfileTest, V101IsReadInFullAndForeignHeadersAreRefused) {
     bank_tags[0] = "Mine";
     write("bare.mem", "V1.02 - no maker" + bytes.substr(16));
     write("other.mem", "SOMETHING ELSE\r\n");
-    EXPECT_EQ(read_file(file("bare.mem")), MemfileRead::NotCompatible);
-    EXPECT_EQ(read_file(file("other.mem")), MemfileRead::NotCompatible);
+    EXPECT_EQ(read_file(file("bare.mem")), memfile_read_status::NotCompatible);
+    EXPECT_EQ(read_file(file("other.mem")), memfile_read_status::NotCompatible);
     EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{"File is not compatible with this version.",
                                                                     "File is not compatible with this version."}));
     EXPECT_EQ(mem_table[kColFreq][1][0], "0145.0000");
@@ -350,7 +350,7 @@ TEST_F(MemfileTest, TruncatedFixtureKeepsWhatWasRead) {
     mem_table[kColFreq][1][kDummyBank] = "0145.0000";
     int hidden = 0;
     set_main_hooks({[](int) {}, [&] { ++hidden; }, {}, {}});
-    ASSERT_EQ(read_file(fixture_path("memfile_truncated.mem")), MemfileRead::Failed);
+    ASSERT_EQ(read_file(fixture_path("memfile_truncated.mem")), memfile_read_status::Failed);
     set_main_hooks({});
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Not a valid file! Line: 2 / 55 / 6 Error: 62"});
     EXPECT_EQ(hidden, 1);
@@ -366,7 +366,7 @@ TEST_F(MemfileTest, TruncatedFixtureKeepsWhatWasRead) {
 TEST_F(MemfileTest, MissingFileClearsLoadLast) {
     setup_settings.loadlast = 1;
     mem_table[kColFreq][1][0] = "0145.0000";
-    ASSERT_EQ(read_file(file("gone.mem")), MemfileRead::Failed);
+    ASSERT_EQ(read_file(file("gone.mem")), memfile_read_status::Failed);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Not a valid file! Line:  /  /  Error: 53"});
     EXPECT_EQ(setup_settings.loadlast, 0);
     EXPECT_EQ(mem_table[kColFreq][1][0], "0145.0000");
@@ -380,7 +380,7 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
     ASSERT_TRUE(save_memfile(file("full.mem")));
     const auto lines = lines_of(read("full.mem"));
     auto first = [&](std::size_t n) { return std::vector<std::string>(lines.begin(), lines.begin() + n); };
-    struct Case {
+    struct test_case {
         std::string bytes;
         const char* where;
     } cases[] = {
@@ -399,10 +399,10 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
         {joined(first(2097)), "0 / 10 / 16"},
         {joined(first(2097 + 4)), "4 / 10 / 16"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         dialog_script::activate();
         write("cut.mem", c.bytes);
-        EXPECT_EQ(read_file(file("cut.mem")), MemfileRead::Failed) << c.where;
+        EXPECT_EQ(read_file(file("cut.mem")), memfile_read_status::Failed) << c.where;
         EXPECT_EQ(dialog_script::messages(),
                   std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 62"});
     }

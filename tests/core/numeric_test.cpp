@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 TEST(Val, ReadsLeadingNumberOfText) {
-    struct Case {
+    struct test_case {
         const char* text;
         double value;
     } cases[] = {
@@ -17,7 +17,7 @@ TEST(Val, ReadsLeadingNumberOfText) {
 }
 
 TEST(Val, Int16RoundsHalfToEvenAndGivesZeroOutOfRange) {
-    struct Case {
+    struct test_case {
         const char* text;
         int16_t value;
     } cases[] = {

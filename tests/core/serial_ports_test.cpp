@@ -8,12 +8,12 @@ namespace {
 
 using SerialPortsTest = ProgramFolderTest;
 
-SerialDevice usb(const std::string& path, const std::string& by_id = "", const std::string& description = "") {
+serial_device usb(const std::string& path, const std::string& by_id = "", const std::string& description = "") {
     return {path, by_id, description, true};
 }
-SerialDevice builtin(const std::string& path) { return {path, "", "", false}; }
+serial_device builtin(const std::string& path) { return {path, "", "", false}; }
 
-std::vector<std::string> com_paths(const std::vector<SerialDevice>& present) {
+std::vector<std::string> com_paths(const std::vector<serial_device>& present) {
     const auto map = com_devices(present);
     std::vector<std::string> paths;
     for (int port = 1; port <= kComPortCount; ++port)
@@ -22,7 +22,7 @@ std::vector<std::string> com_paths(const std::vector<SerialDevice>& present) {
 }
 
 TEST_F(SerialPortsTest, UsbAdaptersComeFirstByTheirByIdNamesThenTheBuiltInPorts) {
-    const std::vector<SerialDevice> present = {
+    const std::vector<serial_device> present = {
         builtin("/dev/ttyS10"),
         usb("/dev/ttyUSB0"),  // no by-id name: after those that have one
         builtin("/dev/ttyS2"),
@@ -38,7 +38,7 @@ TEST_F(SerialPortsTest, UsbAdaptersComeFirstByTheirByIdNamesThenTheBuiltInPorts)
 }
 
 TEST_F(SerialPortsTest, ComportsIniOverridesAnyNumberAndOnlyNineteenCount) {
-    std::vector<SerialDevice> present;
+    std::vector<serial_device> present;
     for (int i = 0; i < 25; ++i) present.push_back(builtin("/dev/ttyS" + std::to_string(i)));
     present.push_back(usb("/dev/ttyUSB0"));
     ASSERT_TRUE(set_com_device_path(2, "/dev/pts/7"));
@@ -53,7 +53,7 @@ TEST_F(SerialPortsTest, ComportsIniOverridesAnyNumberAndOnlyNineteenCount) {
 }
 
 TEST_F(SerialPortsTest, APortWithoutDeviceIsNotPresent) {
-    set_serial_device_source([] { return std::vector<SerialDevice>{usb("/dev/ttyUSB0", "", "FT232R USB UART")}; });
+    set_serial_device_source([] { return std::vector<serial_device>{usb("/dev/ttyUSB0", "", "FT232R USB UART")}; });
     EXPECT_EQ(com_device_path(1), "/dev/ttyUSB0");
     EXPECT_EQ(com_device_path(2), "");
     const auto map = com_devices();

@@ -38,28 +38,28 @@ TEST_F(SettingsTest, DefaultsWrittenInEmptyFolderAndReadBackIdentical) {
 }
 
 TEST_F(SettingsTest, ClampsAndForcedValues) {
-    struct Case {
+    struct test_case {
         const char* line;
-        int16_t SetupSettings::*field;
+        int16_t setup_values::*field;
         int16_t value;
     } cases[] = {
-        {"delay1=10", &SetupSettings::delay1, 25},
-        {"delay1=", &SetupSettings::delay1, 25},  // present but empty is 0, not the default
-        {"delay1=150ms", &SetupSettings::delay1, 150},
-        {"delay1=40000", &SetupSettings::delay1, 25},  // does not fit an int16: 0, then clamped
-        {"delay2=50", &SetupSettings::delay2, 100},
-        {"delay3=5000", &SetupSettings::delay3, 1000},
-        {"delay4=1", &SetupSettings::delay4, 50},
-        {"backupdelay=0", &SetupSettings::backupdelay, 1},
-        {"backupdelay=120", &SetupSettings::backupdelay, 99},
-        {"9khz=1", &SetupSettings::khz9, 0},
-        {"smart=1", &SetupSettings::smart, 0},
-        {"option2=1", &SetupSettings::option2, 0},
-        {"option7=1", &SetupSettings::option7, 0},
-        {"infob=1", &SetupSettings::infob, 0},
-        {"model=5", &SetupSettings::model, 5},
-        {"align=5", &SetupSettings::align, 5},
-        {"DELAY1=300", &SetupSettings::delay1, 300},
+        {"delay1=10", &setup_values::delay1, 25},
+        {"delay1=", &setup_values::delay1, 25},  // present but empty is 0, not the default
+        {"delay1=150ms", &setup_values::delay1, 150},
+        {"delay1=40000", &setup_values::delay1, 25},  // does not fit an int16: 0, then clamped
+        {"delay2=50", &setup_values::delay2, 100},
+        {"delay3=5000", &setup_values::delay3, 1000},
+        {"delay4=1", &setup_values::delay4, 50},
+        {"backupdelay=0", &setup_values::backupdelay, 1},
+        {"backupdelay=120", &setup_values::backupdelay, 99},
+        {"9khz=1", &setup_values::khz9, 0},
+        {"smart=1", &setup_values::smart, 0},
+        {"option2=1", &setup_values::option2, 0},
+        {"option7=1", &setup_values::option7, 0},
+        {"infob=1", &setup_values::infob, 0},
+        {"model=5", &setup_values::model, 5},
+        {"align=5", &setup_values::align, 5},
+        {"DELAY1=300", &setup_values::delay1, 300},
     };
     for (const auto& c : cases) {
         write("setup.ini", std::string("[setup]\r\n") + c.line + "\r\n");
@@ -131,7 +131,7 @@ TEST_F(SettingsTest, FoldersComeFromRegistryWithTrailingX) {
     opendir = "/music/mem";
     backdir = "/backups";
     save_folder_settings();
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kSettingsKey, "opendir"), "/music/memx");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, kSettingsKey, "opendir"), "/music/memx");
     ASSERT_TRUE(load_settings());
     EXPECT_EQ(opendir, "/music/mem");
     EXPECT_EQ(backdir, "/backups");

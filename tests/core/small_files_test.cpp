@@ -137,7 +137,7 @@ TEST_F(SmallFilesTest, SearchTxtModesAndSteps) {
     load_search_txt();
     EXPECT_EQ(search_presets[0][1], "");  // missing file: unchanged
 
-    struct Case {
+    struct test_case {
         const char* mode;
         const char* step;
         const char* want_mode;
@@ -149,13 +149,13 @@ TEST_F(SmallFilesTest, SearchTxtModesAndSteps) {
         {"FM", "Auto", "FM", "5"},      {"FM", "2.5", "FM", "12.5"},    {"FM", "250", "FM", "50"},
     };
     std::string text = "header 1\r\nheader 2\r\nheader 3\r\n";
-    for (const Case& c : cases) text += "118,137.5," + std::string(c.mode) + "," + c.step + ",\"Air,\tband\"\r\n";
+    for (const test_case& c : cases) text += "118,137.5," + std::string(c.mode) + "," + c.step + ",\"Air,\tband\"\r\n";
     write("search.txt", text);
     const int after_last = static_cast<int>(std::size(cases)) + 1;
     search_presets[0][after_last + 1] = "untouched";
     load_search_txt();
     int row = 1;
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(search_presets[0][row], "0118.0000");
         EXPECT_EQ(search_presets[1][row], "0137.5000");
         EXPECT_EQ(search_presets[2][row], c.want_mode) << c.mode;

@@ -99,7 +99,7 @@ TEST_F(SoftwareSetupDialogTest, OkStoresEveryBoxAndTheCarriedValues) {
     child<QScrollBar>(d, "backupdelay")->setValue(45);
     click(d, "Command1");
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    const SetupSettings& s = setup_settings;
+    const setup_values& s = setup_settings;
     EXPECT_EQ(s.qview, 1);
     EXPECT_EQ(s.round, 1);
     EXPECT_EQ(s.savenames, 0);
@@ -155,7 +155,7 @@ TEST_F(SoftwareSetupDialogTest, FolderPickersTakeTheChosenFolderAndKeepTheOldOne
 TEST_F(SoftwareSetupDialogTest, CancelChangesNothing) {
     setup_settings.savenames = 2;
     setup_settings.model = 1;
-    const SetupSettings before = setup_settings;
+    const setup_values before = setup_settings;
     software_setup_dialog d;
     child<QCheckBox>(d, "zero")->setChecked(true);
     child<QComboBox>(d, "bandplan")->setCurrentIndex(0);

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 namespace {
-enum Status : char { Ran = 'R', NoMount = 'M', Broken = 'B' };
+enum child_status : char { Ran = 'R', NoMount = 'M', Broken = 'B' };
 
 bool put_file(const std::string& path, const std::string& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -53,7 +53,7 @@ bool fill_up(const std::string& folder) {
 
 // The child's report: status, the writer's result, its reason, a NUL and the
 // file's bytes.
-[[noreturn]] void report(int fd, Status status, bool written, const std::string& path) {
+[[noreturn]] void report(int fd, child_status status, bool written, const std::string& path) {
     std::string out{static_cast<char>(status), written ? '1' : '0'};
     if (status == Ran) out += last_write_error() + '\0' + read_file_bytes(path).value_or("<missing>");
     for (std::size_t at = 0; at < out.size();) {
@@ -64,8 +64,8 @@ bool fill_up(const std::string& folder) {
     ::_exit(0);
 }
 
-std::optional<StarvedWrite> in_child(const std::string& path, const std::function<Status()>& starve,
-                                     const std::function<bool()>& writer) {
+std::optional<starved_write> in_child(const std::string& path, const std::function<child_status()>& starve,
+                                      const std::function<bool()>& writer) {
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) {
         ADD_FAILURE() << "no pipe";
@@ -74,7 +74,7 @@ std::optional<StarvedWrite> in_child(const std::string& path, const std::functio
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipe_fds[0]);
-        const Status status = starve();
+        const child_status status = starve();
         const bool written = status == Ran && writer();
         report(pipe_fds[1], status, written, path);
     }
@@ -87,27 +87,27 @@ std::optional<StarvedWrite> in_child(const std::string& path, const std::functio
     ::waitpid(pid, &wstatus, 0);
     if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0 || got.size() < 2 || got[0] == Broken) {
         ADD_FAILURE() << "the child did not report (wait status " << wstatus << ")";
-        return StarvedWrite{};
+        return starved_write{};
     }
     if (got[0] == NoMount) return std::nullopt;
     const auto nul = got.find('\0', 2);
-    return StarvedWrite{got[1] == '1', got.substr(2, nul - 2), got.substr(nul + 1)};
+    return starved_write{got[1] == '1', got.substr(2, nul - 2), got.substr(nul + 1)};
 }
 }  // namespace
 
-StarvedWrite write_under_size_limit(const std::string& path, const std::string& old_bytes, std::size_t limit,
-                                    const std::function<bool()>& writer) {
+starved_write write_under_size_limit(const std::string& path, const std::string& old_bytes, std::size_t limit,
+                                     const std::function<bool()>& writer) {
     const auto starve = [&] {
         if (!put_file(path, old_bytes)) return Broken;
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit r{limit, limit};
         return ::setrlimit(RLIMIT_FSIZE, &r) == 0 ? Ran : Broken;
     };
-    return in_child(path, starve, writer).value_or(StarvedWrite{});
+    return in_child(path, starve, writer).value_or(starved_write{});
 }
 
-std::optional<StarvedWrite> write_on_full_tmpfs(const std::string& path, const std::string& old_bytes,
-                                                const std::function<bool()>& writer) {
+std::optional<starved_write> write_on_full_tmpfs(const std::string& path, const std::string& old_bytes,
+                                                 const std::function<bool()>& writer) {
     const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
     const auto starve = [&] {
         if (!own_mount_namespace() || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) return NoMount;
@@ -118,7 +118,7 @@ std::optional<StarvedWrite> write_on_full_tmpfs(const std::string& path, const s
 
 void expect_starved_writer_keeps_old_file(const std::string& path, const std::string& old_bytes, std::size_t limit,
                                           const std::function<bool()>& writer) {
-    const StarvedWrite cut = write_under_size_limit(path, old_bytes, limit, writer);
+    const starved_write cut = write_under_size_limit(path, old_bytes, limit, writer);
     EXPECT_FALSE(cut.written);
     EXPECT_EQ(cut.reason, std::strerror(EFBIG));
     EXPECT_EQ(cut.after, old_bytes);

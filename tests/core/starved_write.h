@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-struct StarvedWrite {
+struct starved_write {
     bool written = false;  // what the writer returned
     std::string reason;    // last_write_error() after it
     std::string after;     // the bytes of the file afterwards
@@ -15,14 +15,14 @@ struct StarvedWrite {
 
 // old_bytes are put into path first; then the writer runs with files limited
 // to `limit` bytes (SIGXFSZ ignored, so writes fail with "File too large").
-StarvedWrite write_under_size_limit(const std::string& path, const std::string& old_bytes, std::size_t limit,
-                                    const std::function<bool()>& writer);
+starved_write write_under_size_limit(const std::string& path, const std::string& old_bytes, std::size_t limit,
+                                     const std::function<bool()>& writer);
 
 // The folder of path becomes a small tmpfs of the child's own, old_bytes are
 // put into path and the rest of the tmpfs is filled before the writer runs.
 // nullopt where the machine does not let the child mount a tmpfs.
-std::optional<StarvedWrite> write_on_full_tmpfs(const std::string& path, const std::string& old_bytes,
-                                                const std::function<bool()>& writer);
+std::optional<starved_write> write_on_full_tmpfs(const std::string& path, const std::string& old_bytes,
+                                                 const std::function<bool()>& writer);
 
 // Expects the writer to fail with "File too large" under the limit and with
 // "No space left on device" on a full tmpfs, leaving old_bytes whole in path

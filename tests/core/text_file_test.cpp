@@ -43,13 +43,13 @@ TEST_F(TextFileTest, StarvedWriteKeepsTheOldFileAndSaysWhy) {
     const std::string fresh = "[setup]\r\nffont=0\r\nmodel=0\r\n9khz=0\r\nsmart=0\r\nround=1\r\n";
     const auto write_lines = [&] { return write_text_lines(file("small.ini"), lines); };
     for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, fresh.size() - 1}) {
-        const StarvedWrite r = write_under_size_limit(file("small.ini"), old, limit, write_lines);
+        const starved_write r = write_under_size_limit(file("small.ini"), old, limit, write_lines);
         EXPECT_FALSE(r.written) << limit;
         EXPECT_EQ(r.reason, std::strerror(EFBIG)) << limit;
         EXPECT_EQ(r.after, old) << limit;
         EXPECT_EQ(files(), std::vector<std::string>{"small.ini"}) << limit;
     }
-    const StarvedWrite fits = write_under_size_limit(file("small.ini"), old, fresh.size(), write_lines);
+    const starved_write fits = write_under_size_limit(file("small.ini"), old, fresh.size(), write_lines);
     EXPECT_TRUE(fits.written);
     EXPECT_EQ(fits.after, fresh);
 

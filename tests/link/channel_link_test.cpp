@@ -69,13 +69,13 @@ TEST_F(ChannelLink, EmptyChannelAndChannelZeroAnd1000) {
 }
 
 TEST_F(ChannelLink, ModeDelayBeepStepTagTone) {
-    struct Case {
+    struct test_case {
         int16_t code;
         const char* reply;
         int column;
         const char* stored;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2, "RM FM", kColMode, "0"},         {2, "RM WFM", kColMode, "1"},      {2, "RM AM", kColMode, "2"},
         {2, "RM NFM", kColMode, "3"},        {3, "DLF", kColDelay, "0"},        {3, "DLN+1", kColDelay, "1"},
         {3, "DLN +1", kColDelay, "1"},       {3, "DLN +2", kColDelay, "2"},     {3, "DLN +4", kColDelay, "3"},
@@ -93,7 +93,7 @@ TEST_F(ChannelLink, ModeDelayBeepStepTagTone) {
         {7, "CS000", kColTone, "0"},         {7, "CS012", kColTone, "12"},      {7, "CS012L", kColTone, "161"},
         {7, "CS142L", kColTone, "291"},      {7, "ERR", kColTone, "x"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         cell(c.column, 1) = "x";
         EXPECT_EQ(parse(c.code, 1, c.reply), c.code) << c.reply;
         EXPECT_EQ(cell(c.column, 1), c.stored) << c.reply;
@@ -177,11 +177,11 @@ TEST_F(ChannelLink, LogLinesBankListsAndErrors) {
     EXPECT_EQ(erase_command(901), "PM901 00000000");
     const int16_t banks[10] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(active_bank_letters(banks), "ACD");
-    using Refusals = std::vector<std::string>;
-    EXPECT_EQ(refusals("OK\rERR\rERR\r"), (Refusals{"ERR", "ERR"}));
-    EXPECT_EQ(refusals("NG\rOK\r\nERR\rNG"), (Refusals{"NG", "ERR", "NG"}));
-    EXPECT_EQ(refusals("OK\r"), Refusals{});
-    EXPECT_EQ(refusals("TA C 005 NG\rNGX\r"), Refusals{});  // NG inside a reply is no refusal
+    using refusal_list = std::vector<std::string>;
+    EXPECT_EQ(refusals("OK\rERR\rERR\r"), (refusal_list{"ERR", "ERR"}));
+    EXPECT_EQ(refusals("NG\rOK\r\nERR\rNG"), (refusal_list{"NG", "ERR", "NG"}));
+    EXPECT_EQ(refusals("OK\r"), refusal_list{});
+    EXPECT_EQ(refusals("TA C 005 NG\rNGX\r"), refusal_list{});  // NG inside a reply is no refusal
 }
 
 TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {

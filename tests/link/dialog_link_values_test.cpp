@@ -23,8 +23,8 @@ std::string screen_with(const std::string& chosen, const std::string& other = ""
     return line(1, "DIMMER", false) + line(2, chosen, true) + line(3, other, false) + line(4, "", false);
 }
 
-const GeneralItem& item_at(int menu_item) {
-    for (const GeneralItem& item : general_items())
+const general_item& item_at(int menu_item) {
+    for (const general_item& item : general_items())
         if (item.menu_item == menu_item) return item;
     throw std::out_of_range("no such item");
 }
@@ -63,12 +63,12 @@ TEST(DialogReplies, RefusalsAreWholeLinesOfNgOrErr) {
 }
 
 TEST(MenuScreens, GeneralParametersOffTheDisplay) {
-    struct Case {
+    struct test_case {
         int item;
         std::string screen;
         std::optional<int> entry;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {1, screen_with(" 1:HIGH", " 2:MEDIUM"), 0},
         {1, screen_with(" 2:MEDIUM", " 3:OFF"), 1},
         {1, screen_with(" 3:OFF"), 2},                                     // padded to 16
@@ -86,7 +86,7 @@ TEST(MenuScreens, GeneralParametersOffTheDisplay) {
         {2, "LCD2 [1:ON            ][                ]", std::nullopt},  // nothing chosen
         {2, "", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(chosen_entry(item_at(c.item), c.screen), c.entry) << c.screen;
+    for (const test_case& c : cases) EXPECT_EQ(chosen_entry(item_at(c.item), c.screen), c.entry) << c.screen;
     // The search-range screens read the same way.
     EXPECT_EQ(selected_step(screen_with("0:AUTO")), 10);
     EXPECT_EQ(selected_mode(screen_with("3:WFM")), 3);
@@ -112,13 +112,13 @@ TEST(Fips, CodesInRepliesAndBoxes) {
 }
 
 TEST(RangeEditor, LimitsAreHeldInsideTheBands) {
-    struct Case {
+    struct test_case {
         const char* start;
         const char* end;
         const char* stored_start;
         const char* stored_end;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"600", "700", "0512.00000", "0512.00000"},   {"1000", "1100", "0960.00000", "0960.00000"},
         {"10", "30", "0025.00000", "0030.00000"},     {"", "", "0000.00000", "0000.00000"},
         {"0", "145", "0000.00000", "0000.00000"},     {"145", "", "0000.00000", "0000.00000"},
@@ -126,7 +126,7 @@ TEST(RangeEditor, LimitsAreHeldInsideTheBands) {
         {"806", "960.5", "0806.00000", "0960.50000"}, {"-5", "1239.9", "0025.00000", "0960.00000"},
         {"145.1234567", "150", "0145.12345", "0150.00000"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const auto [start, end] = validated_limits(c.start, c.end);
         EXPECT_EQ(start, c.stored_start) << c.start << " " << c.end;
         EXPECT_EQ(end, c.stored_end) << c.start << " " << c.end;

@@ -65,7 +65,7 @@ TEST_F(GeneralParameters, LoadSendsTheOpeningCommandsAndChoosesNothing) {
 }
 
 TEST_F(GeneralParameters, ReadTakesEveryItemOffItsScreenAndTheFipsCodes) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.system_options[1] = 2;  // dimmer off
         s.system_options[2] = 0;
         s.system_options[3] = 1;
@@ -112,7 +112,7 @@ TEST_F(GeneralParameters, ReadTakesEveryItemOffItsScreenAndTheFipsCodes) {
 // A slot the scanner refuses keeps its box, and codes not all read are not
 // sent back: they could wipe what the scanner holds.
 TEST_F(GeneralParameters, CodesNotAllReadAreNotSentBack) {
-    scanner.edit([](sim::ScannerState& s) { s.fips[1] = "012345"; });
+    scanner.edit([](sim::scanner_state& s) { s.fips[1] = "012345"; });
     scanner.answer_err("FP 03");
     fips_codes[2] = "777777";
     auto w = open_window();
@@ -161,7 +161,7 @@ TEST_F(GeneralParameters, FipsCodesOfAMemoryFileAreSentSixDigitsWide) {
 }
 
 TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[5].freq = "01455250"; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[5].freq = "01455250"; });
     auto w = open_window();
     auto* word = child<QLineEdit>(*w, "Text1");
     word->setText("reset");
@@ -170,15 +170,15 @@ TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
     EXPECT_TRUE(dialog_script::shown().empty());
 
     word->setText("RESET");
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command4");
     EXPECT_EQ(word->text(), "");
     ASSERT_EQ(dialog_script::shown().size(), 1u);
-    EXPECT_EQ(dialog_script::shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown()[0].buttons, msg_buttons::YesNo);
     EXPECT_TRUE(scanner.commands().empty());
 
     word->setText("RESET");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     EXPECT_EQ(scanner.commands(), std::vector<std::string>{"AC"});
     EXPECT_EQ(scanner.log()[0].bytes, "AC\r\n");
@@ -192,12 +192,12 @@ TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
     click(*w, "Command1");
     click(*w, "Command2");
     child<QLineEdit>(*w, "Text1")->setText("RESET");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 2u);
     const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(messages[0], no_port);
     EXPECT_EQ(messages[1].rfind("WARNING:", 0), 0u);
     EXPECT_TRUE(scanner.commands().empty());

@@ -88,19 +88,19 @@ TEST(Commands, NothingFromTheTablesCanAddACommand) {
 }
 
 TEST(PortErrors, NameThePortItsDeviceAndWhatToDo) {
-    const std::pair<PortFailure, const char*> cases[] = {
-        {PortFailure::NoDevice, "COM4: no serial device is connected for this port."},
-        {PortFailure::Missing, "COM4 (/dev/ttyUSB1): the device is not there. Check that the cable is plugged in."},
-        {PortFailure::PermissionDenied,
+    const std::pair<port_failure, const char*> cases[] = {
+        {port_failure::NoDevice, "COM4: no serial device is connected for this port."},
+        {port_failure::Missing, "COM4 (/dev/ttyUSB1): the device is not there. Check that the cable is plugged in."},
+        {port_failure::PermissionDenied,
          "COM4 (/dev/ttyUSB1): permission denied. Your user must be in the dialout group to use serial ports: run "
          "\"sudo adduser $USER dialout\", then log out and log in again."},
-        {PortFailure::InUse, "COM4 (/dev/ttyUSB1): the port is in use by another program or window."},
-        {PortFailure::Other, "COM4 (/dev/ttyUSB1): Input/output error"},
+        {port_failure::InUse, "COM4 (/dev/ttyUSB1): the port is in use by another program or window."},
+        {port_failure::Other, "COM4 (/dev/ttyUSB1): Input/output error"},
     };
     const std::string device = "/dev/ttyUSB1";
     for (const auto& [why, text] : cases)
-        EXPECT_EQ(port_failure_text(4, why == PortFailure::NoDevice ? "" : device, why, "Input/output error"), text);
+        EXPECT_EQ(port_failure_text(4, why == port_failure::NoDevice ? "" : device, why, "Input/output error"), text);
     // Where the device belongs to another group, that group is named.
-    EXPECT_NE(port_failure_text(1, device, PortFailure::PermissionDenied, "", "uucp").find("in the uucp group"),
+    EXPECT_NE(port_failure_text(1, device, port_failure::PermissionDenied, "", "uucp").find("in the uucp group"),
               std::string::npos);
 }

@@ -167,7 +167,7 @@ TEST_F(RangeEditorTest, KeysTheBoxesTake) {
 }
 
 TEST_F(RangeEditorTest, ReadFillsTheBoxesOffTheScannerWithoutStoring) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int i = 0; i < 10; ++i) {
             s.ranges[i].lower = "0" + std::to_string(118 + i) + "0000";
             s.ranges[i].upper = "0" + std::to_string(136 + i) + "9750";
@@ -267,14 +267,15 @@ TEST_F(RangeEditorTest, APastedTagIsCleanedAndStoredAsTheScannerGetsIt) {
     EXPECT_EQ(search_ranges[4][0], "Air, band118-137");
     EXPECT_EQ(bank11(5, 0), search_ranges[4][0]);
     const auto log = scanner.log();
-    const auto sent = std::find_if(log.begin(), log.end(), [](const sim::LogEntry& l) { return l.command.rfind("TA S A", 0) == 0; });
+    const auto sent = std::find_if(log.begin(), log.end(),
+                                   [](const sim::log_entry& l) { return l.command.rfind("TA S A", 0) == 0; });
     ASSERT_NE(sent, log.end());
     EXPECT_EQ(sent->bytes, "TA S A " + search_ranges[4][0] + "\r\n");
     EXPECT_EQ(scanner.state().ranges[0].tag, search_ranges[4][0]);
 }
 
 TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC250D"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC250D"; });
     auto e = open_editor();
     box(*e, 1, 0)->setText("145");
     box(*e, 2, 0)->setText("146");
@@ -295,7 +296,7 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
     click(*e, "Command3");
     click(*e, "Command5");
     const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
 }

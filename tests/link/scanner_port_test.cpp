@@ -11,7 +11,7 @@
 using PortTest = SimTest;
 
 TEST_F(PortTest, SendsEachCommandInOneLineAndReadsTheReplies) {
-    ScannerPort port;
+    scanner_port port;
     ASSERT_EQ(port.open_configured(), 0);
     EXPECT_EQ(port.send("SI"), 0);
     EXPECT_EQ(port.send_cr("LCD"), 0);
@@ -29,13 +29,13 @@ TEST_F(PortTest, SendsEachCommandInOneLineAndReadsTheReplies) {
 }
 
 TEST_F(PortTest, PortErrors) {
-    ScannerPort first, second;
+    scanner_port first, second;
     ASSERT_EQ(first.open(1, 19200), 0);
     EXPECT_EQ(first.open(1, 19200), kErrPortAlreadyOpen);   // open twice
     EXPECT_EQ(second.open(1, 19200), kErrPortAlreadyOpen);  // held by another window
-    EXPECT_EQ(second.open_failure(), port_failure_text(1, scanner.slave_path(), PortFailure::InUse));
+    EXPECT_EQ(second.open_failure(), port_failure_text(1, scanner.slave_path(), port_failure::InUse));
     EXPECT_EQ(second.open(2, 19200), kErrDeviceUnavailable);
-    EXPECT_EQ(second.open_failure(), port_failure_text(2, file("no-port-2"), PortFailure::Missing));
+    EXPECT_EQ(second.open_failure(), port_failure_text(2, file("no-port-2"), port_failure::Missing));
     EXPECT_EQ(second.send("SI"), kErrPortNotOpen);
     EXPECT_EQ(second.input(), "");
     first.close();
@@ -44,9 +44,9 @@ TEST_F(PortTest, PortErrors) {
 }
 
 TEST_F(PortTest, ReceiveEventsOnlyAtThresholdOne) {
-    ScannerPort port;
+    scanner_port port;
     ASSERT_EQ(port.open_configured(), 0);
-    QSignalSpy events(&port, &ScannerPort::received);
+    QSignalSpy events(&port, &scanner_port::received);
     port.send("SI");
     pump_for(150);
     EXPECT_EQ(events.count(), 0);
@@ -70,12 +70,12 @@ TEST_F(PortTest, DirectTuneSendsMaAtTheConfiguredRateAndClosesThePort) {
     EXPECT_TRUE(direct_tune(1001));
     ASSERT_TRUE(pump_until([&] { return scanner.log().size() == 3; }));
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"MA205", "MA000", "MA1001"}));
-    ScannerPort after;  // the port was given back
+    scanner_port after;  // the port was given back
     EXPECT_EQ(after.open_configured(), 0);
 }
 
 TEST_F(PortTest, DirectTuneIsSkippedSilentlyWhileAnotherWindowHoldsThePort) {
-    ScannerPort panel;
+    scanner_port panel;
     ASSERT_EQ(panel.open_configured(), 0);
     EXPECT_FALSE(direct_tune(5));
     com_settings.port = 2;  // no device at all

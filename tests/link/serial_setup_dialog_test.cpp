@@ -110,7 +110,7 @@ TEST_F(SerialSetupDialogTest, EachPortChoiceShowsItsDevice) {
     const std::string cable = scanner.slave_path();
     const std::string builtin = file("ttyS0");  // gone by the time the autodetect looks
     set_serial_device_source(
-        [&] { return std::vector<SerialDevice>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
+        [&] { return std::vector<serial_device>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
     serial_setup_dialog d;
     EXPECT_EQ(child<QLabel>(d, "portDevice_0")->text().toStdString(), cable + " (FT232R USB UART)");
     EXPECT_EQ(child<QLabel>(d, "portDevice_1")->text().toStdString(), builtin);
@@ -144,7 +144,7 @@ protected:
         child<QPushButton>(*d, "Command3")->click();
         return d;
     }
-    static std::vector<int> bauds(const sim::Simulator& s) {
+    static std::vector<int> bauds(const sim::scanner_simulator& s) {
         std::vector<int> out;
         for (const auto& e : s.log()) out.push_back(e.baud);
         return out;
@@ -170,7 +170,7 @@ TEST_F(AutodetectTest, FindsTheScannerOnItsPortAndRate) {
 }
 
 TEST_F(AutodetectTest, TheLastPortAndRateThatAnswerWin) {
-    sim::Simulator second;
+    sim::scanner_simulator second;
     connect_port(3, scanner);
     connect_port(5, second);
     auto d = autodetect();
@@ -182,7 +182,7 @@ TEST_F(AutodetectTest, TheLastPortAndRateThatAnswerWin) {
 
 TEST_F(AutodetectTest, AnotherModelOfTheFamilyIsFoundOnlyAt19200) {
     connect_port(4, scanner);
-    scanner.edit([](sim::ScannerState& s) { s.model = "UBC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "UBC780XLT"; });
     com_settings.baud = 4800;
     autodetect();
     EXPECT_EQ(com_settings.port, 4);
@@ -191,7 +191,7 @@ TEST_F(AutodetectTest, AnotherModelOfTheFamilyIsFoundOnlyAt19200) {
 
 TEST_F(AutodetectTest, NothingFoundShowsWhatCameLastAndKeepsTheSettings) {
     connect_port(2, scanner);
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC250"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC250"; });
     com_settings = {7, 9600, 0};
     autodetect();
     EXPECT_EQ(com_settings.port, 7);

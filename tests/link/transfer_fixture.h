@@ -19,10 +19,10 @@
 
 class TransferTest : public SimTest {
 protected:
-    enum Option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
+    enum range_option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
 
     // A loaded, shown window, ready for a transfer (bank names read in read mode).
-    std::unique_ptr<transfer_window> open_window(transfer_window::Mode mode) {
+    std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode) {
         scanner.trust_line_rate(true);  // one rate throughout: no need to wait for it to settle
         auto w = std::make_unique<transfer_window>();
         w->load();
@@ -32,7 +32,7 @@ protected:
             if (t->objectName().startsWith("timer2_") || t->objectName().startsWith("Timer4_")) t->setInterval(0);
         w->show();
         EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }));
-        if (mode == transfer_window::Mode::Read) {
+        if (mode == transfer_window::transfer_mode::Read) {
             EXPECT_EQ(text_of(*w, "Text3"), "Names Read Ok");
         }
         scanner.clear_log();
@@ -41,7 +41,8 @@ protected:
 
 
     // Range option, bank or Start/End, and what to transfer.
-    static void choose(transfer_window& w, Option option, int bank = -1, const char* start = "", const char* end = "") {
+    static void choose(transfer_window& w, range_option option, int bank = -1, const char* start = "",
+                       const char* end = "") {
         child<QRadioButton>(w, ("Option3D2_" + std::to_string(option)).c_str())->setChecked(true);
         if (bank >= 0) child<QComboBox>(w, "Combo1")->setCurrentIndex(bank);
         if (option == ChannelRange) {
@@ -67,8 +68,8 @@ protected:
     }
 
     // Channel n as the scanner holds it and as the table holds it.
-    static sim::Channel sim_channel(int n) {
-        sim::Channel c;
+    static sim::memory_channel sim_channel(int n) {
+        sim::memory_channel c;
         char digits[32];
         std::snprintf(digits, sizeof digits, "%04d%04d", 25 + n, (n * 125) % 10000);
         c.freq = digits;
@@ -86,7 +87,7 @@ protected:
         return c;
     }
     static void fill_cells(int n) {
-        const sim::Channel c = sim_channel(n);
+        const sim::memory_channel c = sim_channel(n);
         const int bank = (n - 1) / 100, row = n - 100 * bank;
         const auto flag = [](bool on) { return on ? "1" : "0"; };
         auto cell = [&](int col) -> std::string& { return mem_table[col][row][bank]; };
@@ -102,7 +103,7 @@ protected:
         cell(kColMode) = std::to_string(n % 4);
         cell(kColStep) = std::to_string(n % 10);
     }
-    static bool same_channel(const sim::Channel& a, const sim::Channel& b) {
+    static bool same_channel(const sim::memory_channel& a, const sim::memory_channel& b) {
         return a.freq == b.freq && a.tag == b.tag && a.trunk == b.trunk && a.record == b.record &&
                a.lockout == b.lockout && a.atten == b.atten && a.beep == b.beep && a.delay == b.delay &&
                a.mode == b.mode && a.step == b.step && a.tone == b.tone && a.tone_minus == b.tone_minus;

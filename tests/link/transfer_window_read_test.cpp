@@ -18,13 +18,13 @@ std::vector<std::string> with_priorities(std::vector<std::string> commands) {
 }
 
 TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[5] = sim_channel(5);
         s.channels[5].step = "AUTO";
         s.channels[5].tag = "A \"quoted\" tag that is long";
     });
     mem_table[kColComment][5][0] = "kept";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     click(*w, "command1");
@@ -48,7 +48,7 @@ TEST_F(ReadTest, OneChannelIsReadByItsSevenQueries) {
 }
 
 TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n : {900, 901, 950, 1000}) s.channels[n] = sim_channel(n);
         s.priority[9] = 1000;
     });
@@ -57,7 +57,7 @@ TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
         mem_table[kColComment][row][9] = "old";
     }
     mem_table[kColComment][100][8] = "channel 900";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, SingleBank, 9);
     tick(*w, true, false);
     click(*w, "command1");
@@ -88,7 +88,7 @@ TEST_F(ReadTest, SingleBankTenReadsTheChannelBeforeItAndPriority1000) {
 }
 
 TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[200] = sim_channel(200);
         s.channels[250] = sim_channel(250);
     });
@@ -97,7 +97,7 @@ TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
         mem_table[kColMode][row][2] = "2";
         mem_table[kColComment][row][2] = "old";
     }
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, SingleBank, 2);
     child<QCheckBox>(*w, "Check3D5")->setChecked(true);
     tick(*w, true, false);
@@ -120,7 +120,7 @@ TEST_F(ReadTest, SingleBankWithMergeDataKeepsTheBank) {
 }
 
 TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "1000", "5000");
     tick(*w, true, false);
     click(*w, "command1");
@@ -128,7 +128,7 @@ TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
     EXPECT_EQ(text_of(*w, "Text10_1"), "1000");
     EXPECT_EQ(after_check(), with_priorities({"MA000", "CS"}));
 
-    auto again = open_window(transfer_window::Mode::Read);
+    auto again = open_window(transfer_window::transfer_mode::Read);
     choose(*again, ChannelRange, -1, "52", "50");
     tick(*again, true, false);
     click(*again, "command1");
@@ -138,10 +138,10 @@ TEST_F(ReadTest, ChannelRangeIsReadInOrderAndClamped) {
 }
 
 TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n = 1; n <= 100; ++n) s.channels[n] = sim_channel(n);
     });
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     choose(*w, ChannelRange, -1, "1", "100");
     tick(*w, true, false);
     // The scanner answers the presence check, channels 1 and 2 and channel
@@ -163,7 +163,7 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
     fill_cells(2);
     EXPECT_EQ(got[0], row_of(0, 1));
     EXPECT_EQ(got[1], row_of(0, 2));
-    const sim::Channel c3 = sim_channel(3);
+    const sim::memory_channel c3 = sim_channel(3);
     EXPECT_EQ(mem_table[kColFreq][3][0], c3.freq.substr(0, 4) + "." + c3.freq.substr(4));
     EXPECT_EQ(mem_table[kColStep][3][0], "3");  // answered before STOP
     EXPECT_EQ(mem_table[kColTag][3][0], "");    // never asked (a range read blanks nothing)
@@ -181,10 +181,10 @@ TEST_F(ReadTest, StopInTheMiddleKeepsEveryCompletedStep) {
 // A second click while the first one's presence check pauses must not start
 // a second check: its "SI" would find the read's replies and report no scanner.
 TEST_F(ReadTest, ADoubleClickStartsOneRead) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int n = 1; n <= 6; ++n) s.channels[n] = sim_channel(n);
     });
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     for (QTimer* t : w->findChildren<QTimer*>())
         if (t->objectName().startsWith("timer2_")) t->setInterval(25);  // the read outlasts the check
     choose(*w, ChannelRange, -1, "1", "6");
@@ -205,7 +205,7 @@ TEST_F(ReadTest, ADoubleClickStartsOneRead) {
 
 TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     click(*w, "command1");
     choose(*w, SingleBank);
     tick(*w, true, false);
@@ -215,7 +215,7 @@ TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     child<QRadioButton>(*w, "Option3D2_0")->setAutoExclusive(false);
     child<QRadioButton>(*w, "Option3D2_0")->setChecked(false);
     click(*w, "command1");
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "command1");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"Please select which data you want to download.",

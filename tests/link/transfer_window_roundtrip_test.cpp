@@ -20,7 +20,7 @@ TEST_F(RoundTripTest, AllBanksSentThenReadBackIdentical) {
     std::vector<std::vector<std::string>> original;
     for (int n = 1; n <= 1000; ++n) original.push_back(row_of((n - 1) / 100, n - 100 * ((n - 1) / 100)));
 
-    auto send = open_window(transfer_window::Mode::Send);
+    auto send = open_window(transfer_window::transfer_mode::Send);
     choose(*send, AllBanks);
     tick(*send, true, false);
     click(*send, "Command20");
@@ -38,7 +38,7 @@ TEST_F(RoundTripTest, AllBanksSentThenReadBackIdentical) {
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "PM100 01252500") + 11, std::find(sent.begin(), sent.end(), "MA101"));
 
     reset_tables();
-    auto read = open_window(transfer_window::Mode::Read);
+    auto read = open_window(transfer_window::transfer_mode::Read);
     choose(*read, AllBanks);
     tick(*read, true, false);
     click(*read, "command1");

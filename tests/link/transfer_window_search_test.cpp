@@ -14,7 +14,7 @@ std::vector<std::string> key_path(char range_digit, char item) {
 }
 
 TEST_F(SearchTest, ReadsLimitsTagsModesAndStepsOffTheDisplay) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int i = 0; i < 10; ++i) {
             s.ranges[i].lower = "0" + std::to_string(118 + i) + "0000";
             s.ranges[i].upper = "0" + std::to_string(136 + i) + "9750";
@@ -26,7 +26,7 @@ TEST_F(SearchTest, ReadsLimitsTagsModesAndStepsOffTheDisplay) {
     });
     search_ranges[0][9] = "kept?";
     mem_table[kColFreq][1][kSearchMirrorBank] = "0118.0000";
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     tick(*w, false, true);
     click(*w, "command1");
     ASSERT_TRUE(closes(*w, 60000));
@@ -71,7 +71,7 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
     search_ranges[0][3] = "";  // no lower limit: asked, not set, and no menus
     search_ranges[2][3] = "3";
     scanner.answer_err("TA S J");
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     tick(*w, false, true);
     click(*w, "Command20");
     ASSERT_TRUE(closes(*w, 30000));
@@ -85,7 +85,7 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
     EXPECT_EQ(state.ranges[9].step, 2);
     EXPECT_EQ(state.ranges[5].tag, "Tag 5");
     EXPECT_EQ(state.ranges[3].lower, "00000000");
-    EXPECT_EQ(state.ranges[3].mode, sim::SearchRange().mode);
+    EXPECT_EQ(state.ranges[3].mode, sim::search_range().mode);
 
     std::vector<std::string> limits, expected_limits;
     for (char c = 'A'; c <= 'J'; ++c) {

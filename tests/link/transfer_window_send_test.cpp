@@ -31,7 +31,7 @@ TEST_F(SendTest, OneChannelIsSentByItsPmAndTenCommands) {
     fill_cells(5);
     mem_table[kColComment][5][0] = "not sent";
     trunk_type[0] = "2";
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     send_and_close(*w);
@@ -54,7 +54,7 @@ TEST_F(SendTest, FrequenciesGoByValueAndEmptyChannelsGetOnlyTheirPm) {
     mem_table[kColFreq][3][1] = "Empty";
     mem_table[kColTrunk][3][1] = "1";
     mem_table[kColFreq][4][1] = "";
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "101", "104");
     tick(*w, true, false);
     send_and_close(*w);
@@ -74,19 +74,19 @@ TEST_F(SendTest, ARangeGivenBackwardsIsSentInOrderAfterConfirmation) {
     setup_settings.linkbank = 1;
     scan_banks[0] = scan_banks[2] = scan_banks[3] = 1;
     search_banks[9] = 1;
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "7", "5");
     tick(*w, true, false);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages(),
               std::vector<std::string>{"Please confirm data upload.\r\nChannels: 5 / 7\r\nAre you sure?"});
-    EXPECT_EQ(dialog_script::shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown()[0].buttons, msg_buttons::YesNo);
     EXPECT_EQ(after_check(), std::vector<std::string>{});  // no bank lists before the answer
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
 
     scanner.clear_log();
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     send_and_close(*w);
     EXPECT_EQ(after_check(), (std::vector<std::string>{"SB ACD", "CB J", "KEY07", "KEY07", "PM005 00000000",
                                                        "PM006 00000000", "PM007 00000000"}));
@@ -100,7 +100,7 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
     scanner.answer_err("LO");
     scanner.answer_err("PM006");
     scanner.reply_with("TA C 005", "NG");  // the scanner will not carry the tag out
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "6");
     tick(*w, true, false);
     send_and_close(*w);
@@ -119,7 +119,7 @@ TEST_F(SendTest, RefusedCommandsAreCountedLoggedAndReported) {
 
 TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
     fill_cells(5);
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
     // Answers the presence check, the two KEY07 and the PM; the step is lost.
@@ -144,7 +144,7 @@ TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
 // on, the reply and the watchdog's time are both due, and the reply wins.
 TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
     fill_cells(5);
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     child<QTimer>(*w, "Timer1")->setInterval(50);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
@@ -159,7 +159,7 @@ TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
 TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
     last_read_single_bank = 1;
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     click(*w, "Command20");  // nothing ticked
     tick(*w, true, false);
     click(*w, "Command20");  // no option
@@ -168,9 +168,9 @@ TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
     choose(*w, SingleBank, 4);
     click(*w, "Command20");  // an empty bank
     choose(*w, AllBanks);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");  // expert mode still asks again
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{
@@ -186,10 +186,10 @@ TEST_F(SendTest, StartMessagesAndTheReconfirmationAfterASingleBankRead) {
 class DeleteBankTest : public SendTest {
 protected:
     std::unique_ptr<transfer_window> ready(int bank) {
-        scanner.edit([](sim::ScannerState& s) {
+        scanner.edit([](sim::scanner_state& s) {
             for (int n = 1; n <= 1000; ++n) s.channels[n] = sim_channel(n);
         });
-        auto w = open_window(transfer_window::Mode::Send);
+        auto w = open_window(transfer_window::transfer_mode::Send);
         choose(*w, SingleBank, bank);
         scanner.clear_log();
         return w;
@@ -200,7 +200,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
     setup_settings.expert = 0;
     mem_table[kColFreq][5][9] = "0145.0000";
     auto w = ready(9);
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     bool locked = false;
     QTimer::singleShot(1500, [&] {
         locked = !child<QGroupBox>(*w, "Frame3D6")->isEnabled() && !child<QPushButton>(*w, "Command3")->isEnabled();
@@ -227,7 +227,7 @@ TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
     // The chosen bank's range stays: a send goes on with bank 10.
     setup_settings.expert = 0;
     tick(*w, true, false);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     click(*w, "Command20");
     EXPECT_EQ(dialog_script::messages().back(), "Please confirm data upload.\r\nChannels: 901 / 1000\r\nAre you sure?");
 }
@@ -249,12 +249,12 @@ TEST_F(DeleteBankTest, StopEndsTheDelete) {
 TEST_F(DeleteBankTest, NeedsABankAndAScanner) {
     auto w = ready(-1);
     click(*w, "Command3");
-    scanner.edit([](sim::ScannerState& s) { s.model = "BC780XLT"; });
+    scanner.edit([](sim::scanner_state& s) { s.model = "BC780XLT"; });
     click(*w, "Command3");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"Please select which bank you want to delete.",
                                         "No scanner detected at comport. Check baudrate/comport is in remote mode"}));
-    EXPECT_EQ(dialog_script::shown()[1].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialog_script::shown()[1].buttons, msg_buttons::Ok);
     for (const auto& c : scanner.commands()) EXPECT_EQ(c, "SI");
 }
 

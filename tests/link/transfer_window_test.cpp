@@ -32,7 +32,7 @@ std::vector<std::string> names_pass() {
 class TransferWindowTest : public SimTest {
 protected:
     // A loaded window in the mode; shown (not modally) when show is true.
-    std::unique_ptr<transfer_window> open_window(transfer_window::Mode mode, bool show = true) {
+    std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode, bool show = true) {
         auto w = std::make_unique<transfer_window>();
         w->load();
         w->set_mode(mode);
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TransferWindowTest, LoadSendsTheStartUpCommandsAndKeepsTheIdentification) {
     setup_settings.delay1 = 10;  // below the floor of 25
-    auto w = open_window(transfer_window::Mode::Read, false);
+    auto w = open_window(transfer_window::transfer_mode::Read, false);
     EXPECT_EQ(scanner.commands(), kLoadCommands);
     for (const auto& e : scanner.log()) EXPECT_EQ(e.bytes, e.command + "\r\n");
     EXPECT_EQ(scanner_version, "VR 1.00\rSI UBC785XLT\r");
@@ -73,7 +73,7 @@ TEST_F(TransferWindowTest, LoadSendsTheStartUpCommandsAndKeepsTheIdentification)
 
 TEST_F(TransferWindowTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent) {
     com_settings.port = 2;  // no device
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     pump_for(200);
     // The message names the port, its device and why it failed.
     const std::string why =
@@ -87,11 +87,11 @@ TEST_F(TransferWindowTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent
 }
 
 TEST_F(TransferWindowTest, ReadsTheBankNamesOnActivation) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.bank_tags = {"Fire", "Police, City", "", "Rail   ", "", "", "", "", "", "Last"};
     });
     scanner_bank_tags[5] = "old";
-    auto w = open_window(transfer_window::Mode::Read, false);
+    auto w = open_window(transfer_window::transfer_mode::Read, false);
     child<QTimer>(*w, "Timer6")->setInterval(100);  // every name in before the next is asked, even under load
     w->show();
     ASSERT_TRUE(pump_until([&] { return text_of(*w, "Text3") == "Names Read Ok"; }));
@@ -117,7 +117,7 @@ TEST_F(TransferWindowTest, ReadsTheBankNamesOnActivation) {
 
 TEST_F(TransferWindowTest, BankNamesWithoutTheLastBankRestartOnceThenFail) {
     scanner.answer_err("TA B J");
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     ASSERT_TRUE(pump_until([&] { return text_of(*w, "Text3") == "Reading banknames failed."; }));
     pump_for(150);
     auto expected = names_pass();
@@ -131,7 +131,7 @@ TEST_F(TransferWindowTest, BankNamesWithoutTheLastBankRestartOnceThenFail) {
 
 TEST_F(TransferWindowTest, NoReplyToTheBankNamesFreesTheOptionsAfterThreeSeconds) {
     scanner.silence_after(static_cast<int>(kLoadCommands.size()));
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     pump_for(2500);
     EXPECT_FALSE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
     ASSERT_TRUE(pump_until([&] { return child<QGroupBox>(*w, "Frame3D6")->isEnabled(); }, 1500));
@@ -141,7 +141,7 @@ TEST_F(TransferWindowTest, NoReplyToTheBankNamesFreesTheOptionsAfterThreeSeconds
 }
 
 TEST_F(TransferWindowTest, WatchdogRetriesASilentScannerAndGivesUpAtTen) {
-    auto w = open_window(transfer_window::Mode::Read, false);
+    auto w = open_window(transfer_window::transfer_mode::Read, false);
     scanner.silence_after(0);
     child<QTimer>(*w, "Timer1")->setInterval(50);
     w->ask_channel(5);
@@ -162,7 +162,7 @@ TEST_F(TransferWindowTest, WatchdogRetriesASilentScannerAndGivesUpAtTen) {
 }
 
 TEST_F(TransferWindowTest, WatchdogAsksForChannel1000As000) {
-    auto w = open_window(transfer_window::Mode::Read, false);
+    auto w = open_window(transfer_window::transfer_mode::Read, false);
     scanner.silence_after(0);
     child<QTimer>(*w, "Timer1")->setInterval(50);
     w->ask_channel(1000);
@@ -174,7 +174,7 @@ TEST_F(TransferWindowTest, WatchdogAsksForChannel1000As000) {
 }
 
 TEST_F(TransferWindowTest, AReplyWithoutCrStopsTheTransferAfterTwoSeconds) {
-    auto w = open_window(transfer_window::Mode::Read, false);
+    auto w = open_window(transfer_window::transfer_mode::Read, false);
     scanner.drop_cr(true);
     w->lock_options();
     w->ask_channel(5);
@@ -189,7 +189,7 @@ TEST_F(TransferWindowTest, AReplyWithoutCrStopsTheTransferAfterTwoSeconds) {
 
 TEST_F(TransferWindowTest, ASplitReplyIsCollectedWhole) {
     scanner.split_replies(5);  // well within the 25 ms between name requests
-    auto w = open_window(transfer_window::Mode::Read);
+    auto w = open_window(transfer_window::transfer_mode::Read);
     ASSERT_TRUE(pump_until([&] { return text_of(*w, "Text3") == "Names Read Ok"; }, 5000));
     EXPECT_TRUE(dialog_script::messages().empty());
 }
@@ -209,7 +209,7 @@ protected:
     // Runs the finishing timer of a send window with the range option given;
     // delay_ms is the pause after each bank tag.
     std::unique_ptr<transfer_window> finish_send(const char* option, int bank = -1, int16_t delay_ms = 25) {
-        auto w = open_window(transfer_window::Mode::Send);
+        auto w = open_window(transfer_window::transfer_mode::Send);
         pump_for(50);
         setup_settings.delay1 = delay_ms;
         child<QRadioButton>(*w, option)->setChecked(true);
@@ -241,8 +241,8 @@ TEST_F(FinishTest, SendModeWithOneBankSendsThatBankOnly) {
 }
 
 TEST_F(FinishTest, ReadModeReadsThePriorityChannels) {
-    scanner.edit([](sim::ScannerState& s) { s.priority[2] = 250; });
-    auto w = open_window(transfer_window::Mode::Read);
+    scanner.edit([](sim::scanner_state& s) { s.priority[2] = 250; });
+    auto w = open_window(transfer_window::transfer_mode::Read);
     ASSERT_TRUE(pump_until([&] { return text_of(*w, "Text3") == "Names Read Ok"; }));
     child<QCheckBox>(*w, "Check3D3_0")->setChecked(true);
     scanner.clear_log();
@@ -287,7 +287,7 @@ TEST_F(TransferWindowTest, SendModeListsTheBanksAndIsReadyAtOnce) {
     mem_table[kColFreq][5][0] = "0145.5250";
     bank_tags[0] = "Fire";
     bank_tags[2] = "Bank: 3";
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     ASSERT_TRUE(pump_until([&] { return child<QGroupBox>(*w, "Frame3D6")->isEnabled(); }));
     auto* list = child<QComboBox>(*w, "Combo1");
     EXPECT_EQ(list->itemText(0), "1  / 1 - 100 / Fire");
@@ -300,7 +300,7 @@ TEST_F(TransferWindowTest, SendModeListsTheBanksAndIsReadyAtOnce) {
 }
 
 TEST_F(TransferWindowTest, RangeOptionsKeyFilterAndProgress) {
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     pump_for(50);
     auto* single = child<QRadioButton>(*w, "Option3D2_1");
     auto* list = child<QComboBox>(*w, "Combo1");
@@ -332,7 +332,7 @@ TEST_F(TransferWindowTest, RangeOptionsKeyFilterAndProgress) {
 }
 
 TEST_F(TransferWindowTest, DelayControlsAt19200) {
-    auto w = open_window(transfer_window::Mode::Send);
+    auto w = open_window(transfer_window::transfer_mode::Send);
     auto* slider = child<QScrollBar>(*w, "HScroll1");
     auto* shown = child<QLineEdit>(*w, "Text6");
     EXPECT_TRUE(slider->isVisible());
@@ -356,7 +356,7 @@ TEST_F(TransferWindowTest, DelayControlsAt19200) {
 TEST_F(TransferWindowTest, DelayBeyondTheSliderStaysAndSlowRatesHideTheControls) {
     setup_settings.delay1 = 400;
     com_settings.port = 2;  // no start-up pauses
-    auto fast = open_window(transfer_window::Mode::Send, false);
+    auto fast = open_window(transfer_window::transfer_mode::Send, false);
     EXPECT_EQ(setup_settings.delay1, 400);
     EXPECT_EQ(child<QScrollBar>(*fast, "HScroll1")->value(), 250);
     EXPECT_EQ(child<QTimer>(*fast, "Timer4_0")->interval(), 400);
@@ -364,7 +364,7 @@ TEST_F(TransferWindowTest, DelayBeyondTheSliderStaysAndSlowRatesHideTheControls)
 
     com_settings = {1, 9600, 0};
     setup_settings.delay1 = 25;
-    auto slow = open_window(transfer_window::Mode::Send);
+    auto slow = open_window(transfer_window::transfer_mode::Send);
     EXPECT_FALSE(child<QScrollBar>(*slow, "HScroll1")->isVisible());
     EXPECT_FALSE(child<QPushButton>(*slow, "Command10")->isVisible());
 }

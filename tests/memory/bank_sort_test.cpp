@@ -32,7 +32,7 @@ TEST_F(BankSortTest, AscendingMovesChannelsUpAndEmptiesTheLinesWithoutFrequency)
     channel(1, "0145.0000", "A");
     channel(2, "0000.0000", "tagged empty");
     channel(3, "0118.0000", "B");
-    sort_selected_rows(kBank, 1, 3, SortOrder::Ascending);
+    sort_selected_rows(kBank, 1, 3, sort_order::Ascending);
     EXPECT_EQ(rows(1, 3), (std::vector<std::string>{"#1|0118.0000|B|3|c1", "#2|0145.0000|A|3|c2", "#3|Empty|||c3"}));
 }
 
@@ -40,7 +40,7 @@ TEST_F(BankSortTest, DescendingKeepsTheEmptyLinesAsTheyAre) {
     channel(1, "0145.0000", "A");
     channel(2, "0000.0000", "tagged empty");
     channel(3, "0118.0000", "B");
-    sort_selected_rows(kBank, 1, 3, SortOrder::Descending);
+    sort_selected_rows(kBank, 1, 3, sort_order::Descending);
     EXPECT_EQ(rows(1, 3), (std::vector<std::string>{"#1|0145.0000|A|3|c1", "#2|0118.0000|B|3|c2",
                                                     "#3|0000.0000|tagged empty|3|c3"}));
 }
@@ -54,12 +54,12 @@ TEST_F(BankSortTest, EqualFrequenciesKeepTheirOrderInBothDirections) {
         channel(5, "0146.5200", "third");
     };
     fill();
-    sort_selected_rows(kBank, 1, 5, SortOrder::Ascending);
+    sort_selected_rows(kBank, 1, 5, sort_order::Ascending);
     EXPECT_EQ(rows(1, 5), (std::vector<std::string>{"#1|0118.0000|low|3|c1", "#2|0146.5200|first|3|c2",
                                                     "#3|146.52|second|3|c3", "#4|0146.5200|third|3|c4",
                                                     "#5|0446.0000|high|3|c5"}));
     fill();
-    sort_selected_rows(kBank, 1, 5, SortOrder::Descending);
+    sort_selected_rows(kBank, 1, 5, sort_order::Descending);
     EXPECT_EQ(rows(1, 5), (std::vector<std::string>{"#1|0446.0000|high|3|c1", "#2|0146.5200|first|3|c2",
                                                     "#3|146.52|second|3|c3", "#4|0146.5200|third|3|c4",
                                                     "#5|0118.0000|low|3|c5"}));
@@ -70,25 +70,25 @@ TEST_F(BankSortTest, RangeFollowsTheSelection) {
         for (int r = 1; r <= 100; ++r) channel(r, std::to_string(500 - r).c_str(), "");
     };
     fill();
-    sort_selected_rows(kBank, 10, 20, SortOrder::Ascending);
+    sort_selected_rows(kBank, 10, 20, sort_order::Ascending);
     EXPECT_EQ(mem_table[kColFreq][9][kBank], "491");
     EXPECT_EQ(mem_table[kColFreq][10][kBank], "480");
     EXPECT_EQ(mem_table[kColFreq][20][kBank], "490");
     EXPECT_EQ(mem_table[kColFreq][21][kBank], "479");
 
     fill();
-    sort_selected_rows(kBank, 20, 10, SortOrder::Ascending);  // upwards: nothing
+    sort_selected_rows(kBank, 20, 10, sort_order::Ascending);  // upwards: nothing
     EXPECT_EQ(mem_table[kColFreq][10][kBank], "490");
     EXPECT_EQ(mem_table[kColFreq][20][kBank], "480");
 
     fill();
-    sort_selected_rows(kBank, 30, 30, SortOrder::Ascending);  // one row: the whole bank
+    sort_selected_rows(kBank, 30, 30, sort_order::Ascending);  // one row: the whole bank
     EXPECT_EQ(mem_table[kColFreq][1][kBank], "400");
     EXPECT_EQ(mem_table[kColFreq][100][kBank], "499");
 }
 
 TEST_F(BankSortTest, ARangeWithoutFrequenciesKeepsOnlyItsFirstLine) {
-    for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+    for (const sort_order order : {sort_order::Ascending, sort_order::Descending}) {
         channel(4, "", "a");
         channel(5, "0000.0000", "b");
         channel(6, "Empty", "c");

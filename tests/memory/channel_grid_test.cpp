@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Selection {
+struct selection_ends {
     int row, col, row_sel, col_sel;
-    bool operator==(const Selection&) const = default;
+    bool operator==(const selection_ends&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Selection& s) {
+std::ostream& operator<<(std::ostream& out, const selection_ends& s) {
     return out << s.row << "," << s.col << " .. " << s.row_sel << "," << s.col_sel;
 }
-Selection selection_of(const channel_grid& g) { return {g.row(), g.col(), g.row_sel(), g.col_sel()}; }
+selection_ends selection_of(const channel_grid& g) { return {g.row(), g.col(), g.row_sel(), g.col_sel()}; }
 }  // namespace
 
 TEST(ChannelGridTest, ShiftKeysMoveTheSelectionEndFromWhereTheCodeLeftIt) {
@@ -31,22 +31,22 @@ TEST(ChannelGridTest, ShiftKeysMoveTheSelectionEndFromWhereTheCodeLeftIt) {
 
     click(20, 4);
     QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(selection_of(g), (Selection{20, 4, 21, 4}));
+    EXPECT_EQ(selection_of(g), (selection_ends{20, 4, 21, 4}));
 
     // Enter and the commands move the cell by code; the user's next Shift key
     // goes on from there, not from the last click.
     g.select(5, 2, 5, 2);
     QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(selection_of(g), (Selection{5, 2, 6, 2}));
+    EXPECT_EQ(selection_of(g), (selection_ends{5, 2, 6, 2}));
     QTest::keyClick(&g, Qt::Key_Right, Qt::ShiftModifier);  // over the hidden Trunk column
     QTest::keyClick(&g, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(selection_of(g), (Selection{5, 2, 6, 5}));
+    EXPECT_EQ(selection_of(g), (selection_ends{5, 2, 6, 5}));
 
     // An upward selection made by code keeps its anchor at the bottom.
     g.select(10, 5, 3, 2);
     moved.clear();
     QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(selection_of(g), (Selection{10, 5, 4, 2}));
+    EXPECT_EQ(selection_of(g), (selection_ends{10, 5, 4, 2}));
     ASSERT_EQ(moved.count(), 1);
     EXPECT_TRUE(moved.front().front().toBool());  // a move of the user
     EXPECT_EQ(g.selectedRanges().size(), 1);
@@ -55,5 +55,5 @@ TEST(ChannelGridTest, ShiftKeysMoveTheSelectionEndFromWhereTheCodeLeftIt) {
 
     // A plain key collapses the selection at the current cell's neighbour.
     QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(selection_of(g), (Selection{11, 5, 11, 5}));
+    EXPECT_EQ(selection_of(g), (selection_ends{11, 5, 11, 5}));
 }

@@ -48,12 +48,12 @@ TEST_F(CsvExportTest, CodesWithoutANameAreEmptyFields) {
 
 TEST_F(CsvExportTest, WholeFilesHaveOneHeading) {
     channel(9, 100, {"0146.5200", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
-    const auto all = export_lines(ExportChoice::AllBanks, 3);
+    const auto all = export_lines(export_choice::AllBanks, 3);
     ASSERT_EQ(all.size(), 1001u);
     EXPECT_EQ(all[0], kChannelCsvHeading);
     EXPECT_EQ(all[1000], "10,1000,0146.5200,,Off,None,Off,Off,None,Off,Off,FM,5.0");
 
-    const auto one = export_lines(ExportChoice::CurrentBank, 9);
+    const auto one = export_lines(export_choice::CurrentBank, 9);
     ASSERT_EQ(one.size(), 101u);
     EXPECT_EQ(one[100], all[1000]);
 }
@@ -69,7 +69,7 @@ TEST_F(CsvExportTest, TrunkIdsRunListByListWithSlotTenTheEntryEndingInZero) {
     EXPECT_EQ(bank[20], "3_1,2346,");
     EXPECT_EQ(bank[29], "3_10,2345,Dispatch  main");
 
-    const auto all = export_lines(ExportChoice::IdsAllBanks, 0);
+    const auto all = export_lines(export_choice::IdsAllBanks, 0);
     ASSERT_EQ(all.size(), 1001u);
     EXPECT_EQ(all[0], "Index,ID,Tag");
     for (int b = 0; b < 10; ++b) {
@@ -77,7 +77,7 @@ TEST_F(CsvExportTest, TrunkIdsRunListByListWithSlotTenTheEntryEndingInZero) {
         EXPECT_EQ(all[static_cast<std::size_t>(100 + 100 * b)].substr(0, 6), "10_10,");
     }
     EXPECT_EQ(all[999], "10_9,99,");
-    EXPECT_EQ(export_lines(ExportChoice::IdsCurrentBank, 4)[30], "3_10,2345,Dispatch  main");
+    EXPECT_EQ(export_lines(export_choice::IdsCurrentBank, 4)[30], "3_10,2345,Dispatch  main");
 }
 
 TEST_F(CsvExportTest, SearchRangesWithTheirNames) {
@@ -88,7 +88,7 @@ TEST_F(CsvExportTest, SearchRangesWithTheirNames) {
     range(1, {"0406.00000", "0420.00000", "5", "2", ""});
     range(3, {"0", "0150.0000", "2", "1", "Not a range"});
     range(4, {"0162.0000", "0174.0000", "6", "11", "Odd codes"});
-    const auto lines = export_lines(ExportChoice::SearchRanges, 0);
+    const auto lines = export_lines(export_choice::SearchRanges, 0);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "Start,End,Tag,Mode,Step");
     EXPECT_EQ(lines[1], "0108.0000,0136.9750,Air  VHF,AM,Auto");

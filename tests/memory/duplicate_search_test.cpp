@@ -27,15 +27,15 @@ protected:
         mem_table[kColTone][row][bank] = tone;
     }
     // Runs the search answering OK to every box.
-    std::string search(DuplicateScope scope) {
-        for (int i = 0; i < 20; ++i) dialog_script::answer_msg(MsgResult::Ok);
+    std::string search(duplicate_scope scope) {
+        for (int i = 0; i < 20; ++i) dialog_script::answer_msg(msg_result::Ok);
         find_duplicates(scope);
         return read("dupl.txt");
     }
 };
 
 TEST_F(DuplicateSearchTest, AllBanksReportEveryPairOnceLowerChannelFirst) {
-    EXPECT_EQ(search(DuplicateScope::AllBanks),
+    EXPECT_EQ(search(duplicate_scope::AllBanks),
               "Duplicate Channel Found: 5 and 202 / Frequency: 0146.5200\r\n"
               "Duplicate Channel Found: 101 and 107 / Frequency: 0155.0000\r\n"
               "Duplicate Channel Found: 101 and 109 / Frequency: 0155.0000\r\n"
@@ -46,31 +46,32 @@ TEST_F(DuplicateSearchTest, AllBanksReportEveryPairOnceLowerChannelFirst) {
     const auto& shown = dialog_script::shown();
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown[0].text, "Duplicate Channel Found: 5 and 202 / Frequency: 0146.5200");
-    EXPECT_EQ(shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(shown[0].buttons, msg_buttons::OkCancel);
 }
 
 TEST_F(DuplicateSearchTest, SubtoneNeedsTheSameCode) {
-    EXPECT_EQ(search(DuplicateScope::WithSubtone), "Duplicate Channel Found: 101 and 107 / Frequency: 0155.0000\r\n");
+    EXPECT_EQ(search(duplicate_scope::WithSubtone), "Duplicate Channel Found: 101 and 107 / Frequency: 0155.0000\r\n");
 }
 
 TEST_F(DuplicateSearchTest, CurrentBankOnly) {
     current_bank = 2;
-    EXPECT_EQ(search(DuplicateScope::CurrentBank), "");
+    EXPECT_EQ(search(duplicate_scope::CurrentBank), "");
     EXPECT_TRUE(dialog_script::shown().empty());
 
     current_bank = kDummyBank;
-    EXPECT_EQ(search(DuplicateScope::CurrentBank), "Duplicate Channel Found: 1001 and 1003 / Frequency: 0146.5200\r\n");
+    EXPECT_EQ(search(duplicate_scope::CurrentBank),
+              "Duplicate Channel Found: 1001 and 1003 / Frequency: 0146.5200\r\n");
 
     current_bank = 1;
-    const std::string lines = search(DuplicateScope::CurrentBank);
+    const std::string lines = search(duplicate_scope::CurrentBank);
     EXPECT_EQ(lines.rfind("Duplicate Channel Found: 101 and 107 / Frequency: 0155.0000\r\n", 0), 0u);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);
 }
 
 TEST_F(DuplicateSearchTest, CancelStopsTheSearchAndKeepsThatLine) {
     write("dupl.txt", "old report\r\n");
-    dialog_script::answer_msg(MsgResult::Cancel);
-    find_duplicates(DuplicateScope::AllBanks);
+    dialog_script::answer_msg(msg_result::Cancel);
+    find_duplicates(duplicate_scope::AllBanks);
     EXPECT_EQ(dialog_script::shown().size(), 1u);
     EXPECT_EQ(read("dupl.txt"), "Duplicate Channel Found: 5 and 202 / Frequency: 0146.5200\r\n");
 }
@@ -78,7 +79,7 @@ TEST_F(DuplicateSearchTest, CancelStopsTheSearchAndKeepsThatLine) {
 TEST_F(DuplicateSearchTest, NothingFoundLeavesAnEmptyFile) {
     write("dupl.txt", "old report\r\n");
     reset_tables();
-    EXPECT_EQ(search(DuplicateScope::AllBanks), "");
+    EXPECT_EQ(search(duplicate_scope::AllBanks), "");
     EXPECT_TRUE(dialog_script::shown().empty());
 }
 

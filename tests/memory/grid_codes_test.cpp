@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct CodeCase {
+struct code_case {
     int table_col;
     const char* shown;
     const char* code;
 };
 
 // Every display text with its stored code, read in both directions.
-const CodeCase kCodes[] = {
+const code_case kCodes[] = {
     {kColTrunk, "Off", "0"},     {kColTrunk, "On", "1"},      {kColRecord, "Off", "0"},   {kColRecord, "On", "1"},
     {kColBeep, "Off", "0"},      {kColBeep, "On", "1"},       {kColLockout, "Off", "0"},  {kColLockout, "On", "1"},
     {kColAtten, "Off", "0"},     {kColAtten, "On", "1"},      {kColDelay, "None", "0"},   {kColDelay, "1", "1"},
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(GridCodesTest, DisplayTextsAndCodesMapBothWays) {
-    for (const CodeCase& c : kCodes) {
+    for (const code_case& c : kCodes) {
         SCOPED_TRACE(std::string(c.shown) + " / " + c.code);
         EXPECT_EQ(code_of_display(c.table_col, c.shown), c.code);
         EXPECT_EQ(display_of_code(c.table_col, c.code), c.shown);

@@ -22,7 +22,7 @@ TEST(GridCommandsTest, ShiftSwapsWithTheNeighbourAndSelectsTheMovedLine) {
     put_line(g, 1, "146.52", "A");
     put_line(g, 2, "147.00", "B");
     g.select(1, 4, 1, 4);
-    EXPECT_EQ(shift_row_down(g), ShiftResult::Moved);
+    EXPECT_EQ(shift_row_down(g), shift_result::Moved);
     EXPECT_EQ(line(g, 1), "147.00|B|12.5");
     EXPECT_EQ(line(g, 2), "146.52|A|12.5");
     EXPECT_EQ(g.row(), 2);
@@ -30,7 +30,7 @@ TEST(GridCommandsTest, ShiftSwapsWithTheNeighbourAndSelectsTheMovedLine) {
     EXPECT_EQ(g.col(), 1);
     EXPECT_EQ(g.col_sel(), 11);
 
-    EXPECT_EQ(shift_row_up(g), ShiftResult::Moved);
+    EXPECT_EQ(shift_row_up(g), shift_result::Moved);
     EXPECT_EQ(line(g, 1), "146.52|A|12.5");
     EXPECT_EQ(line(g, 2), "147.00|B|12.5");
     EXPECT_EQ(g.row(), 1);
@@ -47,12 +47,12 @@ TEST(GridCommandsTest, ShiftAtTheEdgesAndWithSeveralRows) {
     put_line(g, 100, "146.52", "Z");
     const struct {
         int row, row_sel;
-        ShiftResult down, up;
+        shift_result down, up;
     } cases[] = {
-        {100, 100, ShiftResult::Beep, ShiftResult::Moved},
-        {1, 1, ShiftResult::Moved, ShiftResult::Beep},
-        {5, 6, ShiftResult::Nothing, ShiftResult::Beep},
-        {6, 5, ShiftResult::Nothing, ShiftResult::Beep},
+        {100, 100, shift_result::Beep, shift_result::Moved},
+        {1, 1, shift_result::Moved, shift_result::Beep},
+        {5, 6, shift_result::Nothing, shift_result::Beep},
+        {6, 5, shift_result::Nothing, shift_result::Beep},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

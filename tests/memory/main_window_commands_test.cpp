@@ -50,7 +50,7 @@ TEST_F(MainWindowCommandsTest, CommandsThatChangeABankMarkTheTable) {
         {"center_tags", [this] { channel(1, "146.52", "A"); }},
         {"sort_allb", [this] { channel(1, "147", "A"); channel(2, "146", "B"); }},
         {"sort_rangedown", [this] { channel(1, "146", "A"); channel(2, "147", "B"); }},
-        {"menucreate", [this] { channel(1, "146.52", "A"); dialog_script::answer_msg(MsgResult::Yes); }},
+        {"menucreate", [this] { channel(1, "146.52", "A"); dialog_script::answer_msg(msg_result::Yes); }},
     };
     for (const int bank : {1, kDummyBank}) {
         action(bank == kDummyBank ? "bk0_10" : "bk0_1")->trigger();
@@ -102,7 +102,7 @@ TEST_F(MainWindowCommandsTest, ClearCurrentBankKeepsTheSearchRangesAndTheMark) {
     search_ranges[0][3] = "0150.0000";
     search_ranges[4][9] = "Air";
 
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     action("menucreate")->trigger();
     EXPECT_EQ(dialog_script::messages().back(), "This will clear the current bank.\r\nAre you sure?");
     EXPECT_EQ(dialog_script::shown().back().title, " ");
@@ -110,7 +110,7 @@ TEST_F(MainWindowCommandsTest, ClearCurrentBankKeepsTheSearchRangesAndTheMark) {
 
     table_modified = 1;
     g().select(7, 3, 9, 5);
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("menucreate")->trigger();
     EXPECT_EQ(table_modified, 1);
     EXPECT_EQ(freq(1), "");
@@ -133,7 +133,7 @@ TEST_F(MainWindowCommandsTest, InsertWarnsAboutEveryLineItPushesOff) {
     channel(1, "146.52", "First");
     channel(99, "446.00", "Last but one");
     g().select(1, 1, 2, 1);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     action("memtab_inslin")->trigger();
     ASSERT_EQ(dialog_script::shown().size(), 1u);
     EXPECT_EQ(dialog_script::shown()[0].text, "Channel 199 contains data.\r\nThis data will be lost.\r\nContinue?");
@@ -142,7 +142,7 @@ TEST_F(MainWindowCommandsTest, InsertWarnsAboutEveryLineItPushesOff) {
     EXPECT_EQ(freq(99), "0446.0000");
     EXPECT_EQ(table_modified, 0);
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("popinster")->trigger();
     EXPECT_EQ(freq(1), "");
     EXPECT_EQ(freq(3), "0146.5200");
@@ -159,12 +159,12 @@ TEST_F(MainWindowCommandsTest, RemoveAndClearSelectedLinesAskFirst) {
     start();
     for (int r = 1; r <= 8; ++r) channel(r, std::to_string(146 + r).c_str(), "T");
     g().select(5, 2, 7, 2);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     action("memtab_shiftup")->trigger();
     EXPECT_EQ(dialog_script::messages().back(), "Are you sure?");
     EXPECT_EQ(freq(5), "151");
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("popshift")->trigger();
     EXPECT_EQ(freq(5), "0154.0000");
     EXPECT_EQ(freq(98), "");
@@ -172,7 +172,7 @@ TEST_F(MainWindowCommandsTest, RemoveAndClearSelectedLinesAskFirst) {
     EXPECT_EQ(g().row_sel(), 7);
 
     g().select(3, 2, 4, 2);
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("Toolbar1_15")->trigger();
     EXPECT_EQ(freq(2), "0148.0000");
     EXPECT_EQ(freq(3), "");
@@ -215,15 +215,15 @@ TEST_F(MainWindowCommandsTest, SortWarnsBeforeSortingAnEdacsBank) {
     channel(2, "146.00", "A");
     g().set_text_matrix(2, 3, "On");
     g().select(1, 1, 1, 1);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     action("Toolbar2_15")->trigger();
     EXPECT_EQ(dialog_script::messages().back(),
               "WARNING:\r\nThis bank contains an EDACS trunk system!\r\nSorting this bank can cause problems.\r\n"
               "Do you want to sort this bank anyway?");
-    EXPECT_EQ(dialog_script::shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown().back().buttons, msg_buttons::YesNo);
     EXPECT_EQ(g().text_matrix(1, 2), "B");
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("sort_allb")->trigger();
     EXPECT_EQ(g().text_matrix(1, 2), "A");
     EXPECT_EQ(g().text_matrix(1, 3), "On");
@@ -245,7 +245,7 @@ TEST_F(MainWindowCommandsTest, EmptyStatusAndDuplicateSearchSeeTheGridUnstored) 
               0u);
     EXPECT_EQ(w->status_text(2), "--2------------------ ");
 
-    dialog_script::answer_msg(MsgResult::Ok);
+    dialog_script::answer_msg(msg_result::Ok);
     action("Toolbar2_17")->trigger();
     EXPECT_EQ(dialog_script::messages().back(), "Duplicate Channel Found: 101 and 107 / Frequency: 0146.5200");
     EXPECT_EQ(read("dupl.txt"), "Duplicate Channel Found: 101 and 107 / Frequency: 0146.5200\r\n");
@@ -253,7 +253,7 @@ TEST_F(MainWindowCommandsTest, EmptyStatusAndDuplicateSearchSeeTheGridUnstored) 
     action("bk0_2")->trigger();
     action("fd_curbank")->trigger();
     EXPECT_EQ(read("dupl.txt"), "");
-    dialog_script::answer_msg(MsgResult::Ok);
+    dialog_script::answer_msg(msg_result::Ok);
     action("fd_allbanks")->trigger();
     EXPECT_EQ(read("dupl.txt"), "Duplicate Channel Found: 101 and 107 / Frequency: 0146.5200\r\n");
     action("find_duplisub")->trigger();

@@ -59,7 +59,7 @@ TEST_F(MainWindowCsvWeaverTest, AnEditedWeaverAsksOnlyWhenItIsClosedItself) {
     EXPECT_FALSE(weaver->close());  // Cancel
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Save changes?"});
     EXPECT_TRUE(weaver->isVisible());
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     EXPECT_TRUE(weaver->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(weaver);

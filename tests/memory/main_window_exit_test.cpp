@@ -84,12 +84,12 @@ TEST_F(MainWindowExitTest, ExitWritesEveryFileWithoutQuestionsWhenNothingChanged
 TEST_F(MainWindowExitTest, ExitQuestionCancelledWritesNothing) {
     start("option4=0");
     const auto before = files();
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     EXPECT_FALSE(w->close());
     EXPECT_EQ(message_titles().back(), "Exit TOLVEN?|Exit");
     EXPECT_EQ(files(), before);
 
-    dialog_script::answer_msg(MsgResult::Ok);
+    dialog_script::answer_msg(msg_result::Ok);
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(has("lastused.sav"));
 }
@@ -98,7 +98,7 @@ TEST_F(MainWindowExitTest, SaveDataCancelKeepsTheProgramOpen) {
     start("option4=1");
     edit();
     const auto before = files();
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     EXPECT_FALSE(w->close());
     EXPECT_EQ(message_titles().back(), "Save data?|Warning");
     EXPECT_EQ(files(), before);
@@ -108,14 +108,14 @@ TEST_F(MainWindowExitTest, SaveDataYesWithTheSaveCancelledOrFailingDoesNotExit) 
     start("option4=1");
     edit();
     const auto before = files();
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text("");  // Save As cancelled
     EXPECT_FALSE(w->close());
     EXPECT_EQ(files(), before);
     EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("no such folder/x.mem"));
     EXPECT_FALSE(w->close());
     EXPECT_EQ(files(), before);
@@ -126,7 +126,7 @@ TEST_F(MainWindowExitTest, SaveDataYesWithTheSaveCancelledOrFailingDoesNotExit) 
 TEST_F(MainWindowExitTest, SaveDataYesSavesThenExitsAndRemembersTheFile) {
     start("option4=1\r\nloadlast=1");
     edit();
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("scan"));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(table_modified, 0);
@@ -141,7 +141,7 @@ TEST_F(MainWindowExitTest, SaveDataYesSavesThenExitsAndRemembersTheFile) {
 TEST_F(MainWindowExitTest, SaveDataNoExitsWithoutTheUserFile) {
     start("option4=1");
     edit();
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(table_modified, 1);
     EXPECT_TRUE(has("lastused.sav"));
@@ -230,7 +230,7 @@ TEST_F(MainWindowExitTest, AnOlderLastFileComesBackAtTheNextStart) {
     write("old.mem", read_file_bytes(fixture_path("jorvel_v107.mem")).value());
     dialog_script::answer_text(file("old.mem"));
     w->findChild<QAction*>("open_780file")->trigger();
-    dialog_script::answer_msg(MsgResult::No);  // "Save data?"
+    dialog_script::answer_msg(msg_result::No);  // "Save data?"
     ASSERT_TRUE(w->close());
     const std::string at_exit = read("lastused.sav");
 
@@ -242,7 +242,7 @@ TEST_F(MainWindowExitTest, AnOlderLastFileComesBackAtTheNextStart) {
     EXPECT_TRUE(dialog_script::messages().empty());
     EXPECT_EQ(w->file_name(), file("old.mem"));
 
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     ASSERT_TRUE(w->close());
     EXPECT_EQ(read("lastused.sav"), at_exit);
 }

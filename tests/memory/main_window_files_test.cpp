@@ -98,32 +98,32 @@ TEST_F(MainWindowFilesTest, NewAsksSaveDataAndStopsWhenTheSaveDoesNotHappen) {
     auto still_there = [&] { return g().text_matrix(1, 1) == "146.52" || mem_table[kColFreq][1][0] == "0146.5200"; };
 
     edit();
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     action("menunew")->trigger();
     EXPECT_EQ(last_message(), question);
     EXPECT_EQ(dialog_script::shown().back().title, "Warning");
-    EXPECT_EQ(dialog_script::shown().back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(dialog_script::shown().back().buttons, msg_buttons::YesNoCancel);
     EXPECT_TRUE(still_there());
     EXPECT_EQ(table_modified, 1);
 
     // Yes with the save dialog cancelled: nothing is cleared.
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text("");
     action("menunew")->trigger();
     EXPECT_TRUE(still_there());
     EXPECT_EQ(table_modified, 1);
 
     // Yes with a save that fails: nothing is cleared either.
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("missing folder/x.mem"));
-    dialog_script::answer_msg(MsgResult::Ok);
+    dialog_script::answer_msg(msg_result::Ok);
     action("menunew")->trigger();
     EXPECT_NE(last_message().find("Problem in saving"), std::string::npos);
     EXPECT_TRUE(still_there());
     EXPECT_EQ(table_modified, 1);
 
     // Yes with a save that works: the file holds the channel, the table is new.
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("kept"));
     action("menunew")->trigger();
     EXPECT_NE(read("kept.mem").find("1,\"0146.5200\",\"Simplex\""), std::string::npos);
@@ -134,7 +134,7 @@ TEST_F(MainWindowFilesTest, NewAsksSaveDataAndStopsWhenTheSaveDoesNotHappen) {
     // No clears without saving.
     edit();
     const auto before = files();
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     action("menunew")->trigger();
     EXPECT_EQ(mem_table[kColFreq][1][0], "0");
     EXPECT_EQ(files(), before);
@@ -149,13 +149,13 @@ TEST_F(MainWindowFilesTest, OpenAsksSaveDataAndFollowsTheNameRules) {
     // Unsaved edits: Cancel keeps everything, no dialog opens.
     edit("162.55");
     const auto shown = dialog_script::shown().size();
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     action("tabopen")->trigger();
     EXPECT_EQ(dialog_script::shown().size(), shown + 1);
     EXPECT_EQ(g().text_matrix(1, 1), "162.55");
 
     // No, then the file: read into the window.
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     dialog_script::answer_text(file("first.mem"));
     action("Toolbar1_3")->trigger();
     EXPECT_EQ(dialog_script::shown().back().kind, "file");
@@ -259,17 +259,17 @@ TEST_F(MainWindowFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
     const auto asked = dialog_script::shown().size();
     edit("162.55");
     dialog_script::answer_text(file("scan"));
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     EXPECT_FALSE(w->save_as_command());
     ASSERT_EQ(dialog_script::shown().size(), asked + 2);
     EXPECT_EQ(last_message(), file("scan.mem") + " already exists.\r\nDo you want to replace it?");
-    EXPECT_EQ(dialog_script::shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialog_script::shown().back().buttons, msg_buttons::YesNo);
     EXPECT_NE(read("scan.mem").find("\"0146.5200\""), std::string::npos);
     EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
 
     dialog_script::answer_text(file("scan"));
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     EXPECT_TRUE(w->save_as_command());
     EXPECT_NE(read("scan.mem").find("\"0162.5500\""), std::string::npos);
     EXPECT_EQ(w->file_name(), file("scan.mem"));
@@ -288,7 +288,7 @@ TEST_F(MainWindowFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
 class OlderFileSaveTest : public MainWindowFilesTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void open_older(const std::string& path) {
-        if (table_modified == 1) dialog_script::answer_msg(MsgResult::No);  // "Save data?"
+        if (table_modified == 1) dialog_script::answer_msg(msg_result::No);  // "Save data?"
         dialog_script::answer_text(path);
         action("open_780file")->trigger();
         ASSERT_EQ(w->file_name(), path);
@@ -317,7 +317,7 @@ TEST_P(OlderFileSaveTest, SaveAndTheSaveAtExitGoThroughSaveAs) {
     }
 
     const auto shown = dialog_script::shown().size();
-    dialog_script::answer_msg(MsgResult::Yes);  // "Save data?"
+    dialog_script::answer_msg(msg_result::Yes);  // "Save data?"
     dialog_script::answer_text(file("older/mine"));
     ASSERT_TRUE(w->close());
     ASSERT_EQ(dialog_script::shown().size(), shown + 2);

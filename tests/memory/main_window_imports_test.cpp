@@ -54,7 +54,7 @@ TEST_F(MainWindowImportsTest, JorvelFileReplacesTheMemory) {
     start("option4=1\r\noption9=1");
     const std::string dummy_tab = tab(kDummyBank);
     type_channel(1, "146.52");
-    dialog_script::answer_msg(MsgResult::No);  // "Save data?"
+    dialog_script::answer_msg(msg_result::No);  // "Save data?"
     const std::string path = fixture_path("jorvel_v105.mem");
     dialog_script::answer_text(path);
     action("open_780file")->trigger();
@@ -83,7 +83,7 @@ TEST_F(MainWindowImportsTest, RefusedJorvelFileLeavesTheWindowAsItWas) {
     bank_tags[0] = "Mine";
     w->show_bank_tags();
     type_channel(60, "146.52");
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     dialog_script::answer_text(fixture_path("memfile_v102.mem"));
     action("open_780file")->trigger();
 
@@ -141,7 +141,7 @@ TEST_F(MainWindowImportsTest, BankImportCopiesIntoTheShownBankBetweenSnapshotAnd
     EXPECT_EQ(g().text_matrix(1, 1), "0146.5200");  // No: the question's default answer here
     EXPECT_EQ(table_modified, 0);  // nothing was copied
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(fixture_path("memfile_v102.mem"));
     when_modal<bank_import_dialog>([](bank_import_dialog* window) {
         child<QRadioButton>(window, "Option3D1_2")->click();

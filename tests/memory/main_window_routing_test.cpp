@@ -30,41 +30,41 @@
 namespace {
 
 // What an entry reaches.
-struct Window {  // a window opens, modal or beside the main window
+struct window_opens {  // a window opens, modal or beside the main window
     std::string class_name;
     std::string title = "";        // checked when not empty
     std::string file_answer = "";  // a fixture file its file dialog is answered with
 };
-struct Message {  // one message box, whose text begins with this, and nothing else
+struct message_shown {  // one message box, whose text begins with this, and nothing else
     std::string text;
 };
-struct Url {  // the desktop is asked to open this file of the program folder
+struct url_opened {  // the desktop is asked to open this file of the program folder
     std::string file;
 };
-struct Same {  // does what the command of this name does when called directly
+struct same_as {  // does what the command of this name does when called directly
     std::string command;
 };
-struct Bank {  // the grid shows this bank
+struct bank_shown {  // the grid shows this bank
     int bank;
 };
-struct Nothing {};
-using Reach = std::variant<Window, Message, Url, Same, Bank, Nothing>;
+struct no_effect {};
+using entry_reach = std::variant<window_opens, message_shown, url_opened, same_as, bank_shown, no_effect>;
 
-struct Entry {
+struct menu_entry {
     const char* name;
     const char* caption;  // the menu caption, or the toolbar button's tooltip
     const char* shortcut;
-    Reach reach;
+    entry_reach reach;
 };
 
 // Menus with their visible items in order (a submenu by its own name).
-struct MenuItems {
+struct menu_contents {
     const char* name;
     const char* title;
     std::vector<std::string> items;
 };
 
-const std::vector<MenuItems> kMenus = {
+const std::vector<menu_contents> kMenus = {
     {"mnu_file",
      "&File",
      {"menunew", "tabopen", "savenu", "tabsaveas", "mnuimp2", "open_780file", "expcsv", "menuprint", "imp_csv", "catch",
@@ -102,169 +102,169 @@ const std::vector<MenuItems> kMenus = {
 const std::set<int> kToolbar1Separators = {2, 5, 7, 11, 14, 20, 24, 26, 29};
 const std::set<int> kToolbar2Separators = {2, 5, 7, 11, 14, 20, 23, 25, 28};
 
-const std::vector<Entry>& entries() {
-    static const std::vector<Entry> all = {
+const std::vector<menu_entry>& entries() {
+    static const std::vector<menu_entry> all = {
         // File
-        {"menunew", "&New", "", Same{"new"}},
-        {"tabopen", "&Open", "", Same{"open"}},
-        {"savenu", "&Save", "Ctrl+S", Same{"save"}},
-        {"tabsaveas", "Save &As", "", Same{"save as"}},
-        {"imp_ic2", "Frequencies from MEM File...", "", Window{"i2cpart", "", "memfile_v102.mem"}},
-        {"imp_csvnew", "CSV file", "", Window{"csvimport"}},
-        {"open_780file", "Open JORVEL mem file", "", Same{"open jorvel"}},
-        {"expcsv", "&Export CSV Data", "", Window{"expcsvd"}},
-        {"menuprint", "&Print...", "", Window{"printie"}},
-        {"imp_csv", "&Advanced Data Import", "", Window{"csvfile"}},
-        {"catch", "Web Frequency &Catcher", "", Window{"info2"}},
-        {"exit_tab", "E&xit", "", Message{"Exit TOLVEN?"}},
+        {"menunew", "&New", "", same_as{"new"}},
+        {"tabopen", "&Open", "", same_as{"open"}},
+        {"savenu", "&Save", "Ctrl+S", same_as{"save"}},
+        {"tabsaveas", "Save &As", "", same_as{"save as"}},
+        {"imp_ic2", "Frequencies from MEM File...", "", window_opens{"i2cpart", "", "memfile_v102.mem"}},
+        {"imp_csvnew", "CSV file", "", window_opens{"csvimport"}},
+        {"open_780file", "Open JORVEL mem file", "", same_as{"open jorvel"}},
+        {"expcsv", "&Export CSV Data", "", window_opens{"expcsvd"}},
+        {"menuprint", "&Print...", "", window_opens{"printie"}},
+        {"imp_csv", "&Advanced Data Import", "", window_opens{"csvfile"}},
+        {"catch", "Web Frequency &Catcher", "", window_opens{"info2"}},
+        {"exit_tab", "E&xit", "", message_shown{"Exit TOLVEN?"}},
         // Edit
-        {"tabundo", "&Undo", "Ctrl+Z", Same{"undo"}},
-        {"tab_cut", "Cu&t", "Ctrl+X", Same{"cut"}},
-        {"tab_copy", "&Copy", "Ctrl+C", Same{"copy"}},
-        {"tab_paste", "&Paste", "Ctrl+V", Same{"paste"}},
-        {"paste_freq", "Paste Frequencies", "", Same{"paste frequencies"}},
-        {"tab_delete", "&Delete\tDel", "", Same{"delete"}},
-        {"cut_line", "Cut Line(s)", "", Same{"cut lines"}},
-        {"copy_line", "Copy Line(s)", "", Same{"copy lines"}},
-        {"paste_line", "Paste Line(s)", "", Same{"paste lines"}},
-        {"copy_channhels", "Copy/Move/Swap Memory &Channels", "", Window{"editmenu", "Edit Memory Data"}},
-        {"swapbanks", "Copy/Move/Swap Memory &Banks", "", Window{"editmenu", "Edit Memory Banks"}},
-        {"edit_shiftup", "Shift Channel Up", "", Same{"shift channel up"}},
-        {"edit_shiftdown", "Shift Channel Down", "", Same{"shift channel down"}},
-        {"tabselect", "Select &All", "Ctrl+A", Same{"select all"}},
-        {"menufind", "&Find...", "Ctrl+F", Window{"find"}},
-        {"menu_repl", "Replace", "Ctrl+R", Window{"vervang"}},
-        {"menucreate", "C&lear Current Bank", "", Same{"clear current bank"}},
+        {"tabundo", "&Undo", "Ctrl+Z", same_as{"undo"}},
+        {"tab_cut", "Cu&t", "Ctrl+X", same_as{"cut"}},
+        {"tab_copy", "&Copy", "Ctrl+C", same_as{"copy"}},
+        {"tab_paste", "&Paste", "Ctrl+V", same_as{"paste"}},
+        {"paste_freq", "Paste Frequencies", "", same_as{"paste frequencies"}},
+        {"tab_delete", "&Delete\tDel", "", same_as{"delete"}},
+        {"cut_line", "Cut Line(s)", "", same_as{"cut lines"}},
+        {"copy_line", "Copy Line(s)", "", same_as{"copy lines"}},
+        {"paste_line", "Paste Line(s)", "", same_as{"paste lines"}},
+        {"copy_channhels", "Copy/Move/Swap Memory &Channels", "", window_opens{"editmenu", "Edit Memory Data"}},
+        {"swapbanks", "Copy/Move/Swap Memory &Banks", "", window_opens{"editmenu", "Edit Memory Banks"}},
+        {"edit_shiftup", "Shift Channel Up", "", same_as{"shift channel up"}},
+        {"edit_shiftdown", "Shift Channel Down", "", same_as{"shift channel down"}},
+        {"tabselect", "Select &All", "Ctrl+A", same_as{"select all"}},
+        {"menufind", "&Find...", "Ctrl+F", window_opens{"find"}},
+        {"menu_repl", "Replace", "Ctrl+R", window_opens{"vervang"}},
+        {"menucreate", "C&lear Current Bank", "", same_as{"clear current bank"}},
         // View
-        {"bk0_0", "Bank: 1", "", Bank{0}},
-        {"bk0_1", "Bank: 2", "", Bank{1}},
-        {"bk0_2", "Bank: 3", "", Bank{2}},
-        {"bk0_3", "Bank: 4", "", Bank{3}},
-        {"bk0_4", "Bank: 5", "", Bank{4}},
-        {"bk0_5", "Bank: 6", "", Bank{5}},
-        {"bk0_6", "Bank: 7", "", Bank{6}},
-        {"bk0_7", "Bank: 8", "", Bank{7}},
-        {"bk0_8", "Bank: 9", "", Bank{8}},
-        {"bk0_9", "Bank: 10", "", Bank{9}},
-        {"bk0_10", "Dummy", "", Bank{10}},
-        {"mnu_toolb", "Toolbar", "", Same{"hide toolbars"}},
-        {"restable", "Reset Table Width", "", Nothing{}},
+        {"bk0_0", "Bank: 1", "", bank_shown{0}},
+        {"bk0_1", "Bank: 2", "", bank_shown{1}},
+        {"bk0_2", "Bank: 3", "", bank_shown{2}},
+        {"bk0_3", "Bank: 4", "", bank_shown{3}},
+        {"bk0_4", "Bank: 5", "", bank_shown{4}},
+        {"bk0_5", "Bank: 6", "", bank_shown{5}},
+        {"bk0_6", "Bank: 7", "", bank_shown{6}},
+        {"bk0_7", "Bank: 8", "", bank_shown{7}},
+        {"bk0_8", "Bank: 9", "", bank_shown{8}},
+        {"bk0_9", "Bank: 10", "", bank_shown{9}},
+        {"bk0_10", "Dummy", "", bank_shown{10}},
+        {"mnu_toolb", "Toolbar", "", same_as{"hide toolbars"}},
+        {"restable", "Reset Table Width", "", no_effect{}},
         // Options
-        {"memtab_delline", "&Clear Selected Lines\tShift Del", "", Same{"clear selected lines"}},
-        {"memtab_inslin", "&Insert Empty Line", "", Same{"insert empty line"}},
-        {"memtab_remlines", "Remove &All Empty Lines", "", Same{"remove empty lines"}},
-        {"memtab_shiftup", "&Remove Selected Lines  ", "", Same{"remove selected lines"}},
-        {"remove_pass", "Clear All &Lockout Channels", "", Same{"clear lockout channels"}},
-        {"menu_fd", "&Fill Down", "Ctrl+D", Same{"fill down"}},
-        {"menu_fs", "Fill Series", "Ctrl+T", Same{"fill series"}},
-        {"emptystatus", "Show Bank Empty Status", "", Same{"empty status"}},
-        {"fd_curbank", "in Current Bank", "", Same{"duplicates in current bank"}},
-        {"fd_allbanks", "in All Banks", "", Same{"duplicates in all banks"}},
-        {"find_duplisub", "Including Subtone", "", Same{"duplicates with subtone"}},
-        {"remove_dupli", "Remove D&uplicate Channels", "", Same{"remove duplicates"}},
-        {"sort_allb", "&Ascending", "", Same{"sort ascending"}},
-        {"sort_rangedown", "&Descending", "", Same{"sort descending"}},
-        {"tabeasy", "&Easy Fill", "", Window{"easy2"}},
-        {"checktab", "Check &Data In Table", "", Same{"check data"}},
-        {"runband1", "Current Bank", "", Same{"bandplan current bank"}},
-        {"runband2", "All Banks", "", Same{"bandplan all banks"}},
-        {"center_tags", "Center Memory Tags", "", Same{"center tags"}},
-        {"rem_space", "Remove Leading Spaces", "", Same{"remove leading spaces"}},
+        {"memtab_delline", "&Clear Selected Lines\tShift Del", "", same_as{"clear selected lines"}},
+        {"memtab_inslin", "&Insert Empty Line", "", same_as{"insert empty line"}},
+        {"memtab_remlines", "Remove &All Empty Lines", "", same_as{"remove empty lines"}},
+        {"memtab_shiftup", "&Remove Selected Lines  ", "", same_as{"remove selected lines"}},
+        {"remove_pass", "Clear All &Lockout Channels", "", same_as{"clear lockout channels"}},
+        {"menu_fd", "&Fill Down", "Ctrl+D", same_as{"fill down"}},
+        {"menu_fs", "Fill Series", "Ctrl+T", same_as{"fill series"}},
+        {"emptystatus", "Show Bank Empty Status", "", same_as{"empty status"}},
+        {"fd_curbank", "in Current Bank", "", same_as{"duplicates in current bank"}},
+        {"fd_allbanks", "in All Banks", "", same_as{"duplicates in all banks"}},
+        {"find_duplisub", "Including Subtone", "", same_as{"duplicates with subtone"}},
+        {"remove_dupli", "Remove D&uplicate Channels", "", same_as{"remove duplicates"}},
+        {"sort_allb", "&Ascending", "", same_as{"sort ascending"}},
+        {"sort_rangedown", "&Descending", "", same_as{"sort descending"}},
+        {"tabeasy", "&Easy Fill", "", window_opens{"easy2"}},
+        {"checktab", "Check &Data In Table", "", same_as{"check data"}},
+        {"runband1", "Current Bank", "", same_as{"bandplan current bank"}},
+        {"runband2", "All Banks", "", same_as{"bandplan all banks"}},
+        {"center_tags", "Center Memory Tags", "", same_as{"center tags"}},
+        {"rem_space", "Remove Leading Spaces", "", same_as{"remove leading spaces"}},
         // UBC785
-        {"menread", "&Read Data From Scanner", "F5", Window{"scanlink", "Read Data"}},
-        {"memsend", "&Send Data To Scanner", "F6", Window{"scanlink", "Send Data"}},
-        {"vc", "&Virtual Control", "F12", Window{"lcd2"}},
-        {"ditun", "Direct Tune", "", Same{"direct tune on"}},
-        {"mnu_prioch", "Priority Channels", "", Window{"prio"}},
-        {"other82", "&Other Options", "", Window{"bc780set"}},
-        {"setdelay", "&Easy program", "", Window{"easyprog"}},
-        {"comset", "Rs232 &Communication and Scanner Model Setup", "", Window{"comsetup"}},
+        {"menread", "&Read Data From Scanner", "F5", window_opens{"scanlink", "Read Data"}},
+        {"memsend", "&Send Data To Scanner", "F6", window_opens{"scanlink", "Send Data"}},
+        {"vc", "&Virtual Control", "F12", window_opens{"lcd2"}},
+        {"ditun", "Direct Tune", "", same_as{"direct tune on"}},
+        {"mnu_prioch", "Priority Channels", "", window_opens{"prio"}},
+        {"other82", "&Other Options", "", window_opens{"bc780set"}},
+        {"setdelay", "&Easy program", "", window_opens{"easyprog"}},
+        {"comset", "Rs232 &Communication and Scanner Model Setup", "", window_opens{"comsetup"}},
         // Internet, Search, Setup, Help
-        {"mnu_conv1", "Conventional Import", "", Window{"rrForm1_conv"}},
-        {"redit", "&Range Editor", "", Window{"sevent"}},
-        {"tbtags", "&Bank Tags", "", Window{"banknamen"}},
-        {"set_search", "&Active Banks", "", Window{"ACTBANK"}},
-        {"setdef", "Setup &Default Data", "", Window{"defdata"}},
-        {"soft_options", "&Software Options", "", Window{"softset"}},
-        {"open_manaul", "Read User Manual", "", Url{"Manual/TOLVEN.pdf"}},
-        {"shortkey", "&Keyboard Shortcuts", "", Message{"You can use these keyboard shortcuts,\r\n"}},
-        {"hpabout", "&About", "", Window{"about"}},
+        {"mnu_conv1", "Conventional Import", "", window_opens{"rrForm1_conv"}},
+        {"redit", "&Range Editor", "", window_opens{"sevent"}},
+        {"tbtags", "&Bank Tags", "", window_opens{"banknamen"}},
+        {"set_search", "&Active Banks", "", window_opens{"ACTBANK"}},
+        {"setdef", "Setup &Default Data", "", window_opens{"defdata"}},
+        {"soft_options", "&Software Options", "", window_opens{"softset"}},
+        {"open_manaul", "Read User Manual", "", url_opened{"Manual/TOLVEN.pdf"}},
+        {"shortkey", "&Keyboard Shortcuts", "", message_shown{"You can use these keyboard shortcuts,\r\n"}},
+        {"hpabout", "&About", "", window_opens{"about"}},
         // The grid's popup
-        {"popcut", "Cut ", "", Same{"cut"}},
-        {"popcopy", "Copy", "", Same{"copy"}},
-        {"tabpaste", "Paste", "", Same{"paste"}},
-        {"psste_freq4", "Paste Frequencies", "", Same{"paste frequencies"}},
-        {"pop_delete", "Delete", "", Same{"delete"}},
-        {"popcline", "Cut Line", "", Same{"cut lines"}},
-        {"popcopyline", "Copy Line", "", Same{"copy lines"}},
-        {"poppasteline", "Paste Line", "", Same{"paste lines"}},
-        {"popdel", "Clear Selected Lines", "", Same{"clear selected lines"}},
-        {"popinster", "Insert Line", "", Same{"insert empty line"}},
-        {"popshift", "Remove Selected Lines", "", Same{"remove selected lines"}},
-        {"pop_shiftup", "Shift Channel Up", "", Same{"shift channel up"}},
-        {"pop_shiftdown", "Shift Channel Down", "", Same{"shift channel down"}},
-        {"easypopup", "Easy Fill", "", Window{"easy2"}},
-        {"popfill", "Fill Down", "", Same{"fill down"}},
+        {"popcut", "Cut ", "", same_as{"cut"}},
+        {"popcopy", "Copy", "", same_as{"copy"}},
+        {"tabpaste", "Paste", "", same_as{"paste"}},
+        {"psste_freq4", "Paste Frequencies", "", same_as{"paste frequencies"}},
+        {"pop_delete", "Delete", "", same_as{"delete"}},
+        {"popcline", "Cut Line", "", same_as{"cut lines"}},
+        {"popcopyline", "Copy Line", "", same_as{"copy lines"}},
+        {"poppasteline", "Paste Line", "", same_as{"paste lines"}},
+        {"popdel", "Clear Selected Lines", "", same_as{"clear selected lines"}},
+        {"popinster", "Insert Line", "", same_as{"insert empty line"}},
+        {"popshift", "Remove Selected Lines", "", same_as{"remove selected lines"}},
+        {"pop_shiftup", "Shift Channel Up", "", same_as{"shift channel up"}},
+        {"pop_shiftdown", "Shift Channel Down", "", same_as{"shift channel down"}},
+        {"easypopup", "Easy Fill", "", window_opens{"easy2"}},
+        {"popfill", "Fill Down", "", same_as{"fill down"}},
         // Toolbar1
-        {"Toolbar1_1", "End program", "", Message{"Exit TOLVEN?"}},
-        {"Toolbar1_3", "Open a file from disk", "", Same{"open"}},
-        {"Toolbar1_4", "Save a file", "", Same{"save"}},
-        {"Toolbar1_6", "Undo", "", Same{"undo"}},
-        {"Toolbar1_8", "Cut", "", Same{"cut"}},
-        {"Toolbar1_9", "Copy", "", Same{"copy"}},
-        {"Toolbar1_10", "Paste", "", Same{"paste"}},
-        {"Toolbar1_12", "Copy/Move/Swap channels", "", Window{"editmenu", "Edit Memory Data"}},
-        {"Toolbar1_13", "Copy/Move/Swap Banks", "", Window{"editmenu", "Edit Memory Banks"}},
-        {"Toolbar1_15", "Clear selected lines", "", Same{"clear selected lines"}},
-        {"Toolbar1_16", "Insert empty line", "", Same{"insert empty line"}},
-        {"Toolbar1_17", "Remove empty lines", "", Same{"remove empty lines"}},
-        {"Toolbar1_18", "Remove lines and shift up", "", Same{"remove selected lines"}},
-        {"Toolbar1_19", "Clear selected area", "", Same{"delete"}},
-        {"Toolbar1_21", "Fill Down", "", Same{"fill down"}},
-        {"Toolbar1_22", "Fill Series", "", Same{"fill series"}},
+        {"Toolbar1_1", "End program", "", message_shown{"Exit TOLVEN?"}},
+        {"Toolbar1_3", "Open a file from disk", "", same_as{"open"}},
+        {"Toolbar1_4", "Save a file", "", same_as{"save"}},
+        {"Toolbar1_6", "Undo", "", same_as{"undo"}},
+        {"Toolbar1_8", "Cut", "", same_as{"cut"}},
+        {"Toolbar1_9", "Copy", "", same_as{"copy"}},
+        {"Toolbar1_10", "Paste", "", same_as{"paste"}},
+        {"Toolbar1_12", "Copy/Move/Swap channels", "", window_opens{"editmenu", "Edit Memory Data"}},
+        {"Toolbar1_13", "Copy/Move/Swap Banks", "", window_opens{"editmenu", "Edit Memory Banks"}},
+        {"Toolbar1_15", "Clear selected lines", "", same_as{"clear selected lines"}},
+        {"Toolbar1_16", "Insert empty line", "", same_as{"insert empty line"}},
+        {"Toolbar1_17", "Remove empty lines", "", same_as{"remove empty lines"}},
+        {"Toolbar1_18", "Remove lines and shift up", "", same_as{"remove selected lines"}},
+        {"Toolbar1_19", "Clear selected area", "", same_as{"delete"}},
+        {"Toolbar1_21", "Fill Down", "", same_as{"fill down"}},
+        {"Toolbar1_22", "Fill Series", "", same_as{"fill series"}},
         // The tooltip names another command than the one the button runs.
-        {"Toolbar1_23", "Fill line with default data", "", Same{"check data"}},
-        {"Toolbar1_25", "Search Range Editor", "", Window{"sevent"}},
-        {"Toolbar1_27", "Read data from scanner", "", Window{"scanlink", "Read Data"}},
-        {"Toolbar1_28", "Send data to scanner", "", Window{"scanlink", "Send Data"}},
-        {"Toolbar1_30", "", "", Message{"Use right mouse button click in grid to show the popup menu"}},
+        {"Toolbar1_23", "Fill line with default data", "", same_as{"check data"}},
+        {"Toolbar1_25", "Search Range Editor", "", window_opens{"sevent"}},
+        {"Toolbar1_27", "Read data from scanner", "", window_opens{"scanlink", "Read Data"}},
+        {"Toolbar1_28", "Send data to scanner", "", window_opens{"scanlink", "Send Data"}},
+        {"Toolbar1_30", "", "", message_shown{"Use right mouse button click in grid to show the popup menu"}},
         // Toolbar2
-        {"Toolbar2_1", "Print option", "", Window{"printie"}},
-        {"Toolbar2_3", "Advanced Data Import", "", Window{"csvfile"}},
-        {"Toolbar2_4", "Netgleaner", "", Window{"info2"}},
-        {"Toolbar2_6", "Direct Tune", "", Same{"direct tune on"}},
-        {"Toolbar2_8", "Cut Line(s)", "", Same{"cut lines"}},
-        {"Toolbar2_9", "Copy Line(s)", "", Same{"copy lines"}},
-        {"Toolbar2_10", "Paste Line(s)", "", Same{"paste lines"}},
-        {"Toolbar2_12", "Clear sheet", "", Same{"delete"}},
-        {"Toolbar2_13", "Center memory tags", "", Same{"center tags"}},
-        {"Toolbar2_15", "Sort Ascending", "", Same{"sort ascending"}},
-        {"Toolbar2_16", "Sort Decending", "", Same{"sort descending"}},
-        {"Toolbar2_17", "Find Duplicates", "", Same{"duplicates in current bank"}},
-        {"Toolbar2_18", "Remove Duplicates", "", Same{"remove duplicates"}},
-        {"Toolbar2_19", "EasyFill", "", Window{"easy2"}},
-        {"Toolbar2_21", "Find", "", Window{"find"}},
-        {"Toolbar2_22", "Check data is valid", "", Same{"check data"}},
-        {"Toolbar2_24", "Virtual Control Panel", "", Window{"lcd2"}},
-        {"Toolbar2_26", "Setup bank tags", "", Window{"banknamen"}},
-        {"Toolbar2_27", "Software setup", "", Window{"softset"}},
+        {"Toolbar2_1", "Print option", "", window_opens{"printie"}},
+        {"Toolbar2_3", "Advanced Data Import", "", window_opens{"csvfile"}},
+        {"Toolbar2_4", "Netgleaner", "", window_opens{"info2"}},
+        {"Toolbar2_6", "Direct Tune", "", same_as{"direct tune on"}},
+        {"Toolbar2_8", "Cut Line(s)", "", same_as{"cut lines"}},
+        {"Toolbar2_9", "Copy Line(s)", "", same_as{"copy lines"}},
+        {"Toolbar2_10", "Paste Line(s)", "", same_as{"paste lines"}},
+        {"Toolbar2_12", "Clear sheet", "", same_as{"delete"}},
+        {"Toolbar2_13", "Center memory tags", "", same_as{"center tags"}},
+        {"Toolbar2_15", "Sort Ascending", "", same_as{"sort ascending"}},
+        {"Toolbar2_16", "Sort Decending", "", same_as{"sort descending"}},
+        {"Toolbar2_17", "Find Duplicates", "", same_as{"duplicates in current bank"}},
+        {"Toolbar2_18", "Remove Duplicates", "", same_as{"remove duplicates"}},
+        {"Toolbar2_19", "EasyFill", "", window_opens{"easy2"}},
+        {"Toolbar2_21", "Find", "", window_opens{"find"}},
+        {"Toolbar2_22", "Check data is valid", "", same_as{"check data"}},
+        {"Toolbar2_24", "Virtual Control Panel", "", window_opens{"lcd2"}},
+        {"Toolbar2_26", "Setup bank tags", "", window_opens{"banknamen"}},
+        {"Toolbar2_27", "Software setup", "", window_opens{"softset"}},
         // Their tooltips name the other direction: with shiftdir 0 "Shift
         // Channel Up" moves the channel down the grid.
-        {"Toolbar2_29", "Shift Channel Down", "", Same{"shift channel up"}},
-        {"Toolbar2_30", "Shift Channel up", "", Same{"shift channel down"}},
+        {"Toolbar2_29", "Shift Channel Down", "", same_as{"shift channel up"}},
+        {"Toolbar2_30", "Shift Channel up", "", same_as{"shift channel down"}},
     };
     return all;
 }
 
 // The commands the entries run, called directly.
-struct Command {
+struct direct_command {
     std::function<void(main_window&)> call;
     bool one_row = false;          // the selection is one cell, not three rows of the tag column
     std::string file_answer = "";  // a fixture file its file dialog is answered with
 };
 
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> all = {
+const std::map<std::string, direct_command>& commands() {
+    static const std::map<std::string, direct_command> all = {
         {"new", {[](main_window& w) { w.new_command(); }}},
         {"open", {[](main_window& w) { w.open_command(); }, false, "memfile_v102.mem"}},
         {"save", {[](main_window& w) { w.save_command(); }}},
@@ -292,12 +292,12 @@ const std::map<std::string, Command>& commands() {
         {"fill down", {[](main_window& w) { w.fill_down(); }}},
         {"fill series", {[](main_window& w) { w.fill_series(); }}},
         {"empty status", {[](main_window& w) { w.show_bank_empty_status(); }}},
-        {"duplicates in current bank", {[](main_window& w) { w.find_duplicates(DuplicateScope::CurrentBank); }}},
-        {"duplicates in all banks", {[](main_window& w) { w.find_duplicates(DuplicateScope::AllBanks); }}},
-        {"duplicates with subtone", {[](main_window& w) { w.find_duplicates(DuplicateScope::WithSubtone); }}},
+        {"duplicates in current bank", {[](main_window& w) { w.find_duplicates(duplicate_scope::CurrentBank); }}},
+        {"duplicates in all banks", {[](main_window& w) { w.find_duplicates(duplicate_scope::AllBanks); }}},
+        {"duplicates with subtone", {[](main_window& w) { w.find_duplicates(duplicate_scope::WithSubtone); }}},
         {"remove duplicates", {[](main_window& w) { w.remove_duplicate_channels(); }}},
-        {"sort ascending", {[](main_window& w) { w.sort_bank(SortOrder::Ascending); }}},
-        {"sort descending", {[](main_window& w) { w.sort_bank(SortOrder::Descending); }}},
+        {"sort ascending", {[](main_window& w) { w.sort_bank(sort_order::Ascending); }}},
+        {"sort descending", {[](main_window& w) { w.sort_bank(sort_order::Descending); }}},
         {"check data", {[](main_window& w) { w.check_data_in_table(); }}},
         {"bandplan current bank", {[](main_window& w) { w.check_bandplan_current_bank(); }}},
         {"bandplan all banks", {[](main_window& w) { w.check_bandplan_all_banks(); }}},
@@ -309,7 +309,7 @@ const std::map<std::string, Command>& commands() {
 }
 
 // Takes the URLs the desktop is asked to open.
-class UrlCatcher : public QObject {
+class url_catcher : public QObject {
     Q_OBJECT
 public:
     std::vector<std::string> urls;
@@ -318,15 +318,15 @@ public slots:
 };
 
 // What one entry or command did.
-struct Seen {
+struct observed_effects {
     std::vector<std::string> windows;  // "class: title" of each window it opened
     std::vector<std::string> boxes;    // "kind: text" of each scripted box
     std::vector<std::string> urls;
     std::string state;  // grid, selection, clipboard, marks
-    bool operator==(const Seen&) const = default;
+    bool operator==(const observed_effects&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Seen& s) {
+std::ostream& operator<<(std::ostream& out, const observed_effects& s) {
     out << "windows:";
     for (const auto& x : s.windows) out << " [" << x << "]";
     out << " boxes:";
@@ -431,7 +431,8 @@ protected:
     // Runs work from the starting point and records what it did; modal
     // windows are closed as soon as they are ready, windows beside the main
     // window once work has returned.
-    Seen run(const std::function<void()>& work, bool one_row = false, const std::string& file_answer = "") {
+    observed_effects run(const std::function<void()>& work, bool one_row = false,
+                         const std::string& file_answer = "") {
         reset(one_row);
         const std::size_t boxes_before = dialog_script::shown().size();
         if (!file_answer.empty()) dialog_script::answer_text(fixture_path(file_answer));
@@ -440,7 +441,7 @@ protected:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible()) before.insert(top);
 
-        Seen seen;
+        observed_effects seen;
         auto name_of = [](QWidget* window) {
             return window->objectName().toStdString() + ": " + window->windowTitle().toStdString();
         };
@@ -477,7 +478,7 @@ protected:
 
     std::unique_ptr<main_window> w;
     std::string start_tags[std::size(bank_tags)];
-    UrlCatcher catcher;
+    url_catcher catcher;
 };
 
 std::string class_of(const std::string& window) { return window.substr(0, window.find(':')); }
@@ -490,7 +491,7 @@ TEST_F(MainWindowRoutingTest, EveryEntryPointReachesItsCommand) {
     for (QAction* a : w->menuBar()->actions()) bar.push_back(a->menu()->objectName().toStdString());
     EXPECT_EQ(bar, (std::vector<std::string>{"mnu_file", "mnu_edit", "mnu_view", "mnu_options", "mnu_ubc",
                                              "mnu_internet", "mnu_search", "mnu_setup", "mnu_help"}));
-    for (const MenuItems& m : kMenus) {
+    for (const menu_contents& m : kMenus) {
         auto* menu = w->findChild<QMenu*>(m.name);
         ASSERT_NE(menu, nullptr) << m.name;
         if (*m.title) {
@@ -527,8 +528,8 @@ TEST_F(MainWindowRoutingTest, EveryEntryPointReachesItsCommand) {
 
     // Each command called directly does something the probe tells apart
     // from every other command and from doing nothing.
-    const Seen nothing = run([] {});
-    std::map<std::string, Seen> expected;
+    const observed_effects nothing = run([] {});
+    std::map<std::string, observed_effects> expected;
     for (const auto& [name, command] : commands()) {
         expected[name] = run([&, &call = command.call] { call(*w); }, command.one_row, command.file_answer);
         EXPECT_NE(expected[name], nothing) << name;
@@ -539,7 +540,7 @@ TEST_F(MainWindowRoutingTest, EveryEntryPointReachesItsCommand) {
 
     // Every entry: caption, shortcut, and what it reaches.
     std::set<std::string> walked;
-    for (const Entry& e : entries()) {
+    for (const menu_entry& e : entries()) {
         SCOPED_TRACE(e.name);
         walked.insert(e.name);
         QAction* a = action(e.name);
@@ -550,34 +551,34 @@ TEST_F(MainWindowRoutingTest, EveryEntryPointReachesItsCommand) {
 
         bool one_row = false;
         std::string answer;
-        if (const auto* same = std::get_if<Same>(&e.reach); same && commands().count(same->command)) {
+        if (const auto* same = std::get_if<same_as>(&e.reach); same && commands().count(same->command)) {
             one_row = commands().at(same->command).one_row;
             answer = commands().at(same->command).file_answer;
-        } else if (const auto* window = std::get_if<Window>(&e.reach)) {
+        } else if (const auto* window = std::get_if<window_opens>(&e.reach)) {
             answer = window->file_answer;
         }
         // A bank entry starts from another bank.
-        const auto* bank = std::get_if<Bank>(&e.reach);
-        const Seen seen = run(
+        const auto* bank = std::get_if<bank_shown>(&e.reach);
+        const observed_effects seen = run(
             [&] {
                 if (bank) w->findChild<QTabBar*>("tabbed1")->setCurrentIndex(bank->bank == 0 ? 1 : 0);
                 a->trigger();
             },
             one_row, answer);
 
-        if (const auto* window = std::get_if<Window>(&e.reach)) {
+        if (const auto* window = std::get_if<window_opens>(&e.reach)) {
             ASSERT_EQ(seen.windows.size(), 1u) << seen;
             EXPECT_EQ(class_of(seen.windows[0]), window->class_name);
             if (!window->title.empty()) {
                 EXPECT_EQ(seen.windows[0], window->class_name + ": " + window->title);
             }
-        } else if (const auto* message = std::get_if<Message>(&e.reach)) {
+        } else if (const auto* message = std::get_if<message_shown>(&e.reach)) {
             ASSERT_EQ(seen.boxes.size(), 1u) << seen;
             EXPECT_EQ(seen.boxes[0].rfind("msg: " + message->text, 0), 0u) << seen;
             EXPECT_TRUE(seen.windows.empty()) << seen;
-        } else if (const auto* url = std::get_if<Url>(&e.reach)) {
+        } else if (const auto* url = std::get_if<url_opened>(&e.reach)) {
             EXPECT_EQ(seen.urls, std::vector<std::string>{file(url->file)});
-        } else if (const auto* same = std::get_if<Same>(&e.reach)) {
+        } else if (const auto* same = std::get_if<same_as>(&e.reach)) {
             ASSERT_EQ(expected.count(same->command), 1u) << same->command;
             EXPECT_EQ(seen, expected[same->command]);
         } else if (bank) {

@@ -74,7 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(MainWindowScannerTest, ReadTakesOverTheScannerBankTagsAndMarksTheTableUntitledAndModified) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         for (int b = 0; b < 10; ++b) s.bank_tags[b] = "Scan " + std::to_string(b + 1);
         s.bank_tags[4] = "";
     });
@@ -113,7 +113,7 @@ TEST_F(MainWindowScannerTest, ClosingTheReadWindowUnusedChangesNothing) {
     w->set_file_name("/tmp/mine.mem");
     for (const int16_t modified : {0, 1}) {
         table_modified = modified;
-        if (modified == 1) dialog_script::answer_msg(MsgResult::No);  // "Data is not saved. Save it now?"
+        if (modified == 1) dialog_script::answer_msg(msg_result::No);  // "Data is not saved. Save it now?"
         close_scanlink_when([] { return list_read_ok == 1; });  // the bank names came in
         action("menread")->trigger();
         EXPECT_EQ(list_read_ok, 1);
@@ -140,20 +140,20 @@ TEST_F(MainWindowScannerTest, UnsavedDataBeforeARead) {
 
     // Cancel: nothing happens.
     table_modified = 1;
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     action("menread")->trigger();
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Data is not saved. Save it now?"});
     EXPECT_EQ(table_modified, 1);
     EXPECT_TRUE(scanner.commands().empty());
 
     // Yes, then the file dialog cancelled: the read does not start.
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     action("menread")->trigger();
     EXPECT_EQ(table_modified, 1);
     EXPECT_TRUE(scanner.commands().empty());
 
     // Yes and saved: the read goes on.
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("saved.mem"));
     read_one_channel();
     action("menread")->trigger();

@@ -174,12 +174,12 @@ TEST_F(MainWindowTest, LineCommandsAndDeleteQuestion) {
     EXPECT_EQ(g().text_matrix(7, 1), "146.52");
     EXPECT_EQ(g().text_matrix(7, 10), "FM");
 
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     g().select(7, 1, 7, 11);
     w->delete_cells();
     EXPECT_EQ(g().text_matrix(7, 1), "146.52");
     EXPECT_EQ(dialog_script::messages().back(), "Are you sure?");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     w->delete_cells();
     EXPECT_EQ(g().text_matrix(7, 1), "");
 }

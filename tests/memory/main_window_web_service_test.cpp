@@ -36,7 +36,7 @@ TEST_F(MainWindowWebServiceTest, OneWindowModelessAndExitClosesIt) {
 
     w->close();
     EXPECT_FALSE(windows[0]->isVisible());
-    EXPECT_EQ(reg_read_value(RegRoot::LocalMachine, kWebServiceKey, "save"), "1x");
+    EXPECT_EQ(reg_read_value(registry_root::LocalMachine, kWebServiceKey, "save"), "1x");
 }
 
 TEST_F(MainWindowWebServiceTest, ClosedWindowOpensAnew) {

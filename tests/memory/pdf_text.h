@@ -26,13 +26,13 @@ inline std::vector<std::string> pdf_pages(const std::string& path) {
 }
 
 // A word's box in points from the paper's top left corner.
-struct PdfWord {
+struct pdf_word {
     std::string text;
     double left = 0, top = 0, right = 0;
 };
 
-inline std::vector<std::vector<PdfWord>> pdf_words(const std::string& path) {
-    std::vector<std::vector<PdfWord>> pages;
+inline std::vector<std::vector<pdf_word>> pdf_words(const std::string& path) {
+    std::vector<std::vector<pdf_word>> pages;
     QXmlStreamReader xml(pdftotext_output({"-bbox", QString::fromStdString(path), "-"}));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -40,7 +40,7 @@ inline std::vector<std::vector<PdfWord>> pdf_words(const std::string& path) {
             pages.emplace_back();
         } else if (xml.name() == u"word" && !pages.empty()) {
             const auto at = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-            PdfWord word{{}, at("xMin"), at("yMin"), at("xMax")};
+            pdf_word word{{}, at("xMin"), at("yMin"), at("xMax")};
             word.text = xml.readElementText().toStdString();
             pages.back().push_back(word);
         }

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-const PrintContext kContext{"24/12/2026", "/home/me/scanner.mem", "Notice"};
+const print_context kContext{"24/12/2026", "/home/me/scanner.mem", "Notice"};
 
 // The texts of a line, each with its tab column: "1:201: |8:Empty".
-std::string shown(const PrintLine& line) {
+std::string shown(const print_line& line) {
     std::string out;
-    for (const PrintCell& c : line.cells) out += (out.empty() ? "" : "|") + std::to_string(c.tab) + ":" + c.text;
+    for (const print_cell& c : line.cells) out += (out.empty() ? "" : "|") + std::to_string(c.tab) + ":" + c.text;
     return out;
 }
 
@@ -87,7 +87,7 @@ TEST_F(PrintLayoutTest, SearchPageListsTheTenRanges) {
     range(0, {"0108.0000", "0136.9750", "1", "0", "Air"});
     range(1, {"", "0420.0000", "2", "2", "No start"});
     range(9, {"0406.00000", "0420.00000", "9", "10", ""});
-    const PrintPage page = search_page(kContext);
+    const print_page page = search_page(kContext);
     EXPECT_EQ(page.left_twips, 800);
     ASSERT_EQ(page.lines.size(), 16u);
     EXPECT_EQ(shown(page.lines[2]), "1:Search / Edge data.");
@@ -101,7 +101,7 @@ TEST_F(PrintLayoutTest, SearchPageListsTheTenRanges) {
 }
 
 TEST(TabColumnWidth, KeepsTheAverageWidthUnlessTheWidestLineWouldRunPastTheEdge) {
-    PrintPage page;
+    print_page page;
     page.lines = {{{{1, "a file name far wider than any page"}}},  // at the origin whatever the columns
                   {{{1, "1: "}, {6, "ab"}, {11, "abcd"}}},
                   {}};

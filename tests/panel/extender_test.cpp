@@ -55,14 +55,14 @@ TEST_F(ExtenderTest, ADoubleClickProgramsRangeJAndSearchesIt) {
     ASSERT_GE(heard.end() - first, 10);
     EXPECT_EQ(std::vector<std::string>(first, first + 9), expected);
     EXPECT_EQ(*(first + 9), "LCD");  // then polling starts again
-    const std::vector<sim::LogEntry> keys = key_log();
+    const std::vector<sim::log_entry> keys = key_log();
     for (const auto& key : keys) EXPECT_EQ(key.bytes, key.command + "\r\n");
     // delay1 (25 ms at 19200 baud) after each command. The simulator may read
     // two commands at once on a loaded machine, so only the whole span is
     // certain: the last one cannot have come before eight pauses had passed.
     ASSERT_EQ(keys.size(), 9u);
     EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(keys.back().time - clicked).count(), 8 * 25 - 5);
-    const sim::ScannerState s = scanner.state();
+    const sim::scanner_state s = scanner.state();
     EXPECT_EQ(s.ranges[9].lower, "01180000");
     EXPECT_EQ(s.ranges[9].upper, "01370000");
     EXPECT_EQ(s.ranges[9].tag, "AIR");

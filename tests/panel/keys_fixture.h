@@ -34,15 +34,15 @@ protected:
     }
     // What the scanner heard besides the status queries (and the bare CR of
     // a reconnect).
-    std::vector<sim::LogEntry> key_log() const {
-        std::vector<sim::LogEntry> keys;
-        for (const sim::LogEntry& e : scanner.log())
+    std::vector<sim::log_entry> key_log() const {
+        std::vector<sim::log_entry> keys;
+        for (const sim::log_entry& e : scanner.log())
             if (!is_query(e.command)) keys.push_back(e);
         return keys;
     }
     std::vector<std::string> keys_heard() const {
         std::vector<std::string> out;
-        for (const sim::LogEntry& e : key_log()) out.push_back(e.command);
+        for (const sim::log_entry& e : key_log()) out.push_back(e.command);
         return out;
     }
     bool heard_keys(size_t n, int ms = 2000) const {

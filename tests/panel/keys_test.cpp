@@ -13,7 +13,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-struct KeyCase {
+struct key_case {
     const char* mode;
     const char* widget;  // a key's picture or caption
     Qt::MouseButton button;
@@ -21,7 +21,7 @@ struct KeyCase {
     int gap_ms = 0;  // the pause between the sent commands (heard with the line's jitter: half is enough)
 };
 
-int64_t ms_between(const sim::LogEntry& a, const sim::LogEntry& b) {
+int64_t ms_between(const sim::log_entry& a, const sim::log_entry& b) {
     return std::chrono::duration_cast<milliseconds>(b.time - a.time).count();
 }
 
@@ -29,7 +29,7 @@ int64_t ms_between(const sim::LogEntry& a, const sim::LogEntry& b) {
 
 TEST_F(KeysTest, EveryKeySendsItsCommandsInEachMode) {
     const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton;
-    const KeyCase cases[] = {
+    const key_case cases[] = {
         {"01", "Label1_0", L, {"KEY01"}},
         {"01", "Picture4_1", L, {"KEY10"}},
         {"01", "Picture4_2", L, {"KEY09"}},
@@ -66,7 +66,7 @@ TEST_F(KeysTest, EveryKeySendsItsCommandsInEachMode) {
         {"Menu", "Picture4_4", L, {"KEY11"}},
     };
     auto w = fast_panel();
-    for (const KeyCase& c : cases) {
+    for (const key_case& c : cases) {
         const std::string name = std::string(c.mode) + " " + c.widget;
         pin_mode(*w, c.mode);
         scanner.clear_log();
@@ -77,9 +77,9 @@ TEST_F(KeysTest, EveryKeySendsItsCommandsInEachMode) {
             ASSERT_TRUE(heard_keys(c.sent.size())) << name;
             pump_for(20);
         }
-        const std::vector<sim::LogEntry> keys = key_log();
+        const std::vector<sim::log_entry> keys = key_log();
         EXPECT_EQ(keys_heard(), c.sent) << name;
-        for (const sim::LogEntry& e : keys) EXPECT_EQ(e.bytes, e.command + "\r\n") << name;
+        for (const sim::log_entry& e : keys) EXPECT_EQ(e.bytes, e.command + "\r\n") << name;
         for (size_t i = 1; i < keys.size() && i < c.sent.size(); ++i)
             EXPECT_GE(ms_between(keys[i - 1], keys[i]), c.gap_ms / 2) << name << " " << i;
     }
@@ -103,9 +103,9 @@ TEST_F(KeysTest, KeysWaitForTheReplyOfAQueryInFlight) {
     ASSERT_TRUE(heard_keys(6, 3000));
     EXPECT_EQ(keys_heard(), (std::vector<std::string>{"KEY13", "KEY01", "KEY07", "KEY02 1", "KEY02 2", "KEY00"}));
     // A key goes out only once the query before it has its whole reply.
-    const std::vector<sim::LogEntry> log = scanner.log();
-    const sim::LogEntry* last_query = nullptr;
-    for (const sim::LogEntry& e : log) {
+    const std::vector<sim::log_entry> log = scanner.log();
+    const sim::log_entry* last_query = nullptr;
+    for (const sim::log_entry& e : log) {
         if (is_query(e.command)) {
             last_query = &e;
             continue;
@@ -149,7 +149,7 @@ TEST_F(KeysTest, ModeTurnsTheModulationWithPollingStoppedAroundIt) {
 }
 
 TEST_F(KeysTest, AttSwitchesTheAttenuatorTheOtherWayFromItsLamp) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[1].atten = true; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[1].atten = true; });
     auto w = fast_panel();
     ASSERT_TRUE(pump_until([&] { return key_lamp(child<QLabel>(*w, "Picture4_9")); }));
     scanner.clear_log();
@@ -161,7 +161,7 @@ TEST_F(KeysTest, AttSwitchesTheAttenuatorTheOtherWayFromItsLamp) {
 }
 
 TEST_F(KeysTest, ADoubleClickedListLampSendsItsRowAndTheScannerRedrawsIt) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.scan_banks = "AC";
         s.search_banks = "";
     });

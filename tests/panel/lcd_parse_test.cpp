@@ -45,7 +45,7 @@ TEST(LcdParse, InverseOnlyWhenEveryAttributeIsAStar) {
 }
 
 TEST(LcdParse, BankFromTheBlinkingDigitOrTheNumberAfterIt) {
-    struct Case {
+    struct test_case {
         const char* line3;
         const char* attr3;
         int16_t before;
@@ -59,7 +59,7 @@ TEST(LcdParse, BankFromTheBlinkingDigitOrTheNumberAfterIt) {
         {"Bank  1234567890", "#               ", 6, 6},  // "#" but under no digit
         {"Fire North", "", 5, 5},                       // neither "Bank" nor "Range"
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         lcd_screen s;
         s.panel_bank = c.before;
         parse_lcd_reply(lcd_reply("SCAN", "    SCANNING", c.line3, "", c.attr3), s);
@@ -68,7 +68,7 @@ TEST(LcdParse, BankFromTheBlinkingDigitOrTheNumberAfterIt) {
 }
 
 TEST(LcdParse, ScanningSearchingAndTheFastCycle) {
-    struct Case {
+    struct test_case {
         const char* l1;
         const char* l2;
         const char* l3;
@@ -85,7 +85,7 @@ TEST(LcdParse, ScanningSearchingAndTheFastCycle) {
         {"ID SRCH", "", "", true, "                "},
         {"MAN       0001", " 145.5250 FM", "", false, " 145.5250 FM    "},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const lcd_screen s = parsed(lcd_reply(c.l1, c.l2, c.l3, ""));
         EXPECT_EQ(scanning_display(s), c.fast) << c.l1 << "|" << c.l2 << "|" << c.l3;
         EXPECT_EQ(s.lcd_text[1], c.line2_after);
@@ -93,7 +93,7 @@ TEST(LcdParse, ScanningSearchingAndTheFastCycle) {
 }
 
 TEST(LcdParse, TrunkDisplayAndTrunkIds) {
-    struct Case {
+    struct test_case {
         const char* l1;
         bool trunk;
         const char* id;
@@ -113,7 +113,7 @@ TEST(LcdParse, TrunkDisplayAndTrunkIds) {
         {"MAN      E0205", false, "", false, "", "Edacs"},
         {"MAN      L0205", false, "", false, "", "LTR"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const lcd_screen s = parsed(lcd_reply(c.l1, "", "", ""));
         EXPECT_EQ(s.trunk_display, c.trunk) << c.l1;
         EXPECT_EQ(s.trunk_id_text, c.id) << c.l1;
@@ -124,7 +124,7 @@ TEST(LcdParse, TrunkDisplayAndTrunkIds) {
 }
 
 TEST(LcdParse, SubtoneAndDcsDetection) {
-    struct Case {
+    struct test_case {
         const char* l3;
         const char* a3;
         int16_t state;
@@ -137,7 +137,7 @@ TEST(LcdParse, SubtoneAndDcsDetection) {
         {"DCS     023", "", 0, "023"},
         {"Fire North", "", 0, ""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const lcd_screen s = parsed(lcd_reply("MAN       0001", " 145.5250 FM", c.l3, "", c.a3));
         EXPECT_EQ(s.tone_state, c.state) << c.l3;
         EXPECT_EQ(s.tone_text, c.tone) << c.l3;

@@ -4,7 +4,7 @@
 #include "panel/panel_keys.h"
 
 TEST_F(KeysTest, TheModeLightsItsKeysAndWritesTheStatusLine) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channel = 205;
         s.trunk_bank = 'D';
     });
@@ -15,7 +15,7 @@ TEST_F(KeysTest, TheModeLightsItsKeysAndWritesTheStatusLine) {
     EXPECT_EQ(w->mode_class, 0);
 
     // Mode 13 shows the trunk display, so the TB reply gives the bank.
-    scanner.edit([](sim::ScannerState& s) { s.mode = 13; });
+    scanner.edit([](sim::scanner_state& s) { s.mode = 13; });
     ASSERT_TRUE(pump_until([&] { return label(*w, "Label22") == "Trunk - Motorola ID Scan Hold - Bank:  4"; }));
     for (int k = 0; k < 12; ++k) EXPECT_EQ(lamp(k), k == 0 || k == 3 || k == 5) << k;
     EXPECT_EQ(label(*w, "Label1_0"), "ID SCAN");
@@ -24,7 +24,7 @@ TEST_F(KeysTest, TheModeLightsItsKeysAndWritesTheStatusLine) {
     EXPECT_EQ(label(*w, "Label2_11"), ".");
     EXPECT_EQ(w->mode_class, 2);
 
-    scanner.edit([](sim::ScannerState& s) { s.mode = 16; });
+    scanner.edit([](sim::scanner_state& s) { s.mode = 16; });
     ASSERT_TRUE(pump_until([&] { return label(*w, "Label2_11") == "bank/list"; }));
 }
 

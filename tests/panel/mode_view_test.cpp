@@ -46,11 +46,11 @@ TEST(ModeView, LampsAndCaptionsFollowTheMode) {
 }
 
 TEST(ModeView, StatusLineByModeToneTrunkSystemAndBank) {
-    struct Case {
+    struct test_case {
         mode_status status;
         const char* text;  // nullptr: the line keeps what it shows
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {status("Menu"), "Menu mode"},
         {status("00", 0), "Scan Mode"},
         {status("00", 1), "Scan Mode - subtone detected"},
@@ -81,7 +81,7 @@ TEST(ModeView, StatusLineByModeToneTrunkSystemAndBank) {
         {status("21", 0, "", "", 1), "Trunk - LTR ID Scan Hold - Bank:  1"},
         {status("22"), nullptr},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const std::optional<std::string> text = mode_status_text(c.status);
         if (c.text)
             EXPECT_EQ(text, std::optional<std::string>(c.text)) << c.status.mode_code;

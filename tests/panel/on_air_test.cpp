@@ -13,7 +13,7 @@ class OnAirTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        scanner.edit([](sim::ScannerState& s) {
+        scanner.edit([](sim::scanner_state& s) {
             s.channels[205] = {.freq = "01455250", .tag = "Fire North", .mode = "NFM"};
             s.bank_tags[2] = "Fire Dept";
             s.mode = 0;  // scanning

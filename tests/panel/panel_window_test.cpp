@@ -19,7 +19,7 @@ namespace {
 
 // Whether another window could take the port now.
 bool port_free() {
-    ScannerPort other;
+    scanner_port other;
     return other.open_configured() == 0;
 }
 
@@ -27,7 +27,7 @@ bool port_free() {
 
 TEST_F(PanelTest, ClosingReleasesThePortWritesTheSettingsAndHandsBack) {
     int restored = 0, stop_reset = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.restore_window_state = [&] { ++restored; };
     hooks.start_stop_reset_timer = [&] { ++stop_reset; };
     set_main_hooks(hooks);
@@ -60,7 +60,7 @@ TEST_F(PanelTest, ClosingReleasesThePortWritesTheSettingsAndHandsBack) {
 
 TEST_F(PanelTest, WithVcmTheMainWindowKeepsItsState) {
     int restored = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.restore_window_state = [&] { ++restored; };
     set_main_hooks(hooks);
     setup_settings.vcm = 1;
@@ -121,12 +121,12 @@ TEST_F(PanelTest, AFreshProgramFolderShowsAndKeepsTheUsersFolderForRecordingsAnd
 }
 
 TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {
-    struct Case {
+    struct test_case {
         int16_t vpos;
         int height;
         int expected_height;
     } cases[] = {{1, 8000, 8000}, {1, 9000, 8700}, {0, 8000, 8700}};
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         setup_settings.vpos = c.vpos;
         write("vfo.ini", "[pos]\r\nleft=300\r\ntop=450\r\nheight=" + std::to_string(c.height) + "\r\n");
         auto w = open_panel();
@@ -149,7 +149,7 @@ TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {
 }
 
 TEST_F(PanelTest, APortHeldElsewhereIsReportedAndTheWindowStays) {
-    ScannerPort other;
+    scanner_port other;
     ASSERT_EQ(other.open_configured(), 0);
     auto w = open_panel();
     EXPECT_EQ(dialog_script::messages(),
@@ -181,7 +181,7 @@ TEST_F(PanelTest, ClosingDuringAReconnectLeavesThePortClosed) {
     // Closed from inside the watchdog's pause, as a click would come.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (const sim::LogEntry& e : scanner.log())
+        for (const sim::log_entry& e : scanner.log())
             if (e.bytes == "\r" && w->is_open()) w->close();
     });
     watch.start(5);

@@ -35,7 +35,7 @@ TEST(PollCycle, FullAndFastCycleOrder) {
 namespace {
 
 // Each query with the answer the scanner gives in its normal state.
-struct Query {
+struct answered_query {
     int16_t awaited;
     const char* command;
     std::string answer;  // without its last CR
@@ -44,7 +44,7 @@ struct Query {
 const std::string kLcd = "LCD1 [MAN       0205  ][                ]\rLCD2 [ 145.5250 NFM   ][                ]\r"
                          "LCD3 [Fire North      ][                ]\rLCD4 [Fire Dept       ][                ]";
 
-const std::vector<Query> kQueries = {
+const std::vector<answered_query> kQueries = {
     {kAwaitLCD, "LCD", kLcd},      {kAwaitST, "ST", "ST 12.5K"},     {kAwaitSQ2, "SQ", "+"},
     {kAwaitSG, "SG", "S128 F01455250"}, {kAwaitSQ, "SQ", "-"},       {kAwaitMD, "MD", "MD01"},
     {kAwaitRM, "RM", "RM NFM"},    {kAwaitSQ3, "SQ", "+"},           {kAwaitAT, "AT", "ATN"},
@@ -64,7 +64,7 @@ void expect_answer(const std::optional<poll_answer>& got, const std::string& lin
 // Every query against its answer, a refusal, a key's stray "OK" and its answer
 // coming in pieces.
 TEST(PollCycle, EachQueryTakesItsAnswerARefusalOrWaitsPastAStrayOk) {
-    for (const Query& q : kQueries) {
+    for (const answered_query& q : kQueries) {
         SCOPED_TRACE(q.command);
         const std::string whole = q.answer + "\r";
         EXPECT_TRUE(reply_complete(whole, q.awaited));
@@ -88,7 +88,7 @@ TEST(PollCycle, EachQueryTakesItsAnswerARefusalOrWaitsPastAStrayOk) {
             EXPECT_FALSE(reply_complete(whole.substr(0, cut), q.awaited)) << cut;
 
         // Never taken for the answer to another query.
-        for (const Query& other : kQueries) {
+        for (const answered_query& other : kQueries) {
             if (std::string(other.command) == q.command) continue;
             EXPECT_FALSE(answer_of(whole, other.awaited)) << "asked " << other.command;
         }
@@ -130,7 +130,7 @@ TEST(PollCycle, ReplyFields) {
 }
 
 TEST(PollCycle, ModulationTheLastMatchingTestWins) {
-    struct Case {
+    struct test_case {
         const char* line;
         const char* current;
         const char* result;
@@ -138,7 +138,7 @@ TEST(PollCycle, ModulationTheLastMatchingTestWins) {
         {"RM NFM", "", "NFM"}, {"RM WFM", "", "WFM"}, {"RM FM", "", "FM"},
         {"RM AM", "FM", "AM"}, {"RM ", "AM", "AM"},  {"OK", "NFM", "NFM"},
     };
-    for (const Case& c : cases) EXPECT_EQ(modulation_of(c.line, c.current), c.result) << c.line;
+    for (const test_case& c : cases) EXPECT_EQ(modulation_of(c.line, c.current), c.result) << c.line;
 }
 
 TEST(PollCycle, TrunkBankOnlyFromALetterOfABank) {

@@ -14,8 +14,8 @@ namespace {
 const std::vector<std::string> kFullCycle = {"LCD", "ST", "SQ", "SG", "SQ", "MD", "RM",
                                              "SQ",  "AT", "IS", "SB", "CB", "TB"};
 
-bool has_bare_cr(const sim::Simulator& s) {
-    for (const sim::LogEntry& e : s.log())
+bool has_bare_cr(const sim::scanner_simulator& s) {
+    for (const sim::log_entry& e : s.log())
         if (e.bytes == "\r") return true;
     return false;
 }
@@ -44,7 +44,7 @@ TEST_F(PanelTest, OpeningSendsTheStartupCommandsThenPollsTheFullCycleWithCrAlone
 }
 
 TEST_F(PanelTest, ScanningTakesTheFastCycleAndManualTheFullOne) {
-    scanner.edit([](sim::ScannerState& s) { s.mode = 0; });
+    scanner.edit([](sim::scanner_state& s) { s.mode = 0; });
     auto w = open_panel();
     ASSERT_TRUE(polled_at_least(7));
     std::vector<std::string> fast = polled();
@@ -54,7 +54,7 @@ TEST_F(PanelTest, ScanningTakesTheFastCycleAndManualTheFullOne) {
     EXPECT_FALSE(w->busy);
     EXPECT_EQ(w->lcd.lcd_text[1], "SCANNING");
 
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.mode = 1;
         s.squelch_open = true;
     });
@@ -69,7 +69,7 @@ TEST_F(PanelTest, ScanningTakesTheFastCycleAndManualTheFullOne) {
 }
 
 TEST_F(PanelTest, RepliesBecomeLampsMeterAndState) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channel = 205;
         s.channels[205].freq = "01455250";
         s.channels[205].mode = "NFM";
@@ -103,7 +103,7 @@ TEST_F(PanelTest, RepliesBecomeLampsMeterAndState) {
     for (int k = 0; k < 10; ++k) EXPECT_EQ(lamp(110 + k), grey) << k;
     EXPECT_EQ(label(*w, "Label39"), "CB ");
 
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.squelch_open = false;
         s.channels[205].atten = false;
     });
@@ -153,7 +153,7 @@ TEST_F(PanelTest, InputWhilePollingIsStoppedIsDroppedAndStartingAgainAsksAtOnce)
 }
 
 TEST_F(PanelTest, AnLcdReplyInPiecesIsTakenOnceWhenWhole) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[1].tag = "Fire North"; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[1].tag = "Fire North"; });
     auto w = open_panel();
     scanner.split_replies(60, 4);
     ASSERT_TRUE(polled_at_least(2));

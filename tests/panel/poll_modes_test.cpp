@@ -14,7 +14,7 @@ class PollModesTest : public KeysTest {
 protected:
     int reconnects() const {
         int n = 0;
-        for (const sim::LogEntry& e : scanner.log()) n += e.bytes == "\r";
+        for (const sim::log_entry& e : scanner.log()) n += e.bytes == "\r";
         return n;
     }
     // The queries from the first LCD on, cut to whole cycles.
@@ -29,9 +29,9 @@ protected:
 }  // namespace
 
 TEST_F(PollModesTest, EveryModeRunsCycleAfterCycleWithoutAReconnect) {
-    struct Case {
+    struct test_case {
         const char* what;
-        std::function<void(sim::ScannerState&)> set;
+        std::function<void(sim::scanner_state&)> set;
         const char* mode_code;
         int16_t mode_class;
         bool fast;
@@ -51,20 +51,20 @@ TEST_F(PollModesTest, EveryModeRunsCycleAfterCycleWithoutAReconnect) {
          },
          "10", 2, false, 3},
         // The menu keeps the class of the mode before it.
-        {"a menu", [](auto& s) { s.menu = sim::Menu::Top; }, "Menu", 2, false, 3},
+        {"a menu", [](auto& s) { s.menu = sim::menu_position::Top; }, "Menu", 2, false, 3},
         // "TB" refused outside the trunk modes leaves the bank as it was.
         {"manual again", [](auto& s) { s.mode = 1; }, "01", 0, false, 3},
     };
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[1].freq = "01455250";
         s.trunk_bank = 'C';
     });
     auto w = fast_panel();
     constexpr size_t kCycles = 8;
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.what);
-        scanner.edit([&](sim::ScannerState& s) {
-            s.menu = sim::Menu::None;
+        scanner.edit([&](sim::scanner_state& s) {
+            s.menu = sim::menu_position::None;
             s.talk_group.clear();
             s.squelch_open = false;
             c.set(s);
@@ -88,11 +88,11 @@ TEST_F(PollModesTest, EveryModeRunsCycleAfterCycleWithoutAReconnect) {
 
 TEST_F(PollModesTest, ARefusedQueryIsAnsweredAndTheNextOneGoes) {
     auto w = fast_panel();
-    scanner.edit([](sim::ScannerState& s) { s.signal = 128; });
+    scanner.edit([](sim::scanner_state& s) { s.signal = 128; });
     ASSERT_TRUE(pump_until([&] { return w->signal_level == 128; }));
     scanner.answer_err("SG");    // not understood
     scanner.reply_with("LCD", "NG");  // nor shown
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.signal = 10;
         s.mode = 0;
     });

@@ -23,7 +23,7 @@ protected:
 }  // namespace
 
 TEST_F(ResumeTest, AutoResumePressesResumeTheChosenSecondsAfterTheScannerStopped) {
-    scanner.edit([](sim::ScannerState& s) { s.squelch_open = true; });
+    scanner.edit([](sim::scanner_state& s) { s.squelch_open = true; });
     scanner.reply_with("LCD", lcd_reply("SCAN      0205", " 145.5250 NFM", "Fire North", ""));
     auto w = fast_panel([this](panel_window& panel) { panel.time_of_day = [this] { return clock; }; });
     child<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
@@ -61,7 +61,7 @@ TEST_F(ResumeTest, ScanningClearsTheStopSoResumeWaitsForTheNextOne) {
     auto w = fast_panel([this](panel_window& panel) { panel.time_of_day = [this] { return clock; }; });
     child<QCheckBox>(*w, "Check2")->setChecked(true);
     pin_mode(*w, "00");  // the simulator scans: the display says SCANNING
-    scanner.edit([](sim::ScannerState& s) { s.mode = 0; });
+    scanner.edit([](sim::scanner_state& s) { s.mode = 0; });
     ASSERT_TRUE(pump_until([&] { return w->fast_cycle; }));
     scanner.clear_log();
     for (int i = 0; i < 40; ++i) {  // 20 s on the panel's clock
@@ -86,7 +86,7 @@ TEST_F(ResumeTest, EncryptedTrafficIsSkippedInTheModesTheSettingsName) {
 
     pin_mode(*w, "12");
     ASSERT_TRUE(pump_until([&] { return resumes().size() >= 3; }));  // again and again while it lasts
-    for (const sim::LogEntry& e : key_log()) EXPECT_EQ(e.bytes, "KEY00\r\n");
+    for (const sim::log_entry& e : key_log()) EXPECT_EQ(e.bytes, "KEY00\r\n");
 
     scanner.reply_with("LCD", lcd_reply(" M123-  4567", " 851.0125 NFM", "Police", ""));
     ASSERT_TRUE(pump_until([&] { return w->lcd.lcd_text[1].find("NFM") != std::string::npos; }));

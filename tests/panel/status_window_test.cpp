@@ -25,7 +25,7 @@ protected:
 }  // namespace
 
 TEST_F(StatusWindowTest, MinimisingShowsItBottomRightWithTheDisplayAndRestoringHidesIt) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[1].freq = "01455250";
         s.channels[1].tag = "Fire North";
         s.squelch_open = true;
@@ -47,7 +47,7 @@ TEST_F(StatusWindowTest, MinimisingShowsItBottomRightWithTheDisplayAndRestoringH
     EXPECT_EQ(line(status, 0), "MAN       0001  ");
     EXPECT_EQ(line(status, 1), " 145.5250 FM    ");
     EXPECT_TRUE(child<QWidget>(status, "Shape1")->isVisibleTo(&status));
-    scanner.edit([](sim::ScannerState& s) { s.squelch_open = false; });
+    scanner.edit([](sim::scanner_state& s) { s.squelch_open = false; });
     ASSERT_TRUE(pump_until([&] { return !child<QWidget>(status, "Shape1")->isVisibleTo(&status); }));
 
     const QPoint place = status.pos();

@@ -56,7 +56,7 @@ TEST_F(UserFoldersTest, TheProgramsFolderIsMadeInTheMusicFolderWhenThereIsOneEls
 TEST_F(UserFoldersTest, StoredPlacesThatAreNotThereBecomeTheProgramsFolder) {
     ASSERT_TRUE(QDir(folder.path()).mkpath("audio"));
     const std::string mine = in_home("tolvenpro"), mine_log = join_path(mine, "log.csv");
-    struct Case {
+    struct test_case {
         std::string stored, audio, log;
     } cases[] = {
         {"c:\\", mine, mine_log},
@@ -67,7 +67,7 @@ TEST_F(UserFoldersTest, StoredPlacesThatAreNotThereBecomeTheProgramsFolder) {
         {file("hits.csv"), mine, file("hits.csv")},  // a new file in a folder that is there
         {file("gone/hits.csv"), mine, mine_log},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(usable_audio_folder(c.stored), c.audio) << c.stored;
         EXPECT_EQ(usable_log_file(c.stored), c.log) << c.stored;
     }

@@ -16,7 +16,7 @@ void ProgramFolderTest::SetUp() {
     app_title = kAppTitle;
     dialog_script::activate();
     // No test looks at the machine's serial devices.
-    set_serial_device_source([] { return std::vector<SerialDevice>{}; });
+    set_serial_device_source([] { return std::vector<serial_device>{}; });
 }
 
 void ProgramFolderTest::TearDown() { dialog_script::deactivate(); }

@@ -19,7 +19,7 @@ void SimTest::SetUp() {
     setup_settings.delay3 = 200;
 }
 
-void SimTest::connect_port(int port, const sim::Simulator& s) const {
+void SimTest::connect_port(int port, const sim::scanner_simulator& s) const {
     ASSERT_TRUE(set_com_device_path(port, s.slave_path()));
 }
 

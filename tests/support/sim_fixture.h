@@ -15,7 +15,7 @@ protected:
     void SetUp() override;
 
     // Points COM port at the simulator.
-    void connect_port(int port, const sim::Simulator& scanner) const;
+    void connect_port(int port, const sim::scanner_simulator& scanner) const;
 
     // Runs act once, from the event loop, as soon as the scanner has logged
     // count commands: inside the pause that follows a window's count-th
@@ -36,7 +36,7 @@ protected:
     // The text of a window's QLineEdit.
     static QString text_of(const QObject& window, const char* name);
 
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
 
 private:
     std::unique_ptr<QTimer> watch_;

@@ -9,17 +9,17 @@
 #include <chrono>
 #include <string>
 
-class PtyClient {
+class pty_client {
 public:
-    explicit PtyClient(const std::string& path, speed_t speed = B19200) {
+    explicit pty_client(const std::string& path, speed_t speed = B19200) {
         fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY);
         if (fd_ >= 0) set_speed(speed);
     }
-    ~PtyClient() {
+    ~pty_client() {
         if (fd_ >= 0) ::close(fd_);
     }
-    PtyClient(const PtyClient&) = delete;
-    PtyClient& operator=(const PtyClient&) = delete;
+    pty_client(const pty_client&) = delete;
+    pty_client& operator=(const pty_client&) = delete;
 
     bool is_open() const { return fd_ >= 0; }
 

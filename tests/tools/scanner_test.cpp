@@ -9,10 +9,10 @@
 
 namespace {
 
-using Exchange = std::pair<std::string, std::string>;
+using command_reply = std::pair<std::string, std::string>;
 
 // Runs the commands in order on one scanner and checks every reply.
-void expect_dialogue(sim::ScannerState& s, const std::vector<Exchange>& dialogue) {
+void expect_dialogue(sim::scanner_state& s, const std::vector<command_reply>& dialogue) {
     for (const auto& [command, reply] : dialogue) EXPECT_EQ(sim::answer(s, command), reply) << "command " << command;
 }
 
@@ -28,7 +28,7 @@ bool lcd_line_selected(const std::string& lcd, int n) {
 }
 
 TEST(SimScanner, IdentifiesItselfAndRefusesWhatItDoesNotKnow) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     expect_dialogue(s, {{"SI", "SI UBC785XLT"},
                         {"VR", "VR 1.00"},
                         {"IDF", "OK"},
@@ -46,7 +46,7 @@ TEST(SimScanner, IdentifiesItselfAndRefusesWhatItDoesNotKnow) {
 }
 
 TEST(SimScanner, ProgramsAChannelAndRecallsEveryField) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     expect_dialogue(s, {{"PM205T01455250", "OK"},
                         {"ST 12.5K", "OK"},
                         {"LON", "OK"},
@@ -72,14 +72,14 @@ TEST(SimScanner, ProgramsAChannelAndRecallsEveryField) {
                         {"CS143", "ERR"},
                         {"ST 13K", "ERR"},
                         {"RM XFM", "ERR"}});
-    const sim::Channel& c = s.channels[205];
+    const sim::memory_channel& c = s.channels[205];
     EXPECT_EQ(c.freq, "01455250");
     EXPECT_EQ(c.tag, "Fire North");
     EXPECT_TRUE(c.trunk && c.lockout && c.atten && c.record && c.beep);
 }
 
 TEST(SimScanner, Channel1000IsWrittenAs000OrWithFourDigits) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.channels[1000].freq = "04605000";
     expect_dialogue(s, {{"MA000", "C000 F04605000 TF LF AF RF"},
                         {"MA1000", "C000 F04605000 TF LF AF RF"},
@@ -96,7 +96,7 @@ TEST(SimScanner, Channel1000IsWrittenAs000OrWithFourDigits) {
 }
 
 TEST(SimScanner, BankTagsListsLimitsAndFipsCodes) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     expect_dialogue(s, {{"TA B C Police, City", "OK"},
                         {"TA B C", "TA B C Police, City"},
                         {"TA B D 12345678901234567890", "OK"},
@@ -124,7 +124,7 @@ TEST(SimScanner, BankTagsListsLimitsAndFipsCodes) {
 }
 
 TEST(SimScanner, ResetClearsTheWholeMemory) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     expect_dialogue(s, {{"PM001 01455250", "OK"}, {"TA B A Fire", "OK"}, {"AC", "OK"}});
     EXPECT_EQ(s.channels[1].freq, "00000000");
     EXPECT_EQ(s.bank_tags[0], "");
@@ -133,7 +133,7 @@ TEST(SimScanner, ResetClearsTheWholeMemory) {
 // As the device answers: the squelch by its sign alone, "NG" for a mode or a
 // trunk bank it has not got.
 TEST(SimScanner, StatusQueriesOfThePanel) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.channels[1].freq = "01455250";
     s.squelch_open = true;
     s.signal = 128;
@@ -145,7 +145,7 @@ TEST(SimScanner, StatusQueriesOfThePanel) {
 }
 
 TEST(SimScanner, ManualDisplayShowsChannelFrequencyTagAndLockout) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.channels[205] = {.freq = "01455250", .tag = "Fire North", .lockout = true};
     sim::answer(s, "MA205");
     const std::string lcd = sim::answer(s, "LCD");
@@ -162,7 +162,7 @@ std::string lcd_attributes(const std::string& lcd, int n) {
 }
 
 TEST(SimScanner, ScanStopsOnABusyChannelWithItsSubtoneAndBankTag) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.channels[205] = {.freq = "01455250", .tag = "Fire North", .mode = "NFM"};
     s.bank_tags[2] = "Fire Dept";
     s.channel = 205;
@@ -191,7 +191,7 @@ TEST(SimScanner, ScanStopsOnABusyChannelWithItsSubtoneAndBankTag) {
 }
 
 TEST(SimScanner, TrunkingShowsTheTalkGroupOnAirAndSearchTheFrequencyFound) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.mode = 10;  // Motorola ID search
     s.trunk_bank = 'C';
     s.talk_group = "4567";
@@ -219,7 +219,7 @@ TEST(SimScanner, TrunkingShowsTheTalkGroupOnAirAndSearchTheFrequencyFound) {
 }
 
 // The key walk of a search range's menu, read off the display as the link does.
-std::string range_screen(sim::ScannerState& s, int range, int item) {
+std::string range_screen(sim::scanner_state& s, int range, int item) {
     for (const std::string& key :
          {std::string("KEY09"), std::string("KEY09H"), "KEY02 " + std::to_string((range + 1) % 10),
           "KEY02 " + std::to_string(item)})
@@ -228,7 +228,7 @@ std::string range_screen(sim::ScannerState& s, int range, int item) {
 }
 
 TEST(SimScanner, SearchRangeMenuShowsAndSetsModeStepAndTag) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.ranges[9] = {.mode = 3, .step = 10, .tag = "AIR"};
     EXPECT_NE(range_screen(s, 9, 3).find("[3:WFM           ][*****"), std::string::npos);
     EXPECT_NE(range_screen(s, 9, 2).find("[0:AUTO          ][*****"), std::string::npos);
@@ -238,7 +238,7 @@ TEST(SimScanner, SearchRangeMenuShowsAndSetsModeStepAndTag) {
     sim::answer(s, "KEY02 5");
     sim::answer(s, "KEY09");
     EXPECT_EQ(s.ranges[2].step, 5);
-    EXPECT_EQ(s.menu, sim::Menu::None);
+    EXPECT_EQ(s.menu, sim::menu_position::None);
     EXPECT_NE(range_screen(s, 2, 2).find("[5:12.5KHz       ][*****"), std::string::npos);
 
     range_screen(s, 0, 3);
@@ -251,7 +251,7 @@ TEST(SimScanner, SearchRangeMenuShowsAndSetsModeStepAndTag) {
 }
 
 TEST(SimScanner, SystemOptionMenuShowsTheChosenOption) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.system_options[8] = 2;  // SQ mode: tone search
     for (const char* key : {"MA001", "KEY11", "KEY02 3"}) sim::answer(s, key);
     EXPECT_NE(sim::answer(s, "LCD").find("SYSTEM OPTION  "), std::string::npos);
@@ -265,7 +265,7 @@ TEST(SimScanner, SystemOptionMenuShowsTheChosenOption) {
 
 // The receiver's keys outside the menus, as the panel presses them.
 TEST(SimScanner, FrontPanelKeysChangeTheMode) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     const auto mode_after = [&](const char* key) {
         EXPECT_EQ(sim::answer(s, key), "OK") << key;
         return sim::answer(s, "MD");
@@ -301,7 +301,7 @@ TEST(SimScanner, FrontPanelKeysChangeTheMode) {
 }
 
 TEST(SimScanner, KeypadEntryMuteAndVolume) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.channels[205].freq = "01455250";
     for (const char* key : {"KEY02 2", "KEY02 0", "KEY02 5"}) sim::answer(s, key);
     EXPECT_EQ(lcd_line(sim::answer(s, "LCD"), 4), "205             ");
@@ -325,7 +325,7 @@ TEST(SimScanner, KeypadEntryMuteAndVolume) {
 }
 
 TEST(SimScanner, WhileSearchingModulationAndStepSpeakOfTheRangeSearched) {
-    sim::ScannerState s;
+    sim::scanner_state s;
     s.search_banks = "J";
     s.mode = 2;
     expect_dialogue(s, {{"RM AM", "OK"}, {"ST 25K", "OK"}, {"RM", "RM AM"}, {"ST", "ST 25K"}, {"ST 3K", "ERR"},

@@ -10,15 +10,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> bytes_of(const std::vector<sim::LogEntry>& log) {
+std::vector<std::string> bytes_of(const std::vector<sim::log_entry>& log) {
     std::vector<std::string> out;
     for (const auto& e : log) out.push_back(e.bytes);
     return out;
 }
 
 TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
-    sim::Simulator scanner;
-    PtyClient port(scanner.slave_path());
+    sim::scanner_simulator scanner;
+    pty_client port(scanner.slave_path());
     ASSERT_TRUE(port.is_open());
     EXPECT_EQ(port.ask("MA001"), "C001 F00000000 TF LF AF RF\r");
     port.write("LCD\r");
@@ -48,8 +48,8 @@ TEST(Simulator, LogsEveryCommandWithItsExactBytesInOrder) {
 
 // A window returns right after its last write; the test reads the log at once.
 TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
-    sim::Simulator scanner;
-    PtyClient port(scanner.slave_path());
+    sim::scanner_simulator scanner;
+    pty_client port(scanner.slave_path());
     std::string sent;
     for (int i = 1; i <= 20; ++i) {
         const std::string command = "KEY" + std::to_string(i) + "\r\n";
@@ -63,34 +63,34 @@ TEST(Simulator, TheLogHoldsEveryByteWrittenBeforeItIsRead) {
 }
 
 TEST(Simulator, KeepsAnsweringWhenThePortIsClosedAndOpenedAgain) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     {
-        PtyClient port(scanner.slave_path());
+        pty_client port(scanner.slave_path());
         EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     }
-    PtyClient again(scanner.slave_path());
+    pty_client again(scanner.slave_path());
     EXPECT_EQ(again.ask("SI"), "SI UBC785XLT\r");
 }
 
 TEST(Simulator, MemoryPresetByTheTestAndChangedByCommands) {
-    sim::Simulator scanner;
-    scanner.edit([](sim::ScannerState& s) {
+    sim::scanner_simulator scanner;
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[7].freq = "01455250";
         s.bank_tags[0] = "Fire";
     });
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("MA007"), "C007 F01455250 TF LF AF RF\r");
     EXPECT_EQ(port.ask("TA B A"), "TA B A Fire\r");
     EXPECT_EQ(port.ask("PM008T04605000"), "OK\r");
-    const sim::ScannerState s = scanner.state();
+    const sim::scanner_state s = scanner.state();
     EXPECT_EQ(s.channels[8].freq, "04605000");
     EXPECT_TRUE(s.channels[8].trunk);
 }
 
 TEST(Simulator, FallsSilentAfterNCommands) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.silence_after(2);
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
     EXPECT_EQ(port.ask("VR"), "VR 1.00\r");
     port.write("SI\r\n");
@@ -104,8 +104,8 @@ TEST(Simulator, FallsSilentAfterNCommands) {
 }
 
 TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
-    sim::Simulator scanner;
-    PtyClient port(scanner.slave_path());
+    sim::scanner_simulator scanner;
+    pty_client port(scanner.slave_path());
     scanner.drop_cr(true);
     port.write("SI\r\n");
     // Whatever came with the reply's last byte: a CR would be in it.
@@ -121,11 +121,11 @@ TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
 }
 
 TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.answer_err("TA B J");
     scanner.reply_with("MA", "C001 F01455250 TF NN");
     scanner.reply_with("MA002", "C002 F00000000");
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     EXPECT_EQ(port.ask("TA B J"), "ERR\r");
     EXPECT_EQ(port.ask("TA B I"), "TA B I \r");
     EXPECT_EQ(port.ask("MA001"), "C001 F01455250 TF NN\r");
@@ -133,9 +133,9 @@ TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
 }
 
 TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
-    sim::Simulator scanner;
+    sim::scanner_simulator scanner;
     scanner.answer_only_at(9600);
-    PtyClient port(scanner.slave_path(), B19200);
+    pty_client port(scanner.slave_path(), B19200);
     EXPECT_EQ(scanner.line_baud(), 19200);
     port.write("SI\r\n");
     scanner.settle();  // taken in at 19200, before the rate changes
@@ -156,12 +156,12 @@ TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
 
 // A transmission comes up after its delay, ends by itself and comes again.
 TEST(Simulator, TransmissionsComeAndGoOnTime) {
-    sim::Simulator scanner;
-    scanner.edit([](sim::ScannerState& s) {
+    sim::scanner_simulator scanner;
+    scanner.edit([](sim::scanner_state& s) {
         s.channels[205].freq = "01455250";
         s.mode = 0;
     });
-    PtyClient port(scanner.slave_path());
+    pty_client port(scanner.slave_path());
     const auto wait_for_squelch = [&](const std::string& sign) {
         const auto end = std::chrono::steady_clock::now() + 5s;
         while (std::chrono::steady_clock::now() < end) {
@@ -183,8 +183,8 @@ TEST(Simulator, TransmissionsComeAndGoOnTime) {
 }
 
 TEST(Simulator, TheRateSetStaysOnTheLineAfterTheProgramClosesIt) {
-    sim::Simulator scanner;
-    { PtyClient port(scanner.slave_path(), B4800); }
+    sim::scanner_simulator scanner;
+    { pty_client port(scanner.slave_path(), B4800); }
     EXPECT_EQ(scanner.line_baud(), 4800);
 }
 

@@ -15,21 +15,21 @@ std::string lcd_line(const std::string& lcd, int n) {
 }
 
 // Channel 205 (bank C) on 145.525 MHz, scanning.
-sim::ScannerState on_air_state() {
-    sim::ScannerState s;
+sim::scanner_state on_air_state() {
+    sim::scanner_state s;
     s.channels[205] = {.freq = "01455250", .tag = "Fire North", .mode = "NFM"};
     s.mode = 0;
     return s;
 }
 
 TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
-    const sim::Transmission by_channel{.channel = 205};
-    const sim::Transmission by_freq{.freq = "01455250"};
-    const sim::Transmission trunk_id{.freq = "08510125", .talk_group = "4567"};
-    struct Case {
+    const sim::transmission by_channel{.channel = 205};
+    const sim::transmission by_freq{.freq = "01455250"};
+    const sim::transmission trunk_id{.freq = "08510125", .talk_group = "4567"};
+    struct test_case {
         const char* what;
-        std::function<void(sim::ScannerState&)> setup;
-        sim::Transmission t;
+        std::function<void(sim::scanner_state&)> setup;
+        sim::transmission t;
         bool heard;
         const char* line1;  // the display while it is on; nullptr: not checked
         const char* line2;
@@ -38,8 +38,8 @@ TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
         {"scan stops on the channel holding the frequency", {}, by_freq, true, "SCAN      0205  ", nullptr},
         {"a locked-out channel", [](auto& s) { s.channels[205].lockout = true; }, by_channel, false, nullptr, nullptr},
         {"a bank not scanned", [](auto& s) { s.scan_banks = "AB"; }, by_channel, false, nullptr, nullptr},
-        {"an empty channel", {}, sim::Transmission{.channel = 206}, false, nullptr, nullptr},
-        {"a frequency no channel holds", {}, sim::Transmission{.freq = "01465200"}, false, nullptr, nullptr},
+        {"an empty channel", {}, sim::transmission{.channel = 206}, false, nullptr, nullptr},
+        {"a frequency no channel holds", {}, sim::transmission{.freq = "01465200"}, false, nullptr, nullptr},
         {"manual on another channel", [](auto& s) { s.mode = 1; }, by_channel, false, nullptr, nullptr},
         {"manual on the channel",
          [](auto& s) {
@@ -52,17 +52,17 @@ TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
              s.mode = 1;
              s.tuned = "01465200";
          },
-         sim::Transmission{.freq = "01465200"}, true, "MAN       0001  ", " 146.5200 FM    "},
+         sim::transmission{.freq = "01465200"}, true, "MAN       0001  ", " 146.5200 FM    "},
         {"a search finds it", [](auto& s) { s.mode = 2; }, by_freq, true, "SRCH            ", " 145.5250       "},
         {"a trunk ID on its voice channel", [](auto& s) { s.mode = 10; }, trunk_id, true, "M ID:  4567     ",
          " 851.0125 FM    "},
         {"the trunk modes need an ID", [](auto& s) { s.mode = 12; }, by_freq, false, nullptr, nullptr},
         {"service search", [](auto& s) { s.mode = 4; }, by_freq, false, nullptr, nullptr},
-        {"a menu", [](auto& s) { s.menu = sim::Menu::Top; }, by_channel, false, nullptr, nullptr},
+        {"a menu", [](auto& s) { s.menu = sim::menu_position::Top; }, by_channel, false, nullptr, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.what);
-        sim::ScannerState s = on_air_state();
+        sim::scanner_state s = on_air_state();
         if (c.setup) c.setup(s);
         EXPECT_EQ(sim::start_transmission(s, c.t), c.heard);
         EXPECT_EQ(sim::answer(s, "SQ"), c.heard ? "+" : "-");
@@ -80,7 +80,7 @@ TEST(SimTraffic, HeardAsTheReceiversModeAllows) {
 }
 
 TEST(SimTraffic, ItsToneShowsWhileItIsOnAndTheScanGoesOnWhenItEnds) {
-    sim::ScannerState s = on_air_state();
+    sim::scanner_state s = on_air_state();
     ASSERT_TRUE(sim::start_transmission(s, {.channel = 205, .signal = 90, .ctcss = "114.8"}));
     std::string lcd = sim::answer(s, "LCD");
     EXPECT_EQ(lcd_line(lcd, 3), "CTCSS   114.8   ");

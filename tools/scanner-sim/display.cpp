@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kWidth = 16;
 const std::string kSelected(kWidth, '*');  // a line in inverse: the chosen option
 
-struct Screen {
+struct display_lines {
     std::array<std::string, 4> text;
     std::array<std::string, 4> attr;
 };
@@ -32,7 +32,7 @@ std::string shown_freq(const std::string& digits) {
 }
 
 // Lines 2..4 show three choices around the chosen one, which is in inverse.
-void show_choices(Screen& s, const std::vector<std::string>& choices, int chosen) {
+void show_choices(display_lines& s, const std::vector<std::string>& choices, int chosen) {
     const int count = static_cast<int>(choices.size());
     const int first = chosen < 0 ? 0 : std::clamp(chosen - 1, 0, std::max(0, count - 3));
     for (int line = 1; line <= 3; ++line) {
@@ -45,26 +45,26 @@ void show_choices(Screen& s, const std::vector<std::string>& choices, int chosen
 
 char range_letter(int index) { return static_cast<char>('A' + index); }
 
-Screen menu_screen(const ScannerState& st) {
-    Screen s;
+display_lines menu_screen(const scanner_state& st) {
+    display_lines s;
     const std::string range = std::string(1, range_letter(st.menu_range));
     switch (st.menu) {
-    case Menu::None: break;
-    case Menu::Top: s.text = {"      MENU", "1:BANK OPTION", "2:SRCH OPTION", "3:SYSTEM OPTION"}; break;
-    case Menu::System:
+    case menu_position::None: break;
+    case menu_position::Top: s.text = {"      MENU", "1:BANK OPTION", "2:SRCH OPTION", "3:SYSTEM OPTION"}; break;
+    case menu_position::System:
         s.text = {"SYSTEM OPTION", "1:" + system_item(1).title, "2:" + system_item(2).title,
                   "3:" + system_item(3).title};
         break;
-    case Menu::SystemItem: {
-        const MenuItem& item = system_item(st.menu_item);
+    case menu_position::SystemItem: {
+        const system_option_item& item = system_item(st.menu_item);
         s.text[0] = item.title;
         show_choices(s, item.choices, st.system_options[st.menu_item]);
         break;
     }
-    case Menu::SearchSelect: s.text = {"SRCH RANGE", "SELECT 1-0", "", ""}; break;
-    case Menu::SearchRange: s.text = {"SRCH RANGE " + range, "2:STEP", "3:MODE", "4:TAG"}; break;
-    case Menu::SearchItem: {
-        const SearchRange& r = st.ranges[st.menu_range];
+    case menu_position::SearchSelect: s.text = {"SRCH RANGE", "SELECT 1-0", "", ""}; break;
+    case menu_position::SearchRange: s.text = {"SRCH RANGE " + range, "2:STEP", "3:MODE", "4:TAG"}; break;
+    case menu_position::SearchItem: {
+        const search_range& r = st.ranges[st.menu_range];
         if (st.menu_item == 2) {
             s.text[0] = "RANGE " + range + " STEP";
             show_choices(s, range_step_choices(), r.step - 1);
@@ -90,9 +90,9 @@ char digit_of(int n) { return static_cast<char>('0' + n % 10); }
 // A memory channel on show: stepped to by hand, or stopped on while scanning.
 // Line 3 shows a subtone detected on it in place of its tag (blinking), line
 // 4 the bank's tag.
-Screen channel_screen(const ScannerState& st) {
-    Screen s;
-    const Channel& ch = st.channels[st.channel];
+display_lines channel_screen(const scanner_state& st) {
+    display_lines s;
+    const memory_channel& ch = st.channels[st.channel];
     char number[8];
     std::snprintf(number, sizeof number, "%04d", st.channel);
     const std::string freq = st.tuned.empty() ? ch.freq : st.tuned;
@@ -110,8 +110,8 @@ Screen channel_screen(const ScannerState& st) {
 
 // The trunk modes: the ID on air, or dashes while no talk group is; in the ID
 // scan modes the bank and list that hold it come first.
-Screen trunk_screen(const ScannerState& st) {
-    Screen s;
+display_lines trunk_screen(const scanner_state& st) {
+    display_lines s;
     const int kind = (st.mode - 10) % 4;  // ID search, its hold, ID scan, its hold
     const char system = "MEL"[(st.mode - 10) / 4];
     const size_t width = system == 'L' ? 8 : 6;
@@ -129,8 +129,8 @@ Screen trunk_screen(const ScannerState& st) {
     return s;
 }
 
-Screen receiver_screen(const ScannerState& st) {
-    Screen s;
+display_lines receiver_screen(const scanner_state& st) {
+    display_lines s;
     const int bank = (st.channel - 1) / 100;
     if (st.mode == 0 && !st.squelch_open) {
         s.text = {"SCAN", "    SCANNING", "Bank  1234567890", ""};
@@ -154,8 +154,8 @@ Screen receiver_screen(const ScannerState& st) {
 
 }  // namespace
 
-std::string lcd_reply(const ScannerState& state) {
-    const Screen s = state.menu == Menu::None ? receiver_screen(state) : menu_screen(state);
+std::string lcd_reply(const scanner_state& state) {
+    const display_lines s = state.menu == menu_position::None ? receiver_screen(state) : menu_screen(state);
     std::string out;
     for (int n = 0; n < 4; ++n) {
         if (n > 0) out += '\r';

@@ -15,7 +15,7 @@ constexpr int kScan = 0, kManual = 1, kSearch = 2, kServiceSearch = 4;
 bool holdable(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 5 || trunk_mode(mode); }
 bool on_hold(int mode) { return holdable(mode) && mode % 2 == 1; }
 
-void next_channel(ScannerState& s, int by) {
+void next_channel(scanner_state& s, int by) {
     s.channel = (s.channel - 1 + by + 1000) % 1000 + 1;
     s.tuned.clear();
 }
@@ -33,7 +33,7 @@ std::string entry_digits(const std::string& entry) {
 }
 
 // E: a channel number recalls the channel, a frequency with a point tunes it.
-void enter(ScannerState& s) {
+void enter(scanner_state& s) {
     const std::string entry = s.entry;
     s.entry.clear();
     if (entry.empty()) return;
@@ -68,11 +68,11 @@ int option_of(const std::array<const char*, N>& forms, std::string_view form) {
 
 bool trunk_mode(int mode) { return mode >= 10 && mode <= 21; }
 
-int searched_range(const ScannerState& s) { return s.search_banks.empty() ? 0 : s.search_banks[0] - 'A'; }
+int searched_range(const scanner_state& s) { return s.search_banks.empty() ? 0 : s.search_banks[0] - 'A'; }
 
-int trunk_base(const ScannerState& s) { return s.trunk_system == 'E' ? 14 : s.trunk_system == 'L' ? 18 : 10; }
+int trunk_base(const scanner_state& s) { return s.trunk_system == 'E' ? 14 : s.trunk_system == 'L' ? 18 : 10; }
 
-void receiver_key(ScannerState& s, int code, bool held) {
+void receiver_key(scanner_state& s, int code, bool held) {
     const bool trunk = trunk_mode(s.mode);
     switch (code) {
     case 0:  // RESUME: off hold, or on from a busy channel, a found frequency or a talk group
@@ -109,7 +109,7 @@ void receiver_key(ScannerState& s, int code, bool held) {
         break;
     case 9: s.mode = trunk ? trunk_base(s) : kSearch; break;  // SEARCH
     case 10: s.mode = kServiceSearch; break;                  // AIR/STEP
-    case 11: s.menu = Menu::Top; break;                       // MENU
+    case 11: s.menu = menu_position::Top; break;              // MENU
     case 12:                                                  // TRANSFER; held: MUTE
         if (held) s.muted = !s.muted;
         break;
@@ -125,11 +125,11 @@ void receiver_key(ScannerState& s, int code, bool held) {
     }
 }
 
-void keypad_digit(ScannerState& s, int d) { s.entry += static_cast<char>('0' + d); }
+void keypad_digit(scanner_state& s, int d) { s.entry += static_cast<char>('0' + d); }
 
-std::optional<std::string> search_setting(ScannerState& s, std::string_view c) {
+std::optional<std::string> search_setting(scanner_state& s, std::string_view c) {
     if (s.mode != 2 && s.mode != 3) return std::nullopt;
-    SearchRange& r = s.ranges[static_cast<size_t>(searched_range(s))];
+    search_range& r = s.ranges[static_cast<size_t>(searched_range(s))];
     const bool mode = c.substr(0, 2) == "RM";
     if (c.size() == 2) return std::string(c) + " " + (mode ? kRangeModes[r.mode - 1] : kRangeSteps[r.step - 1]);
     if (c[2] != ' ') return std::string(kErr);

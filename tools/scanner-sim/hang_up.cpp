@@ -6,7 +6,7 @@ namespace sim {
 
 // Stops answering, then closes the simulator's end of the line: the program's
 // end is hung up, as a port whose cable was pulled.
-void Simulator::hang_up() {
+void scanner_simulator::hang_up() {
     (void)!::write(wake_[1], "x", 1);
     if (thread_.joinable()) thread_.join();
     std::lock_guard lock(mutex_);

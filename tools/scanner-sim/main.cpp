@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     int baud = 0, silent_after = -1, split = 0;
     bool no_cr = false, quiet = false;
     std::vector<std::string> err_prefixes;
-    std::vector<sim::Transmission> transmissions;
+    std::vector<sim::transmission> transmissions;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -95,14 +95,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    sim::Simulator scanner;
-    if (!model.empty()) scanner.edit([&](sim::ScannerState& s) { s.model = model; });
+    sim::scanner_simulator scanner;
+    if (!model.empty()) scanner.edit([&](sim::scanner_state& s) { s.model = model; });
     scanner.answer_only_at(baud);
     scanner.silence_after(silent_after);
     scanner.drop_cr(no_cr);
     scanner.split_replies(split);
     for (const std::string& prefix : err_prefixes) scanner.answer_err(prefix);
-    for (const sim::Transmission& t : transmissions) scanner.transmit(t);
+    for (const sim::transmission& t : transmissions) scanner.transmit(t);
     if (!link.empty()) {
         ::unlink(link.c_str());
         if (::symlink(scanner.slave_path().c_str(), link.c_str()) != 0) {

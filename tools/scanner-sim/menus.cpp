@@ -4,8 +4,8 @@
 
 namespace sim {
 
-const MenuItem& system_item(int digit) {
-    static const std::array<MenuItem, 10> items = {{
+const system_option_item& system_item(int digit) {
+    static const std::array<system_option_item, 10> items = {{
         {"P-25 CARD", {" 1:ENABLE", " 2:DISABLE"}},
         {"DIMMER", {" 1:HIGH", " 2:MEDIUM", " 3:OFF"}},
         {"SCREEN MASK", {"1:ON", "2:OFF"}},

@@ -6,13 +6,13 @@
 
 namespace sim {
 
-struct MenuItem {
+struct system_option_item {
     std::string title;
     std::vector<std::string> choices;  // empty: the item has no choice list here
 };
 
 // SYSTEM OPTION items by their digit 0..9.
-const MenuItem& system_item(int digit);
+const system_option_item& system_item(int digit);
 
 // A range's mode menu: option n (1..5) is entry n - 1.
 const std::vector<std::string>& range_mode_choices();

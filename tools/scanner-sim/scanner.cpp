@@ -55,51 +55,51 @@ bool valid_bank_list(string_view letters) {
 std::string cut_tag(string_view tag) { return std::string(tag.substr(0, 16)); }
 
 // "C001 F01455250 TF LF AF RF": the channel's record as "MA" recalls it.
-std::string channel_record(const ScannerState& s, int ch) {
-    const Channel& c = s.channels[ch];
+std::string channel_record(const scanner_state& s, int ch) {
+    const memory_channel& c = s.channels[ch];
     return "C" + channel_form(ch) + " F" + c.freq + " T" + flag(c.trunk) + " L" + flag(c.lockout) + " A" +
            flag(c.atten) + " R" + flag(c.record);
 }
 
-void select_channel(ScannerState& s, int ch) {
+void select_channel(scanner_state& s, int ch) {
     s.channel = ch;
     s.tuned.clear();
     s.mode = 1;
-    s.menu = Menu::None;
+    s.menu = menu_position::None;
 }
 
-void leave_menu(ScannerState& s, int mode) {
-    s.menu = Menu::None;
+void leave_menu(scanner_state& s, int mode) {
+    s.menu = menu_position::None;
     s.mode = mode;
 }
 
-void press_digit(ScannerState& s, int d) {
+void press_digit(scanner_state& s, int d) {
     switch (s.menu) {
-    case Menu::None: keypad_digit(s, d); break;
-    case Menu::Top:
-        if (d == 3) s.menu = Menu::System;
+    case menu_position::None: keypad_digit(s, d); break;
+    case menu_position::Top:
+        if (d == 3) s.menu = menu_position::System;
         break;
-    case Menu::System:
-        s.menu = Menu::SystemItem;
+    case menu_position::System:
+        s.menu = menu_position::SystemItem;
         s.menu_item = d;
         break;
-    case Menu::SystemItem: {
+    case menu_position::SystemItem: {
         const auto& choices = system_item(s.menu_item).choices;
         if (d >= 1 && d <= static_cast<int>(choices.size())) s.system_options[s.menu_item] = d - 1;
         break;
     }
-    case Menu::SearchSelect:
-        s.menu = Menu::SearchRange;
+    case menu_position::SearchSelect:
+        s.menu = menu_position::SearchRange;
         s.menu_range = d == 0 ? 9 : d - 1;
         break;
-    case Menu::SearchRange:
+    case menu_position::SearchRange:
         if (d >= 2 && d <= 4) {
-            s.menu = Menu::SearchItem;
+            s.menu = menu_position::SearchItem;
             s.menu_item = d;
         }
         break;
-    case Menu::SearchItem: {
-        SearchRange& r = s.ranges[s.menu_range];
+    case menu_position::SearchItem: {
+        search_range& r = s.ranges[s.menu_range];
         if (s.menu_item == 2) r.step = d == 0 ? 10 : d;
         if (s.menu_item == 3 && d >= 1 && d <= static_cast<int>(range_mode_choices().size())) r.mode = d;
         break;
@@ -107,20 +107,20 @@ void press_digit(ScannerState& s, int d) {
     }
 }
 
-void back_one_level(ScannerState& s) {
+void back_one_level(scanner_state& s) {
     switch (s.menu) {
-    case Menu::None: s.menu = Menu::Top; break;
-    case Menu::Top:
-    case Menu::SearchSelect: s.menu = Menu::None; break;
-    case Menu::System: s.menu = Menu::Top; break;
-    case Menu::SystemItem: s.menu = Menu::System; break;
-    case Menu::SearchRange: s.menu = Menu::SearchSelect; break;
-    case Menu::SearchItem: s.menu = Menu::SearchRange; break;
+    case menu_position::None: s.menu = menu_position::Top; break;
+    case menu_position::Top:
+    case menu_position::SearchSelect: s.menu = menu_position::None; break;
+    case menu_position::System: s.menu = menu_position::Top; break;
+    case menu_position::SystemItem: s.menu = menu_position::System; break;
+    case menu_position::SearchRange: s.menu = menu_position::SearchSelect; break;
+    case menu_position::SearchItem: s.menu = menu_position::SearchRange; break;
     }
 }
 
 // "KEY" + two digits, then "H" (held) or " " + a digit for key 02.
-std::string key(ScannerState& s, string_view rest) {
+std::string key(scanner_state& s, string_view rest) {
     if (rest.size() < 2 || !all_digits(rest.substr(0, 2))) return kErr;
     const int code = std::stoi(std::string(rest.substr(0, 2)));
     const string_view tail = rest.substr(2);
@@ -133,10 +133,10 @@ std::string key(ScannerState& s, string_view rest) {
     if (!tail.empty() && tail != "H") return kErr;
     const bool held = tail == "H";
     if (code == 9 && held) {
-        s.menu = Menu::SearchSelect;
+        s.menu = menu_position::SearchSelect;
         return kOk;
     }
-    if (s.menu != Menu::None) {
+    if (s.menu != menu_position::None) {
         if (code == 11) back_one_level(s);
         if (code == 1) leave_menu(s, 0);
         if (code == 7 || code == 9) leave_menu(s, 1);
@@ -147,7 +147,7 @@ std::string key(ScannerState& s, string_view rest) {
 }
 
 // "PM" + channel + " " or "T" + eight digits.
-std::string program_channel(ScannerState& s, string_view rest) {
+std::string program_channel(scanner_state& s, string_view rest) {
     const size_t cut = rest.find_first_of(" T");
     if (cut == string_view::npos) return kErr;
     const auto ch = channel_of(rest.substr(0, cut));
@@ -160,7 +160,7 @@ std::string program_channel(ScannerState& s, string_view rest) {
 }
 
 // "TA B x", "TA C ccc", "TA S x": a tag asked for, or set when text follows.
-std::string tag_command(ScannerState& s, string_view c) {
+std::string tag_command(scanner_state& s, string_view c) {
     const char kind = c.size() > 3 ? c[3] : ' ';
     const size_t key_len = kind == 'C' ? 3 : 1;
     if (c.size() < 5 + key_len || c[4] != ' ') return kErr;
@@ -184,7 +184,7 @@ std::string tag_command(ScannerState& s, string_view c) {
 }
 
 // "LL x" / "LU x" ask for a range limit; "LL" + eight digits + " x" sets it.
-std::string limit(ScannerState& s, string_view c) {
+std::string limit(scanner_state& s, string_view c) {
     const string_view head = c.substr(0, 2);
     const string_view rest = c.substr(2);
     const bool set = rest.size() == 10;
@@ -199,7 +199,7 @@ std::string limit(ScannerState& s, string_view c) {
 }
 
 // "PC x" asks for a bank's priority channel; "PC x" + number sets it.
-std::string priority(ScannerState& s, string_view c) {
+std::string priority(scanner_state& s, string_view c) {
     if (c.size() < 4 || c[2] != ' ') return kErr;
     const auto bank = bank_of(c.substr(3, 1));
     if (!bank) return kErr;
@@ -221,7 +221,7 @@ std::string bank_list(std::string& list, string_view c) {
 }
 
 // "FP nn" asks for FIPS slot nn; "FP nn code" sets it ("0" or "--" empties it).
-std::string fips(ScannerState& s, string_view c) {
+std::string fips(scanner_state& s, string_view c) {
     if (c.size() < 5 || c[2] != ' ') return kErr;
     const auto slot = number_of(c.substr(3, 2));
     if (!slot || *slot < 1 || *slot > 15) return kErr;
@@ -243,7 +243,7 @@ int index_of(const char* const* forms, int count, string_view form) {
     return -1;
 }
 
-std::string delay(Channel& ch, string_view c) {
+std::string delay(memory_channel& ch, string_view c) {
     if (c == "DL") return ch.delay == 0 ? std::string("DLF") : std::string("DLN ") + kDelayForms[ch.delay];
     if (c == "DLF") {
         ch.delay = 0;
@@ -256,14 +256,14 @@ std::string delay(Channel& ch, string_view c) {
     return kOk;
 }
 
-std::string step(Channel& ch, string_view c) {
+std::string step(memory_channel& ch, string_view c) {
     if (c == "ST") return "ST " + ch.step;
     if (!starts(c, "ST ") || index_of(kStepForms, 10, c.substr(3)) < 0) return kErr;
     ch.step = std::string(c.substr(3));
     return kOk;
 }
 
-std::string modulation(Channel& ch, string_view c) {
+std::string modulation(memory_channel& ch, string_view c) {
     if (c == "RM") return "RM " + ch.mode;
     const string_view m = starts(c, "RM ") ? c.substr(3) : string_view();
     if (m != "FM" && m != "WFM" && m != "AM" && m != "NFM") return kErr;
@@ -272,7 +272,7 @@ std::string modulation(Channel& ch, string_view c) {
 }
 
 // "CS" asks for the tone; "CS" + three digits [+ "L"] sets it.
-std::string tone(Channel& ch, string_view c) {
+std::string tone(memory_channel& ch, string_view c) {
     if (c == "CS") {
         char out[8];
         std::snprintf(out, sizeof out, "CS%03d", ch.tone);
@@ -289,7 +289,7 @@ std::string tone(Channel& ch, string_view c) {
 }
 
 // "BA C ccc" asks for a channel's beep alert; "BAN C ccc" / "BAF C ccc" sets it.
-std::string beep(ScannerState& s, string_view c) {
+std::string beep(scanner_state& s, string_view c) {
     const bool ask = starts(c, "BA C ");
     const bool set = starts(c, "BAN C ") || starts(c, "BAF C ");
     if (!ask && !set) return kErr;
@@ -308,8 +308,8 @@ std::string channel_flag(bool& value, string_view c) {
     return kOk;
 }
 
-void clear_memory(ScannerState& s) {
-    const ScannerState fresh;
+void clear_memory(scanner_state& s) {
+    const scanner_state fresh;
     s.channels = fresh.channels;
     s.bank_tags = fresh.bank_tags;
     s.priority = fresh.priority;
@@ -322,15 +322,15 @@ void clear_memory(ScannerState& s) {
 
 }  // namespace
 
-ScannerState::ScannerState() {
+scanner_state::scanner_state() {
     for (int b = 0; b < 10; ++b) priority[b] = b * 100 + 1;
     fips.fill("------");
     system_options = {1, 0, 1, 0, 1, -1, 0, 1, 0, -1};
 }
 
-std::string answer(ScannerState& s, const std::string& command) {
+std::string answer(scanner_state& s, const std::string& command) {
     const string_view c = command;
-    Channel& ch = s.channels[s.channel];
+    memory_channel& ch = s.channels[s.channel];
     if (c == "SI") return "SI " + s.model;
     if (c == "VR") return "VR " + s.version;
     if (c == "IDF" || c == "CDF" || c == "QUF") return kOk;
@@ -347,12 +347,12 @@ std::string answer(ScannerState& s, const std::string& command) {
     // Inside a menu there is no mode to tell, and a trunk bank only in the
     // trunk modes.
     if (c == "MD") {
-        if (s.menu != Menu::None) return kNg;
+        if (s.menu != menu_position::None) return kNg;
         char out[8];
         std::snprintf(out, sizeof out, "MD%02d", s.mode);
         return out;
     }
-    if (c == "TB") return s.menu == Menu::None && trunk_mode(s.mode) ? std::string("TB ") + s.trunk_bank : kNg;
+    if (c == "TB") return s.menu == menu_position::None && trunk_mode(s.mode) ? std::string("TB ") + s.trunk_bank : kNg;
     if (c == "AC") {
         clear_memory(s);
         return kOk;

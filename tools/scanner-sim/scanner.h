@@ -8,7 +8,7 @@
 namespace sim {
 
 // One memory channel as the scanner keeps it.
-struct Channel {
+struct memory_channel {
     std::string freq = "00000000";  // eight digits; all zero = empty channel
     std::string tag;                // at most 16 characters
     bool trunk = false;
@@ -28,7 +28,7 @@ inline constexpr const char* kDelayForms[8] = {"F", "+1", "+2", "+4", "+-", "-2"
 inline constexpr const char* kStepForms[10] = {"5K",   "7.5K", "10K",  "12.5K", "25K",
                                                "50K",  "100K", "AUTO", "6.25K", "20K"};
 
-struct SearchRange {
+struct search_range {
     std::string lower = "00000000";  // eight digits
     std::string upper = "00000000";
     int mode = 5;   // mode menu option: 1 AM, 2 FM, 3 WFM, 4 NFM, 5 AUTO
@@ -37,7 +37,7 @@ struct SearchRange {
 };
 
 // Where the key presses have led.
-enum class Menu {
+enum class menu_position {
     None,
     Top,           // after MENU
     System,        // MENU 3: the SYSTEM OPTION list
@@ -47,16 +47,16 @@ enum class Menu {
     SearchItem,    // the range's step, mode or tag
 };
 
-struct ScannerState {
-    ScannerState();
+struct scanner_state {
+    scanner_state();
 
     std::string model = "UBC785XLT";  // what "SI" names
     std::string version = "1.00";     // what "VR" names
 
-    std::array<Channel, 1001> channels;  // 1..1000; 0 unused
+    std::array<memory_channel, 1001> channels;  // 1..1000; 0 unused
     std::array<std::string, 10> bank_tags;
     std::array<int, 10> priority{};      // channel number per bank
-    std::array<SearchRange, 10> ranges;
+    std::array<search_range, 10> ranges;
     std::string scan_banks = "ABCDEFGHIJ";
     std::string search_banks = "A";
     std::string scan_lists = "ABCDEFGHIJ";
@@ -90,7 +90,7 @@ struct ScannerState {
     std::string ctcss;        // a CTCSS tone detected on the channel on show ("114.8"), line 3 shows it
     std::string dcs;          // a DCS code detected ("023"), when no CTCSS tone is
 
-    Menu menu = Menu::None;
+    menu_position menu = menu_position::None;
     int menu_item = 0;     // digit of the system item or of the range's item
     int menu_range = 0;    // range index 0..9 in the search menus
 };
@@ -102,10 +102,10 @@ inline constexpr const char* kNg = "NG";
 
 // The reply to one command (the command without its terminator; the reply
 // without its CR). Commands the scanner does not know get "ERR".
-std::string answer(ScannerState& state, const std::string& command);
+std::string answer(scanner_state& state, const std::string& command);
 
 // The display as "LCD" returns it: four lines "LCDn [" + 16 characters + "][" +
 // 16 attributes + "]", a CR between them (the sender adds the last).
-std::string lcd_reply(const ScannerState& state);
+std::string lcd_reply(const scanner_state& state);
 
 }  // namespace sim

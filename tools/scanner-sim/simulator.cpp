@@ -51,7 +51,7 @@ int baud_of_speed(unsigned speed) {
     }
 }
 
-Simulator::Simulator() {
+scanner_simulator::scanner_simulator() {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     char name[128] = {};
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0 ||
@@ -71,14 +71,14 @@ Simulator::Simulator() {
     thread_ = std::thread([this] { run(); });
 }
 
-Simulator::~Simulator() {
+scanner_simulator::~scanner_simulator() {
     (void)!::write(wake_[1], "x", 1);
     if (thread_.joinable()) thread_.join();
     for (int fd : {master_, slave_, wake_[0], wake_[1]})
         if (fd >= 0) ::close(fd);
 }
 
-void Simulator::run() {
+void scanner_simulator::run() {
     // A scanner answers in its own time, whatever else the computer is doing:
     // ahead of the machine's other work where the system allows it.
     (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
@@ -96,7 +96,7 @@ void Simulator::run() {
     }
 }
 
-void Simulator::take(const char* raw, size_t raw_size) {
+void scanner_simulator::take(const char* raw, size_t raw_size) {
     const auto came = std::chrono::steady_clock::now();
     // Settle marks are the simulator's own, not the program's.
     std::string bytes(raw, raw_size);
@@ -128,7 +128,7 @@ void Simulator::take(const char* raw, size_t raw_size) {
             pending_ += c;
             if (c != '\r') continue;
             complete_command(baud);
-            LogEntry& e = log_.back();
+            log_entry& e = log_.back();
             if (e.answered) e.reply = reply_to(e.command);
             // The command's bytes, then the reply's, at the line's rate.
             if (baud > 0) line_free += std::chrono::microseconds((e.bytes.size() + e.reply.size()) * 10'000'000 / baud);
@@ -149,7 +149,7 @@ void Simulator::take(const char* raw, size_t raw_size) {
     }
 }
 
-std::string Simulator::reply_to(const std::string& command) {
+std::string scanner_simulator::reply_to(const std::string& command) {
     keep_air_time();
     const std::string* canned = nullptr;
     for (const auto& [prefix, text] : canned_)
@@ -159,8 +159,8 @@ std::string Simulator::reply_to(const std::string& command) {
     return reply;
 }
 
-void Simulator::complete_command(int baud) {
-    LogEntry e;
+void scanner_simulator::complete_command(int baud) {
+    log_entry e;
     e.time = std::chrono::steady_clock::now();
     e.bytes = pending_;
     pending_.clear();
@@ -172,7 +172,7 @@ void Simulator::complete_command(int baud) {
     log_.push_back(std::move(e));
 }
 
-void Simulator::send(std::string reply, int gap_ms, int pieces) {
+void scanner_simulator::send(std::string reply, int gap_ms, int pieces) {
     const size_t count = std::min(static_cast<size_t>(std::max(pieces, 2)), reply.size());
     if (gap_ms <= 0 || count < 2) {
         write_all(master_, reply);
@@ -188,18 +188,18 @@ void Simulator::send(std::string reply, int gap_ms, int pieces) {
     }
 }
 
-ScannerState Simulator::state() const {
+scanner_state scanner_simulator::state() const {
     settle();
     std::lock_guard lock(mutex_);
     return state_;
 }
 
-void Simulator::transmit(const Transmission& t) {
+void scanner_simulator::transmit(const transmission& t) {
     std::lock_guard lock(mutex_);
     air_.push_back({t, std::chrono::steady_clock::now() + std::chrono::milliseconds(t.after_ms)});
 }
 
-void Simulator::keep_air_time() {
+void scanner_simulator::keep_air_time() {
     const auto now = std::chrono::steady_clock::now();
     for (auto it = air_.begin(); it != air_.end();) {
         if (!it->up && now >= it->start) {
@@ -224,53 +224,53 @@ void Simulator::keep_air_time() {
     }
 }
 
-void Simulator::edit(const std::function<void(ScannerState&)>& change) {
+void scanner_simulator::edit(const std::function<void(scanner_state&)>& change) {
     std::lock_guard lock(mutex_);
     change(state_);
 }
 
-void Simulator::silence_after(int commands) {
+void scanner_simulator::silence_after(int commands) {
     std::lock_guard lock(mutex_);
     silent_after_ = commands;
 }
 
-void Simulator::drop_cr(bool on) {
+void scanner_simulator::drop_cr(bool on) {
     std::lock_guard lock(mutex_);
     drop_cr_ = on;
 }
 
-void Simulator::split_replies(int gap_ms, int pieces) {
+void scanner_simulator::split_replies(int gap_ms, int pieces) {
     std::lock_guard lock(mutex_);
     split_gap_ms_ = gap_ms;
     split_pieces_ = pieces;
 }
 
-void Simulator::reply_with(const std::string& prefix, const std::string& reply) {
+void scanner_simulator::reply_with(const std::string& prefix, const std::string& reply) {
     std::lock_guard lock(mutex_);
     canned_[prefix] = reply;
 }
 
-void Simulator::answer_only_at(int baud) {
+void scanner_simulator::answer_only_at(int baud) {
     std::lock_guard lock(mutex_);
     only_baud_ = baud;
 }
 
-void Simulator::trust_line_rate(bool on) {
+void scanner_simulator::trust_line_rate(bool on) {
     std::lock_guard lock(mutex_);
     trust_rate_ = on;
 }
 
-bool Simulator::steady_line() const {
+bool scanner_simulator::steady_line() const {
     std::lock_guard lock(mutex_);
     return trust_rate_;
 }
 
-void Simulator::pace_line(bool on) {
+void scanner_simulator::pace_line(bool on) {
     std::lock_guard lock(mutex_);
     pace_ = on;
 }
 
-void Simulator::clear_faults() {
+void scanner_simulator::clear_faults() {
     std::lock_guard lock(mutex_);
     silent_after_ = -1;
     drop_cr_ = false;
@@ -280,7 +280,7 @@ void Simulator::clear_faults() {
     only_baud_ = 0;
 }
 
-void Simulator::settle(int timeout_ms) const {
+void scanner_simulator::settle(int timeout_ms) const {
     std::unique_lock lock(mutex_);
     const unsigned long long asked = ++settles_asked_;
     lock.unlock();
@@ -290,39 +290,39 @@ void Simulator::settle(int timeout_ms) const {
     changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return settles_seen_ >= asked; });
 }
 
-std::vector<LogEntry> Simulator::log() const {
+std::vector<log_entry> scanner_simulator::log() const {
     settle();
     std::lock_guard lock(mutex_);
     return log_;
 }
 
-std::vector<std::string> Simulator::commands() const {
+std::vector<std::string> scanner_simulator::commands() const {
     settle();
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
-    for (const LogEntry& e : log_) out.push_back(e.command);
+    for (const log_entry& e : log_) out.push_back(e.command);
     return out;
 }
 
-std::string Simulator::received() const {
+std::string scanner_simulator::received() const {
     settle();
     std::lock_guard lock(mutex_);
     return received_;
 }
 
-void Simulator::clear_log() {
+void scanner_simulator::clear_log() {
     settle();
     std::lock_guard lock(mutex_);
     log_.clear();
     received_.clear();
 }
 
-bool Simulator::wait_for_commands(size_t count, int timeout_ms) const {
+bool scanner_simulator::wait_for_commands(size_t count, int timeout_ms) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return log_.size() >= count; });
 }
 
-int Simulator::settled_baud() const {
+int scanner_simulator::settled_baud() const {
     // A program that writes and closes at once may be changing the line's
     // settings right now (see the README): wait until they stand still and a
     // program has set them.
@@ -336,7 +336,7 @@ int Simulator::settled_baud() const {
     return baud;
 }
 
-int Simulator::line_baud() const {
+int scanner_simulator::line_baud() const {
     termios t{};
     if (::tcgetattr(slave_, &t) != 0) return 0;
     return baud_of_speed(static_cast<unsigned>(::cfgetospeed(&t)));

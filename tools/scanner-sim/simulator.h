@@ -18,7 +18,7 @@
 
 namespace sim {
 
-struct LogEntry {
+struct log_entry {
     std::chrono::steady_clock::time_point time;
     std::string bytes;    // as received, terminator included
     std::string command;  // without CR or LF
@@ -27,26 +27,26 @@ struct LogEntry {
     std::string reply;    // as sent, CR included; "" when not answered
 };
 
-class Simulator {
+class scanner_simulator {
 public:
     // Opens the pty and starts answering; throws std::runtime_error when no
     // pty can be had.
-    Simulator();
-    ~Simulator();
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
+    scanner_simulator();
+    ~scanner_simulator();
+    scanner_simulator(const scanner_simulator&) = delete;
+    scanner_simulator& operator=(const scanner_simulator&) = delete;
 
     // The device a program opens, such as /dev/pts/7.
     const std::string& slave_path() const { return slave_path_; }
 
     // The scanner's memory and state: a copy, or a change made under the lock.
-    ScannerState state() const;
-    void edit(const std::function<void(ScannerState&)>& change);
+    scanner_state state() const;
+    void edit(const std::function<void(scanner_state&)>& change);
 
     // Puts a transmission on the air (traffic.h): it comes up after_ms from
     // now, is heard as the receiver's mode then allows, and ends by itself.
     // The receiver takes note when a command comes in, before answering it.
-    void transmit(const Transmission& t);
+    void transmit(const transmission& t);
 
     // Fault switches; each stays until changed or clear_faults.
     void silence_after(int commands);  // answer this many more commands, then none; -1: always answer
@@ -74,7 +74,7 @@ public:
 
     // What came in, in order: every byte a program wrote before the call,
     // however loaded the machine (see settle).
-    std::vector<LogEntry> log() const;
+    std::vector<log_entry> log() const;
     std::vector<std::string> commands() const;
     std::string received() const;  // every byte
     void clear_log();
@@ -103,8 +103,8 @@ private:
     // Starts and ends the transmissions that are due; under the lock.
     void keep_air_time();
 
-    struct OnAir {
-        Transmission t;
+    struct scheduled_transmission {
+        transmission t;
         std::chrono::steady_clock::time_point start;
         bool up = false;
         bool heard = false;
@@ -118,9 +118,9 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    ScannerState state_;
-    std::vector<OnAir> air_;
-    std::vector<LogEntry> log_;
+    scanner_state state_;
+    std::vector<scheduled_transmission> air_;
+    std::vector<log_entry> log_;
     std::string received_;
     std::string pending_;  // bytes of the command coming in
     mutable unsigned long long settles_asked_ = 0;

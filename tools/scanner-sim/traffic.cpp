@@ -16,14 +16,14 @@ bool on_freq(const std::string& freq) { return freq.size() == 8 && freq != kNoFr
 
 // A channel a scan stops on: it holds a frequency, is not locked out, and its
 // bank is scanned.
-bool scanned(const ScannerState& s, int ch) {
+bool scanned(const scanner_state& s, int ch) {
     if (ch < 1 || ch > 1000) return false;
-    const Channel& c = s.channels[ch];
+    const memory_channel& c = s.channels[ch];
     const char bank = static_cast<char>('A' + (ch - 1) / 100);
     return on_freq(c.freq) && !c.lockout && s.scan_banks.find(bank) != std::string::npos;
 }
 
-int scanned_channel_holding(const ScannerState& s, const std::string& freq) {
+int scanned_channel_holding(const scanner_state& s, const std::string& freq) {
     for (int ch = 1; ch <= 1000; ++ch)
         if (s.channels[ch].freq == freq && scanned(s, ch)) return ch;
     return 0;
@@ -54,15 +54,15 @@ int millis(std::string_view secs) {
 
 }  // namespace
 
-std::string receiver_freq(const ScannerState& s) {
+std::string receiver_freq(const scanner_state& s) {
     if (trunk_mode(s.mode)) return s.talk_group.empty() ? kNoFreq : s.talk_freq;
     if (s.mode == 2 || s.mode == 3) return s.found.empty() ? s.ranges[searched_range(s)].lower : s.found;
     if (s.mode == 4 || s.mode == 5 || (s.mode == 0 && !s.squelch_open)) return kNoFreq;
     return s.tuned.empty() ? s.channels[s.channel].freq : s.tuned;
 }
 
-bool start_transmission(ScannerState& s, const Transmission& t) {
-    if (s.menu != Menu::None) return false;
+bool start_transmission(scanner_state& s, const transmission& t) {
+    if (s.menu != menu_position::None) return false;
     const bool by_channel = t.channel >= 1 && t.channel <= 1000;
     const std::string freq = by_channel ? s.channels[t.channel].freq : t.freq;
     if (!on_freq(freq)) return false;
@@ -90,7 +90,7 @@ bool start_transmission(ScannerState& s, const Transmission& t) {
     return true;
 }
 
-void end_transmission(ScannerState& s) {
+void end_transmission(scanner_state& s) {
     s.squelch_open = false;
     s.signal = 0;
     s.ctcss.clear();
@@ -99,8 +99,8 @@ void end_transmission(ScannerState& s) {
     s.talk_group.clear();
 }
 
-std::optional<Transmission> parse_transmission(std::string_view spec, std::string& error) {
-    Transmission t;
+std::optional<transmission> parse_transmission(std::string_view spec, std::string& error) {
+    transmission t;
     while (!spec.empty()) {
         const size_t comma = spec.find(',');
         const std::string_view item = spec.substr(0, comma);

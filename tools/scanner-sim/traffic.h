@@ -10,7 +10,7 @@
 
 namespace sim {
 
-struct Transmission {
+struct transmission {
     int channel = 0;          // a memory channel 1..1000, on its frequency; 0: on freq
     std::string freq{};       // eight digits ("01455250"); a trunk ID's voice channel
     int signal = 200;         // 0..255 while it is heard
@@ -23,7 +23,7 @@ struct Transmission {
 };
 
 // The frequency the receiver is on, eight digits ("00000000" for none).
-std::string receiver_freq(const ScannerState& s);
+std::string receiver_freq(const scanner_state& s);
 
 // The carrier comes up. Where the receiver hears it, the squelch opens with
 // its signal and tone: a scan stops on the channel (by frequency: the first
@@ -31,14 +31,14 @@ std::string receiver_freq(const ScannerState& s);
 // show, a search finds the frequency, the trunk modes show the trunk ID on
 // its voice channel. Not heard in a menu, in service search, on an empty or
 // locked-out channel. True when heard.
-bool start_transmission(ScannerState& s, const Transmission& t);
+bool start_transmission(scanner_state& s, const transmission& t);
 // The carrier of a transmission that was heard drops: the squelch closes and
 // the receiver moves on (a scan scans again).
-void end_transmission(ScannerState& s);
+void end_transmission(scanner_state& s);
 
 // A transmission written as the command line takes it: "ch=205,for=4",
 // "freq=145.525,after=10,every=30,ctcss=114.8", "id=4567,freq=851.0125"
 // (times in seconds); nullopt with a reason in error.
-std::optional<Transmission> parse_transmission(std::string_view spec, std::string& error);
+std::optional<transmission> parse_transmission(std::string_view spec, std::string& error);
 
 }  // namespace sim

@@ -65,8 +65,8 @@ advanced_import_dialog::advanced_import_dialog(QWidget* parent)
 advanced_import_dialog::~advanced_import_dialog() = default;
 
 void advanced_import_dialog::import_from_file() {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = kFileFilter;
     request.folder = opendir;
@@ -139,7 +139,7 @@ std::vector<std::string> advanced_import_dialog::selected_values() const {
 
 void advanced_import_dialog::export_to_clipboard() {
     if (ui->List1->count() > 0 && ui->List2->count() == 0 &&
-        msg_box("You did not select any frequencies.", MsgButtons::YesNo, MsgIcon::None, "?") == MsgResult::No)
+        msg_box("You did not select any frequencies.", msg_buttons::YesNo, msg_icon::None, "?") == msg_result::No)
         return;
     std::string text;
     for (const std::string& value : selected_values()) text += value + "\r\n";
@@ -150,8 +150,8 @@ void advanced_import_dialog::export_to_clipboard() {
 
 void advanced_import_dialog::export_to_table() {
     if (ui->List1->count() > 0 && ui->List2->count() == 0) {
-        if (msg_box("You did not select any frequencies. Close this window anyway?", MsgButtons::YesNo,
-                    MsgIcon::None, "?") == MsgResult::Yes)
+        if (msg_box("You did not select any frequencies. Close this window anyway?", msg_buttons::YesNo,
+                    msg_icon::None, "?") == msg_result::Yes)
             close();
         return;
     }

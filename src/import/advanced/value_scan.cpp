@@ -60,7 +60,7 @@ void scan_text(std::string_view text, found_values& found) {
 
 found_values scan_file(const std::string& path) {
     found_values found;
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file) return found;
     while (!file->at_end() && !found.full()) scan_text(file->read_line(), found);
     return found;

@@ -288,10 +288,10 @@ void weaver_window::save_geometry() {
 
 bool weaver_window::may_discard_grid() {
     if (!grid_changed_) return true;
-    switch (msg_box("Save changes?", MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    switch (msg_box("Save changes?", msg_buttons::YesNoCancel, msg_icon::Question)) {
     // A save that did not happen keeps the grid.
-    case MsgResult::Yes: return save_as_command();
-    case MsgResult::No: return true;
+    case msg_result::Yes: return save_as_command();
+    case msg_result::No: return true;
     default: return false;
     }
 }

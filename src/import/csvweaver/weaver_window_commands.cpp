@@ -38,7 +38,7 @@ void weaver_window::new_command() {
 
 void weaver_window::open_command() {
     if (!may_discard_grid()) return;
-    FileDialogRequest request;
+    file_dialog_request request;
     request.title = "Open";
     request.filter = "CSV Files|*.csv|Text Files|*.txt|MEM Files|*.mem|M96 Files|*.m96|ICOM PCR files|*.mch|"
                      "All Files|*.*";
@@ -73,8 +73,8 @@ void weaver_window::open_file(const std::string& path) {
 }
 
 bool weaver_window::save_as_command() {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Save;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Save;
     request.title = "Save As CSV";
     request.filter = "CSV Files|*.csv";
     const std::string chosen = file_dialog(request);
@@ -85,7 +85,7 @@ bool weaver_window::save_as_command() {
     if (!write_text_lines(path, weaver_csv_lines(grid_))) {
         msg_box("Problem in saving " + shown_path(path) + ": " + shown_path(last_write_error()) + crlf +
                     "The data is not saved.",
-                MsgButtons::Ok, MsgIcon::Critical);
+                msg_buttons::Ok, msg_icon::Critical);
         return false;
     }
     grid_changed_ = false;

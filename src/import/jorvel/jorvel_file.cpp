@@ -13,7 +13,7 @@ namespace {
 constexpr int kChannelsPerBank = 50;
 constexpr int kLevelWithComments = 7;
 
-void read_channels(ItemReader& file, ReadPosition& at, int level, const JorvelHooks& hooks) {
+void read_channels(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks) {
     const int last_col = level >= kLevelWithComments ? kColComment : kColStep;
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= kChannelsPerBank; ++at.row)
@@ -24,7 +24,8 @@ void read_channels(ItemReader& file, ReadPosition& at, int level, const JorvelHo
             }
 }
 
-void read_sections(ItemReader& file, ReadPosition& at, int level, const JorvelHooks& hooks, JorvelResult& result) {
+void read_sections(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks,
+                   jorvel_read_result& result) {
     read_channels(file, at, level, hooks);
     if (level < 2) return;
     file.read_item();  // the separator
@@ -54,16 +55,16 @@ int jorvel_level(const std::string& first_item) {
 }
 
 bool is_jorvel_file(const std::string& path) {
-    auto file = ItemReader::open(path);
+    auto file = item_reader::open(path);
     if (!file || file->at_end()) return false;
     const std::string first = file->read_item();
     return memfile_format(first) == 0 && instr(first, "780") != 0 && jorvel_level(first) != 0;
 }
 
-JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks) {
-    JorvelResult result;
-    ReadPosition at;
-    auto file = ItemReader::open(path);
+jorvel_read_result read_jorvel_file(const std::string& path, const jorvel_hooks& hooks) {
+    jorvel_read_result result;
+    read_position at;
+    auto file = item_reader::open(path);
     if (!file) {
         msg_box(at.message(file_exists(path) ? kErrFileAccess : kErrFileNotFound));
         return result;
@@ -83,11 +84,11 @@ JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks)
         }
         if (hooks.before_clear) hooks.before_clear();
         clear_banks_for_read();
-        clear_bank(SearchRanges::Clear);
-        result.read = JorvelRead::Failed;
+        clear_bank(search_range_clearing::Clear);
+        result.read = jorvel_read_status::Failed;
         read_sections(*file, at, level, hooks, result);
-        result.read = JorvelRead::Ok;
-    } catch (const InputPastEnd&) {
+        result.read = jorvel_read_status::Ok;
+    } catch (const input_past_end&) {
         msg_box(at.message(kErrInputPastEnd));
     }
     return result;

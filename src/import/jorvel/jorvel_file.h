@@ -16,18 +16,18 @@ int jorvel_level(const std::string& first_item);
 // holding "780" and a version text) and not as a native memory file.
 bool is_jorvel_file(const std::string& path);
 
-enum class JorvelRead {
+enum class jorvel_read_status {
     Ok,
     Refused,  // no such file, or no version known: message shown, no table touched
     Failed    // cut short or damaged: message shown, what was read stays
 };
 
-struct JorvelResult {
-    JorvelRead read = JorvelRead::Refused;
+struct jorvel_read_result {
+    jorvel_read_status read = jorvel_read_status::Refused;
     bool bank_tags_read = false;  // bank_tags hold the file's tags, maybe in part
 };
 
-struct JorvelHooks {
+struct jorvel_hooks {
     std::function<void()> before_clear;  // the tables are about to be replaced
     // Each channel tag as soon as it is read, while option9 is 1.
     std::function<void(int bank, const std::string& tag)> add_tag_history;
@@ -36,4 +36,4 @@ struct JorvelHooks {
 // Checks the header first; a file it accepts replaces the whole channel
 // memory: every bank emptied, the bank on show cleared (with fields 0..4 of
 // the search ranges), then the sections of the file's level read in order.
-JorvelResult read_jorvel_file(const std::string& path, const JorvelHooks& hooks);
+jorvel_read_result read_jorvel_file(const std::string& path, const jorvel_hooks& hooks);

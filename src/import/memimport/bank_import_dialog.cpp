@@ -102,8 +102,8 @@ bool bank_import_dialog::ask_for_file() {
     adjustSize();
     center_on_screen(this);
 
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Open;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Open;
     request.title = "Open";
     request.filter = "Mem Files|*.mem";
     request.folder = opendir;
@@ -125,7 +125,7 @@ void bank_import_dialog::show_target_captions() {
 }
 
 void bank_import_dialog::read_file(const std::string& path) {
-    read_complete_ = read_memfile_banks(path, banks_) == MemfileBanksRead::Ok;
+    read_complete_ = read_memfile_banks(path, banks_) == memfile_banks_read_status::Ok;
     if (!read_complete_) return;
     fill_viewer();
     ui->Command2->setEnabled(true);
@@ -155,21 +155,21 @@ void bank_import_dialog::toggle_names() {
     ui->Command6->setText(names_shown_ ? "Default" : "Names");
 }
 
-bank_import_dialog::Applied bank_import_dialog::apply() {
+bank_import_dialog::apply_outcome bank_import_dialog::apply() {
     if (target_ < 0) {
         QApplication::beep();
         msg_box("Select destination bank.");
-        return Applied::NoTarget;
+        return apply_outcome::NoTarget;
     }
     if (bank_has_data(target_) == 1 &&
-        msg_box("Bank is not empty!\nDo you want to override the data in this bank?", MsgButtons::YesNo,
-                MsgIcon::Critical, "Override?") != MsgResult::Yes)
-        return Applied::Declined;
+        msg_box("Bank is not empty!\nDo you want to override the data in this bank?", msg_buttons::YesNo,
+                msg_icon::Critical, "Override?") != msg_result::Yes)
+        return apply_outcome::Declined;
     copy_bank_into_table(banks_, source_, target_);
     copied_ = true;
     ui->Command1->setEnabled(false);
     show_target_captions();
-    return Applied::Copied;
+    return apply_outcome::Copied;
 }
 
 void bank_import_dialog::import_all() {
@@ -179,6 +179,6 @@ void bank_import_dialog::import_all() {
 }
 
 void bank_import_dialog::ok() {
-    if (ui->Command1->isEnabled() && apply() == Applied::NoTarget) return;
+    if (ui->Command1->isEnabled() && apply() == apply_outcome::NoTarget) return;
     accept();
 }

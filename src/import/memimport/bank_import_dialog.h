@@ -29,8 +29,8 @@ public:
     // False when the user cancelled the file choice.
     bool ask_for_file();
 
-    enum class Applied { Copied, NoTarget, Declined };
-    Applied apply();
+    enum class apply_outcome { Copied, NoTarget, Declined };
+    apply_outcome apply();
     void import_all();
 
 private:

@@ -18,16 +18,16 @@ memfile_banks::memfile_banks() : cells_(static_cast<std::size_t>(kBanks * kRows 
 std::string& memfile_banks::cell(int bank, int row, int col) { return cells_[at(bank, row, col)]; }
 const std::string& memfile_banks::cell(int bank, int row, int col) const { return cells_[at(bank, row, col)]; }
 
-MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& banks) {
-    auto file = ItemReader::open(path);
+memfile_banks_read_status read_memfile_banks(const std::string& path, memfile_banks& banks) {
+    auto file = item_reader::open(path);
     if (!file) {
         msg_box("Not a valid file!");
-        return MemfileBanksRead::Failed;
+        return memfile_banks_read_status::Failed;
     }
     try {
         if (memfile_format(file->read_item()) == 0) {
             msg_box("File is not compatible.");
-            return MemfileBanksRead::NotCompatible;
+            return memfile_banks_read_status::NotCompatible;
         }
         for (int bank = 0; bank <= 9; ++bank)
             for (int row = 1; row <= 100; ++row) {
@@ -35,13 +35,13 @@ MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& bank
                 file->read_item();  // the comment stays in its own file
             }
         file->read_item();  // the blank separator line
-        ReadPosition unused;
+        read_position unused;
         read_bank_tag_lines(*file, unused, banks.names);
-    } catch (const InputPastEnd&) {
+    } catch (const input_past_end&) {
         msg_box("Not a valid file!");
-        return MemfileBanksRead::Failed;
+        return memfile_banks_read_status::Failed;
     }
-    return MemfileBanksRead::Ok;
+    return memfile_banks_read_status::Ok;
 }
 
 void copy_bank_into_table(const memfile_banks& banks, int source, int target) {

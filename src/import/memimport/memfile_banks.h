@@ -18,14 +18,14 @@ private:
     std::vector<std::string> cells_;
 };
 
-enum class MemfileBanksRead {
+enum class memfile_banks_read_status {
     Ok,
     NotCompatible,  // "File is not compatible." shown
     Failed          // "Not a valid file!" shown; the banks hold what came before the failure
 };
 
 // A V1.00, V1.01 or V1.02 memory file into banks, which must be empty.
-MemfileBanksRead read_memfile_banks(const std::string& path, memfile_banks& banks);
+memfile_banks_read_status read_memfile_banks(const std::string& path, memfile_banks& banks);
 
 // Columns 1..12 of channels 1..100 of bank source into bank target (0..10)
 // of mem_table, empty channels included; channel numbers and comments stay.

@@ -33,6 +33,6 @@ std::string rr_read_password() {
     // Offered to the store once a run; a password typed since then wins.
     const std::string old = rr_read_setting("pass", "");
     if (old.empty() || password_kept()) return load_password();
-    if (keep_password(old, true)) reg_write_value(RegRoot::LocalMachine, kWebServiceKey, "pass", "");
+    if (keep_password(old, true)) reg_write_value(registry_root::LocalMachine, kWebServiceKey, "pass", "");
     return old;
 }

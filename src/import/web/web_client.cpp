@@ -19,9 +19,9 @@ bool loopback(const QString& host) {
 // elsewhere, garbled), as against an HTTP status the server sent; a 407
 // counts as a status.
 bool connection_failed(QNetworkReply::NetworkError e) {
-    using R = QNetworkReply;
-    if (e == R::NoError || e == R::ProxyAuthenticationRequiredError) return false;
-    return e <= R::UnknownProxyError || e == R::ProtocolFailure || e == R::ProtocolUnknownError;
+    if (e == QNetworkReply::NoError || e == QNetworkReply::ProxyAuthenticationRequiredError) return false;
+    return e <= QNetworkReply::UnknownProxyError || e == QNetworkReply::ProtocolFailure ||
+           e == QNetworkReply::ProtocolUnknownError;
 }
 }  // namespace
 

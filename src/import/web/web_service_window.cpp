@@ -227,7 +227,7 @@ void web_service_window::failed(const web_response& response) {
     else if (response.too_large)
         msg_box("The web service's answer is larger than 8 MB and was not taken.");
     else
-        msg_box(std::to_string(response.error) + ": " + response.error_text, MsgButtons::Ok, MsgIcon::None,
+        msg_box(std::to_string(response.error) + ": " + response.error_text, msg_buttons::Ok, msg_icon::None,
                 "WebService error, firewall is blocking access.");
     ui->Label8->setText(kNoConnection);
     ui->Command3->setEnabled(true);

@@ -93,5 +93,5 @@ void about_dialog::access_word_typed(const QString& text) {
     if (to_cp1252(text) != about_access_word()) return;
     if (!write_builtin_bandplan())
         msg_box(to_cp1252(QString::fromStdString("bandplanx.dat could not be written: " + last_write_error())),
-                MsgButtons::Ok, MsgIcon::Critical);
+                msg_buttons::Ok, msg_icon::Critical);
 }

@@ -15,7 +15,8 @@ constexpr int kDummyBox = 10;
 constexpr int kSearchBox = 11;
 }  // namespace
 
-bank_tags_dialog::bank_tags_dialog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::bank_tags_dialog>()) {
+bank_tags_dialog::bank_tags_dialog(QWidget* parent)
+    : link_dialog(parent), ui(std::make_unique<Ui::bank_tags_dialog>()) {
     ui->setupUi(this);
     for (int i = 0; i < 12; ++i) {
         tag_boxes_[i] = findChild<QLineEdit*>(QString("Text1_%1").arg(i));

@@ -15,7 +15,7 @@ namespace Ui {
 class bank_tags_dialog;
 }
 
-class bank_tags_dialog : public LinkDialog {
+class bank_tags_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit bank_tags_dialog(QWidget* parent = nullptr);

@@ -18,12 +18,12 @@ std::string channel_text(int bank, int row) {
     return number + " : " + freq + " - " + mem_table[kColTag][row][bank];
 }
 
-void copy_cells(ChannelPlace from, ChannelPlace to) {
+void copy_cells(channel_slot from, channel_slot to) {
     for (int col = kFirstCol; col <= kLastCol; ++col)
         mem_table[col][to.row][to.bank] = mem_table[col][from.row][from.bank];
 }
 
-void blank_cells(ChannelPlace place) {
+void blank_cells(channel_slot place) {
     for (int col = kFirstCol; col <= kLastCol; ++col) mem_table[col][place.row][place.bank] = "";
 }
 }  // namespace
@@ -53,22 +53,22 @@ std::vector<std::string> bank_items() {
     return items;
 }
 
-ChannelPlace place_in_bank(int bank, int position) { return {bank, position + 1}; }
+channel_slot place_in_bank(int bank, int position) { return {bank, position + 1}; }
 
-ChannelPlace place_in_all_banks(int position) {
+channel_slot place_in_all_banks(int position) {
     const int bank = position / 100;
     return {bank, position - 100 * bank + 1};
 }
 
-void move_channel(ChannelPlace from, ChannelPlace to, MoveOp op) {
+void move_channel(channel_slot from, channel_slot to, move_operation op) {
     switch (op) {
-    case MoveOp::Copy: copy_cells(from, to); break;
-    case MoveOp::Move:
+    case move_operation::Copy: copy_cells(from, to); break;
+    case move_operation::Move:
         copy_cells(from, to);
         blank_cells(from);
         break;
-    case MoveOp::Swap: {
-        const ChannelPlace scratch{to.bank, kScratchRow};
+    case move_operation::Swap: {
+        const channel_slot scratch{to.bank, kScratchRow};
         copy_cells(to, scratch);
         copy_cells(from, to);
         copy_cells(scratch, from);
@@ -77,21 +77,21 @@ void move_channel(ChannelPlace from, ChannelPlace to, MoveOp op) {
     }
 }
 
-void move_bank(int from, int to, MoveOp op, bool with_tag) {
+void move_bank(int from, int to, move_operation op, bool with_tag) {
     if (with_tag) {
-        if (op == MoveOp::Swap)
+        if (op == move_operation::Swap)
             std::swap(bank_tags[from], bank_tags[to]);
         else
             bank_tags[to] = bank_tags[from];
-        if (op == MoveOp::Move) bank_tags[from] = "";
+        if (op == move_operation::Move) bank_tags[from] = "";
     }
     for (int row = 1; row <= 100; ++row) {
-        if (op == MoveOp::Swap) {
+        if (op == move_operation::Swap) {
             for (int col = kFirstCol; col <= kLastCol; ++col)
                 std::swap(mem_table[col][row][from], mem_table[col][row][to]);
         } else {
             copy_cells({from, row}, {to, row});
-            if (op == MoveOp::Move) blank_cells({from, row});
+            if (op == move_operation::Move) blank_cells({from, row});
         }
     }
 }

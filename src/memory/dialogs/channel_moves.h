@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-enum class MoveOp { Copy, Move, Swap };
+enum class move_operation { Copy, Move, Swap };
 
-struct ChannelPlace {
+struct channel_slot {
     int bank;
     int row;
 };
@@ -23,12 +23,12 @@ std::vector<std::string> bank_items();
 
 // A list position as a channel: row position + 1 of one bank, or of the
 // 1,100-item list of all banks (1000..1099 are the Dummy bank).
-ChannelPlace place_in_bank(int bank, int position);
-ChannelPlace place_in_all_banks(int position);
+channel_slot place_in_bank(int bank, int position);
+channel_slot place_in_all_banks(int position);
 
 // from and to differ. A swap parks the destination in row 101 of its bank,
 // outside the channel rows, where it stays afterwards.
-void move_channel(ChannelPlace from, ChannelPlace to, MoveOp op);
+void move_channel(channel_slot from, channel_slot to, move_operation op);
 // Rows 1..100 of bank from onto bank to (they differ); with_tag takes the
 // bank tag along (a move leaves the source tag "").
-void move_bank(int from, int to, MoveOp op, bool with_tag);
+void move_bank(int from, int to, move_operation op, bool with_tag);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-enum class SearchField { Frequency, Tag };
+enum class search_field { Frequency, Tag };
 
-struct SearchHit {
+struct search_hit {
     int channel;      // 1..1100
     int bank_number;  // 1..10; 0 for the Dummy bank, which shows none
 };
@@ -16,5 +16,5 @@ struct SearchHit {
 // it; reaching the end without one puts position back to 0. The frequency is
 // compared letter case and all, the tag without regard to case. An empty
 // text finds nothing and leaves position alone.
-std::optional<SearchHit> find_next(const std::string& text, SearchField field, bool all_banks, int bank,
-                                   int& position);
+std::optional<search_hit> find_next(const std::string& text, search_field field, bool all_banks, int bank,
+                                    int& position);

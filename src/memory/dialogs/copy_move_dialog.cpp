@@ -83,9 +83,9 @@ void copy_move_dialog::apply() {
     dirty_ = false;
     const int from = ui->Combo1_0->currentIndex(), to = ui->Combo1_1->currentIndex();
     if (from == to) return;
-    const MoveOp op = ui->option3d1_1->isChecked()   ? MoveOp::Move
-                      : ui->option3d1_2->isChecked() ? MoveOp::Swap
-                                                     : MoveOp::Copy;
+    const move_operation op = ui->option3d1_1->isChecked()   ? move_operation::Move
+                      : ui->option3d1_2->isChecked() ? move_operation::Swap
+                                                     : move_operation::Copy;
     if (bank_mode_) {
         const bool with_tag = ui->check3d1->isChecked();
         setup_settings.copytags = with_tag ? 1 : 0;

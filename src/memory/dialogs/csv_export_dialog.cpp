@@ -26,8 +26,8 @@ void csv_export_dialog::showEvent(QShowEvent* event) {
 // Cancelling the file choice, declining to replace a file or a failed write
 // leaves the dialog open.
 void csv_export_dialog::ok() {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Save;
+    file_dialog_request request;
+    request.kind = file_dialog_request::Save;
     request.title = "Export CSV data";
     request.filter = "Comma Separated Files (*.csv)|*.csv";
     request.folder = opendir;
@@ -36,9 +36,9 @@ void csv_export_dialog::ok() {
     const std::string path = csv_file_name(chosen);
     if (path != chosen && !may_replace_file(path, "Export CSV data")) return;
 
-    auto choice = ExportChoice::CurrentBank;
+    auto choice = export_choice::CurrentBank;
     for (std::size_t i = 0; i < choice_buttons_.size(); ++i)
-        if (choice_buttons_[i]->isChecked()) choice = static_cast<ExportChoice>(i);
+        if (choice_buttons_[i]->isChecked()) choice = static_cast<export_choice>(i);
     if (!write_text_lines(path, export_lines(choice, current_bank))) {
         msg_box("Problem in export routine 1." + crlf + " Err = " + std::to_string(last_write_error_number()) +
                 crlf + " Error: " + to_cp1252(QString::fromStdString(last_write_error())));

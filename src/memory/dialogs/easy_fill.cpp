@@ -40,7 +40,7 @@ std::string digits_plus(const std::string& digits, int k) {
 }
 }  // namespace
 
-FillRange fill_range(std::string& from, std::string& to) {
+channel_range fill_range(std::string& from, std::string& to) {
     if (val(to) < val(from)) std::swap(from, to);
     if (val(from) < 1) from = "1";
     if (val(to) > kLastChannel) to = std::to_string(kLastChannel);
@@ -81,7 +81,7 @@ int series_tone(int position, bool auto_increase, int k) {
     return std::min(position + 1 + (auto_increase ? k : 0), kToneDcsLast);
 }
 
-void easy_fill(const EasyFill& fill) {
+void easy_fill(const easy_fill_plan& fill) {
     for (int channel = fill.range.from; channel <= fill.range.to; ++channel) {
         const int bank = (channel - 1) / 100, row = channel - 100 * bank, k = channel - fill.range.from;
         if (fill.frequency)

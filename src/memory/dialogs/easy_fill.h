@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-struct FillRange {
+struct channel_range {
     int from;
     int to;
 };
@@ -14,7 +14,7 @@ struct FillRange {
 // Apply's first step on the two channel boxes, which it changes in place:
 // exchanged when To is below From, then From raised to "1" and To lowered to
 // "1100". Text that is no number counts as 0.
-FillRange fill_range(std::string& from, std::string& to);
+channel_range fill_range(std::string& from, std::string& to);
 
 // The step box kept within 5..10000 kHz, in place.
 void clamp_fill_step(std::string& step);
@@ -35,8 +35,8 @@ std::string series_tag(const std::string& box, bool series, int k);
 // + 1, rising by one a channel with auto_increase, never past the last DCS code.
 int series_tone(int position, bool auto_increase, int k);
 
-struct EasyFill {
-    FillRange range{1, 1};
+struct easy_fill_plan {
+    channel_range range{1, 1};
     std::optional<std::pair<std::string, std::string>> frequency;  // start box, step box
     std::optional<std::string> tag;                                // tag box
     bool tag_series = false;
@@ -48,4 +48,4 @@ struct EasyFill {
 
 // Writes every field asked for into the channels of the range; the rest of
 // each channel stays.
-void easy_fill(const EasyFill& fill);
+void easy_fill(const easy_fill_plan& fill);

@@ -103,7 +103,7 @@ void easy_fill_dialog::enable_apply() { ui->Command5->setEnabled(true); }
 void easy_fill_dialog::apply() {
     std::string from = to_cp1252(ui->Text1->text()), to = to_cp1252(ui->Text2->text());
     std::string step = to_cp1252(ui->Combo3->currentText());
-    EasyFill fill;
+    easy_fill_plan fill;
     fill.range = fill_range(from, to);
     clamp_fill_step(step);
     ui->Text1->setText(from_cp1252(from));

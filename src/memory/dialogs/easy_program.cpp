@@ -9,10 +9,10 @@ const std::vector<std::string_view>& easy_row_entries(int row) {
     return row == 0 ? delays : off_on;
 }
 
-std::vector<std::string> easy_channel_commands(int channel, const std::array<EasyRow, kEasyRows>& rows) {
+std::vector<std::string> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows) {
     std::vector<std::string> commands = {select_channel_command(channel)};
     for (int row = 0; row < kEasyRows; ++row) {
-        const EasyRow& r = rows[row];
+        const easy_row_choice& r = rows[row];
         if (!r.ticked) continue;
         if (r.value < 0) {
             commands.emplace_back();

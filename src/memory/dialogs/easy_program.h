@@ -14,7 +14,7 @@ inline constexpr int kEasyRows = 5;
 const std::vector<std::string_view>& easy_row_entries(int row);
 
 // A row as chosen: ticked or not, and its value (-1 when none is chosen).
-struct EasyRow {
+struct easy_row_choice {
     bool ticked = false;
     int value = -1;
 };
@@ -22,7 +22,7 @@ struct EasyRow {
 // What programs one channel: "MA" + the channel in link form, then one entry
 // per ticked row, in row order: its command, or "" when the row has no value
 // (a pause with nothing sent).
-std::vector<std::string> easy_channel_commands(int channel, const std::array<EasyRow, kEasyRows>& rows);
+std::vector<std::string> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows);
 
 // Whether start and end (as the boxes give them) make a range to program:
 // 1 <= start <= end <= 1000.

@@ -15,7 +15,7 @@ constexpr float kOpeningSecs = 0.1f;
 }  // namespace
 
 easy_program_dialog::easy_program_dialog(QWidget* parent)
-    : LinkDialog(parent), ui(std::make_unique<Ui::easy_program_dialog>()) {
+    : link_dialog(parent), ui(std::make_unique<Ui::easy_program_dialog>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(ui->Option1_0, &QRadioButton::toggled, this, [this](bool on) {
@@ -73,7 +73,7 @@ void easy_program_dialog::program_range(int start, int end) {
     for (int channel = start; channel <= end; ++channel) {
         ui->Label2->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
-        std::array<EasyRow, kEasyRows> rows;
+        std::array<easy_row_choice, kEasyRows> rows;
         for (int row = 0; row < kEasyRows; ++row) {
             const QString n = QString::number(row + 1);
             rows[row] = {findChild<QCheckBox*>("Check1_" + n)->isChecked(),

@@ -12,7 +12,7 @@ namespace Ui {
 class easy_program_dialog;
 }
 
-class easy_program_dialog : public LinkDialog {
+class easy_program_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit easy_program_dialog(QWidget* parent = nullptr);

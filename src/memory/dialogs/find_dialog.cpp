@@ -44,7 +44,7 @@ void find_dialog::find_next() {
     if (text.empty()) return;
     ui->Label2->clear();
     ui->Label4->clear();
-    const SearchField field = ui->Option3D2_1->isChecked() ? SearchField::Tag : SearchField::Frequency;
+    const search_field field = ui->Option3D2_1->isChecked() ? search_field::Tag : search_field::Frequency;
     const auto hit = ::find_next(text, field, ui->Option3D1_1->isChecked(), current_bank, position_);
     if (!hit) return;
     ui->Label2->setText(QString::number(hit->channel));

@@ -48,7 +48,7 @@ void print_dialog::setup_printer() {
 }
 
 bool print_dialog::print_bank(print_job& job, int16_t bank, int total_pages, int first_page) {
-    for (const PrintPage& page : bank_pages(bank, first_page, total_pages, context_)) {
+    for (const print_page& page : bank_pages(bank, first_page, total_pages, context_)) {
         if (!job.page(page)) {
             printer_failed("Problem in printerroutine bank: " + std::to_string(bank));
             return false;

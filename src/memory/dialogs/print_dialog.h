@@ -35,5 +35,5 @@ private:
     bool finish(print_job& job);
 
     std::unique_ptr<Ui::print_dialog> ui;
-    PrintContext context_;
+    print_context context_;
 };

@@ -18,7 +18,7 @@ constexpr float kStepSecs = 0.1f;
 constexpr float kSendSecs = 0.2f;
 }  // namespace
 
-priority_dialog::priority_dialog(QWidget* parent) : LinkDialog(parent), ui(std::make_unique<Ui::priority_dialog>()) {
+priority_dialog::priority_dialog(QWidget* parent) : link_dialog(parent), ui(std::make_unique<Ui::priority_dialog>()) {
     ui->setupUi(this);
     for (int b = 0; b < 10; ++b) {
         channel_boxes_[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));

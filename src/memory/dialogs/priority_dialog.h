@@ -14,7 +14,7 @@ namespace Ui {
 class priority_dialog;
 }
 
-class priority_dialog : public LinkDialog {
+class priority_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit priority_dialog(QWidget* parent = nullptr);

@@ -203,7 +203,7 @@ void audio_recorder::save_capture(const std::string& path) {
     const std::string kept = program_file(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
     if (kept != path && capture_.save(kept) == 0)
         message += crlf + "The recording was saved in the program folder instead: " + to_cp1252(QString::fromStdString(kept));
-    msg_box(message, MsgButtons::Ok, MsgIcon::Exclamation);
+    msg_box(message, msg_buttons::Ok, msg_icon::Exclamation);
 }
 
 void audio_recorder::close_capture() { capture_.close(); }

@@ -24,7 +24,7 @@ class AdvancedImportDialogTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        MainHooks hooks;
+        main_hooks hooks;
         hooks.store_bank = [this] { events.push_back("store"); };
         hooks.start_redraw_timer = [this] { events.push_back("redraw"); };
         set_main_hooks(std::move(hooks));
@@ -168,7 +168,7 @@ TEST_F(AdvancedImportDialogTest, ExportToClipboardPutsOneValuePerLine) {
     open();
     import_values(3);
     QApplication::clipboard()->setText("before");
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     control("Command9")->click();
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"You did not select any frequencies."});
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
@@ -213,10 +213,10 @@ TEST_F(AdvancedImportDialogTest, ExportToTableWithNothingSelectedMayCloseTheWind
     open();
     w->show();
     import_values(3);
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     control("Command2")->click();
     EXPECT_TRUE(w->isVisible());
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     control("Command2")->click();
     EXPECT_EQ(dialog_script::messages(),
               std::vector<std::string>(2, "You did not select any frequencies. Close this window anyway?"));

@@ -8,11 +8,11 @@ TEST(LineRulesTest, NumberOutlineKeepsDigitsCommasAndPoints) {
 }
 
 TEST(LineRulesTest, EachRuleOverATableOfLines) {
-    struct Case {
+    struct test_case {
         const char* line;
         bool comma, dash, frequency, digits2, digits4;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"no comma at all", false, false, false, false, false},
         {"146.5200,Calling", true, false, false, true, true},  // a frequency in the first field only
         {"Calling,146.5200", true, false, true, true, true},
@@ -27,7 +27,7 @@ TEST(LineRulesTest, EachRuleOverATableOfLines) {
         {"2024-05-01,x", true, true, false, true, true},  // a date with a four-digit year
         {"05-01-24,x", true, true, false, true, false},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.line);
         auto only = [](auto set) {
             line_rules r;

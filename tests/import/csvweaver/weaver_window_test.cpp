@@ -38,7 +38,7 @@ protected:
         dialog_script::answer_text(file(name));
         child<QAction>("mnu_open")->trigger();
     }
-    std::string reg(const char* name) { return reg_read_value(RegRoot::LocalMachine, kSettingsKey, name); }
+    std::string reg(const char* name) { return reg_read_value(registry_root::LocalMachine, kSettingsKey, name); }
     // Centre of a data cell in the grid's viewport.
     QPoint cell_point(int row, int col) { return w->view().cell_rect(row, col).center(); }
 
@@ -101,14 +101,14 @@ TEST_F(WeaverWindowTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file("radio.d"))));
     write("radio.d/list.csv", "old");
     dialog_script::answer_text(file("radio.d/list"));
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     child<QAction>("mnu_saveas")->trigger();
     ASSERT_EQ(dialog_script::messages().size(), 1u);
     EXPECT_NE(dialog_script::messages()[0].find("list.csv already exists."), std::string::npos);
     EXPECT_EQ(read("radio.d/list.csv"), "old");
 
     dialog_script::answer_text(file("radio.d/list"));
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     child<QAction>("mnu_saveas")->trigger();
     EXPECT_EQ(read("radio.d/list.csv").rfind("TrunkNetgleaner,data,Zarvo,Vandrelund\r\n1,", 0), 0u);
 }
@@ -264,7 +264,7 @@ TEST_F(WeaverWindowTest, EndingAnEditInAFocusedWindowKeepsTheCurrentCell) {
             EXPECT_EQ(g.cell(2, 1), "3.1");  // row 2 went, row 3 came up
             EXPECT_EQ(g.cell(3, 1), "4.1");
         }
-        dialog_script::answer_msg(MsgResult::No);  // the next Open drops the edits
+        dialog_script::answer_msg(msg_result::No);  // the next Open drops the edits
     }
 }
 
@@ -286,17 +286,17 @@ TEST_F(WeaverWindowTest, AnEditedGridAsksToSaveChangesBeforeItGoes) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Save changes?"});
 
-    dialog_script::answer_msg(MsgResult::Cancel);
+    dialog_script::answer_msg(msg_result::Cancel);
     child<QAction>("mnu_open")->trigger();
     EXPECT_EQ(dialog_script::shown().back().kind, "msg");  // no file dialog after Cancel
     EXPECT_EQ(w->grid().cell(2, 1), "b");
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text("");  // a Save As that does not happen keeps the window
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     dialog_script::answer_text(file("kept"));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(read("kept.csv").rfind("TrunkNetgleaner,data,Zarvo,Vandrelund\r\n1,,1,", 0), 0u);
@@ -307,7 +307,7 @@ TEST_F(WeaverWindowTest, AnEditedGridAsksToSaveChangesBeforeItGoes) {
     EXPECT_TRUE(w->close());
     EXPECT_EQ(dialog_script::messages().size(), asked);
     edit();
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     child<QAction>("mnu_new")->trigger();
     EXPECT_EQ(w->grid().rows(), 5);
     EXPECT_TRUE(w->close());

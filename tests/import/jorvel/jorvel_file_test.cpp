@@ -29,8 +29,8 @@ protected:
         priority_channels[0] = 42;
     }
 
-    JorvelResult read(const std::string& path) {
-        JorvelHooks hooks;
+    jorvel_read_result read(const std::string& path) {
+        jorvel_hooks hooks;
         hooks.before_clear = [this] { ++clears; };
         return read_jorvel_file(path, hooks);
     }
@@ -38,18 +38,18 @@ protected:
     int clears = 0;
 };
 
-struct LevelCase {
+struct level_case {
     const char* file;
     int level;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const level_case& c, std::ostream* os) { *os << c.file; }
 
-class JorvelLevelTest : public JorvelFileTest, public ::testing::WithParamInterface<LevelCase> {};
+class JorvelLevelTest : public JorvelFileTest, public ::testing::WithParamInterface<level_case> {};
 
 TEST_P(JorvelLevelTest, FillsWhatItsLevelHoldsAndLeavesTheRest) {
     const auto [file, level] = GetParam();
-    const JorvelResult result = read(fixture_path(file));
-    EXPECT_EQ(result.read, JorvelRead::Ok);
+    const jorvel_read_result result = read(fixture_path(file));
+    EXPECT_EQ(result.read, jorvel_read_status::Ok);
     EXPECT_TRUE(dialog_script::messages().empty());
     EXPECT_EQ(result.bank_tags_read, level >= 2);
 
@@ -99,10 +99,10 @@ TEST_P(JorvelLevelTest, FillsWhatItsLevelHoldsAndLeavesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, JorvelLevelTest,
-                         ::testing::Values(LevelCase{"jorvel_v100.mem", 1}, LevelCase{"jorvel_v101.mem", 2},
-                                           LevelCase{"jorvel_v102.mem", 2}, LevelCase{"jorvel_v103.mem", 3},
-                                           LevelCase{"jorvel_v104.mem", 4}, LevelCase{"jorvel_v105.mem", 5},
-                                           LevelCase{"jorvel_v106.mem", 6}, LevelCase{"jorvel_v107.mem", 7}),
+                         ::testing::Values(level_case{"jorvel_v100.mem", 1}, level_case{"jorvel_v101.mem", 2},
+                                           level_case{"jorvel_v102.mem", 2}, level_case{"jorvel_v103.mem", 3},
+                                           level_case{"jorvel_v104.mem", 4}, level_case{"jorvel_v105.mem", 5},
+                                           level_case{"jorvel_v106.mem", 6}, level_case{"jorvel_v107.mem", 7}),
                          [](const auto& info) { return std::string(info.param.file).substr(7, 4); });
 
 TEST(JorvelLevel, TheLastVersionTextHeldCounts) {
@@ -125,7 +125,7 @@ TEST_F(JorvelFileTest, ControlCharactersOfTheFileAreDropped) {
         bytes.replace(at, from.size(), to);
     }
     write("dirty.mem", bytes);
-    ASSERT_EQ(read(file("dirty.mem")).read, JorvelRead::Ok);
+    ASSERT_EQ(read(file("dirty.mem")).read, jorvel_read_status::Ok);
     EXPECT_EQ(mem_table[kColTag][1][0], "Fire, North");
     EXPECT_EQ(mem_table[kColComment][1][0], "Relay, hill 3");
     EXPECT_EQ(mem_table[kColFreq][2][0], "0");  // the next channel where it belongs
@@ -146,7 +146,7 @@ TEST_F(JorvelFileTest, RefusedFilesChangeNothing) {
     };
     for (const auto& [path, message] : cases) {
         dialog_script::shown().clear();
-        EXPECT_EQ(read(path).read, JorvelRead::Refused) << path;
+        EXPECT_EQ(read(path).read, jorvel_read_status::Refused) << path;
         EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{message}) << path;
     }
     EXPECT_EQ(clears, 0);
@@ -167,7 +167,7 @@ TEST_F(JorvelFileTest, FileCutShortKeepsWhatWasRead) {
     const std::size_t row1 = full.find("#$TBS4,", maps + 1);
     write("maps.mem", full.substr(0, row1) + "#$TBS4,\"a\",\"b\",\"c\"");
 
-    EXPECT_EQ(read(file("channels.mem")).read, JorvelRead::Failed);
+    EXPECT_EQ(read(file("channels.mem")).read, jorvel_read_status::Failed);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Not a valid file! Line: 2 / 30 / 3 Error: 62"});
     EXPECT_EQ(mem_table[kColFreq][1][0], "0145.2000");
     EXPECT_EQ(mem_table[kColNumber][29][2], "129");
@@ -176,8 +176,8 @@ TEST_F(JorvelFileTest, FileCutShortKeepsWhatWasRead) {
     EXPECT_EQ(bank_tags[0], "kept");
 
     dialog_script::shown().clear();
-    const JorvelResult maps_result = read(file("maps.mem"));
-    EXPECT_EQ(maps_result.read, JorvelRead::Failed);
+    const jorvel_read_result maps_result = read(file("maps.mem"));
+    EXPECT_EQ(maps_result.read, jorvel_read_status::Failed);
     EXPECT_TRUE(maps_result.bank_tags_read);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Not a valid file! Line: 4 / 1 / 3 Error: 62"});
     EXPECT_EQ(bank_tags[0], "Police");

@@ -179,18 +179,18 @@ TEST_F(BankImportDialogTest, OverrideQuestionGuardsABankWithData) {
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
     target(4)->click();
 
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     control("Command1")->click();
     ASSERT_EQ(dialog_script::shown().size(), 2u);  // the file, then the question
     const auto& question = dialog_script::shown()[1];
     EXPECT_EQ(question.text, "Bank is not empty!\nDo you want to override the data in this bank?");
     EXPECT_EQ(question.title, "Override?");
-    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.buttons, msg_buttons::YesNo);
     EXPECT_EQ(mem_table[kColFreq][100][4], "0146.0000");
     EXPECT_EQ(mem_table[kColFreq][1][4], "0");
     EXPECT_TRUE(control("Command1")->isEnabled());
 
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     control("Command1")->click();
     EXPECT_EQ(mem_table[kColFreq][1][4], kBank1Row1);
     EXPECT_EQ(mem_table[kColFreq][100][4], "0");
@@ -198,7 +198,7 @@ TEST_F(BankImportDialogTest, OverrideQuestionGuardsABankWithData) {
 
 TEST_F(BankImportDialogTest, ApplyWithoutTargetAsksForOne) {
     ASSERT_TRUE(load(fixture_path("memfile_v102.mem")));
-    EXPECT_EQ(w->apply(), bank_import_dialog::Applied::NoTarget);
+    EXPECT_EQ(w->apply(), bank_import_dialog::apply_outcome::NoTarget);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{"Select destination bank."});
 }
 
@@ -243,7 +243,7 @@ TEST_F(BankImportDialogTest, ControlCharactersOfTheFileAreDropped) {
     }
     write("dirty.mem", bytes);
     memfile_banks banks;
-    ASSERT_EQ(read_memfile_banks(file("dirty.mem"), banks), MemfileBanksRead::Ok);
+    ASSERT_EQ(read_memfile_banks(file("dirty.mem"), banks), memfile_banks_read_status::Ok);
     EXPECT_EQ(banks.cell(0, 1, kColTag), "Fire, North");
     EXPECT_EQ(banks.cell(0, 2, kColFreq), "0462.5625");  // the next channel where it belongs
     EXPECT_EQ(banks.names[1], "Marine");

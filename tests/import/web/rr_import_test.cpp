@@ -19,29 +19,29 @@ protected:
 };
 
 TEST_F(RrImport, TagRules) {
-    struct Case {
+    struct test_case {
         const char* desc;
         bool remove_spaces, keep_short;
         const char* tag;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"Fire Dispatch", true, true, "Fire Dispatch"},
         {"Police Dispatch1", true, true, "Police Dispatch1"},             // 16 characters
         {"County Fire Dispatch Main", true, true, "CountyFireDispat"},   // spaces go, then cut
         {"County Fire Dispatch Main", false, true, "County Fire Disp"},  // only cut
         {"Fire Dispatch", true, false, "Fire Dispatch"},
     };
-    for (const Case& c : cases) EXPECT_EQ(import_tag(c.desc, {c.remove_spaces, c.keep_short}), c.tag) << c.desc;
+    for (const test_case& c : cases) EXPECT_EQ(import_tag(c.desc, {c.remove_spaces, c.keep_short}), c.tag) << c.desc;
 }
 
 TEST_F(RrImport, ToneCodes) {
-    struct Case {
+    struct test_case {
         const char* subtone;
         const char* code;
     };
-    const Case cases[] = {{"67.0 ", "1"},  {"250.3", "38"}, {"023 D", "39"}, {"754", "142"},
-                          {"", ""},        {"0", ""},       {"100", ""},     {"D023N", "39"}};
-    for (const Case& c : cases) EXPECT_EQ(import_tone_code(c.subtone), c.code) << c.subtone;
+    const test_case cases[] = {{"67.0 ", "1"},  {"250.3", "38"}, {"023 D", "39"}, {"754", "142"},
+                               {"", ""},        {"0", ""},       {"100", ""},     {"D023N", "39"}};
+    for (const test_case& c : cases) EXPECT_EQ(import_tone_code(c.subtone), c.code) << c.subtone;
 }
 
 TEST_F(RrImport, WritesAtMost100ChannelsAndLeavesTheRest) {
@@ -57,7 +57,7 @@ TEST_F(RrImport, WritesAtMost100ChannelsAndLeavesTheRest) {
     rows[0].subtone = "67.0 ";
     rows[1].subtone = "";
     std::vector<std::string> calls;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.start_redraw_timer = [&] { calls.push_back("redraw"); };
     hooks.store_bank = [&] {
         calls.push_back("store");

@@ -29,12 +29,12 @@ TEST(RrText, PieceTakesPieces0To300) {
 }
 
 TEST(RrText, AttributeCases) {
-    struct Case {
+    struct test_case {
         const char* line;
         const char* key;
         const char* value;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"", "name", ""},
         {"<state stid=\"5\" name=\"Alabama\"/", "name", "Alabama"},
         {"<x a=\"1\" b=\"2\"/", "b=", "2"},
@@ -46,7 +46,7 @@ TEST(RrText, AttributeCases) {
         {"<x name=Bare/", "name=", "<x name=Bare"},                // no quote at all
         {"<x a=\"1\" name=Bare/", "name", "<x a=\"1\" name=Bare"},  // no quote from the key on
     };
-    for (const Case& c : cases) EXPECT_EQ(rr_attribute(c.line, c.key), c.value) << c.line << " " << c.key;
+    for (const test_case& c : cases) EXPECT_EQ(rr_attribute(c.line, c.key), c.value) << c.line << " " << c.key;
 }
 
 TEST(RrText, IdsAreTheWholeRunOfDigitsOrNothing) {

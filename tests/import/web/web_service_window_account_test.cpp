@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string reg(const char* name) { return reg_read_value(RegRoot::LocalMachine, kWebServiceKey, name); }
+std::string reg(const char* name) { return reg_read_value(registry_root::LocalMachine, kWebServiceKey, name); }
 
 TEST_F(WebServiceTest, StoredAccountConnectsByItselfAndIsSavedAtClose) {
     rr_save_setting("user", "joe");
@@ -176,12 +176,12 @@ TEST_F(WebServiceTest, RedirectElsewhereFailsTheConnectionAndSendsNothingThere) 
 }
 
 TEST(WebClient, CredentialsGoOnlyToTheServiceOverHttpsOrLoopback) {
-    struct Case {
+    struct test_case {
         const char* root;
         const char* url;
         bool sent;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"https://www.example.org", "https://www.example.org/apps/xml1.1/?sl=1", true},
         {"https://www.example.org", "https://WWW.example.org:443/x", true},
         {"https://www.example.org", "https://other.example.org/x", false},
@@ -192,7 +192,7 @@ TEST(WebClient, CredentialsGoOnlyToTheServiceOverHttpsOrLoopback) {
         {"http://127.0.0.1:8080", "http://127.0.0.1:8081/x", false},
         {"http://127.0.0.1:8080", "http://127.0.0.2:8080/x", false},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         web_client client;
         client.set_service_root(QUrl(c.root));
         EXPECT_EQ(client.may_send_credentials(QUrl(c.url)), c.sent) << c.root << " " << c.url;

@@ -40,16 +40,16 @@ TEST_F(WebServiceTest, DroppedConnectionIsReported) {
 }
 
 TEST_F(WebServiceTest, BrokenAnswersFailTheRequest) {
-    struct Case {
+    struct test_case {
         const char* what;
         http_answer answer;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"cut after the headers", http_answer{200, kStates, {}, 0, false, 0}},
         {"cut in the body", http_answer{200, kStates, {}, 0, false, 60}},
         {"trickling past the deadline", http_answer{200, kStates, {}, 0, false, -1, 100}},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.what);
         dialog_script::shown().clear();
         server.serve(target("?sl=1"), c.answer);

@@ -13,14 +13,14 @@
 
 namespace {
 
-using Targets = std::vector<std::string>;
+using target_list = std::vector<std::string>;
 
 TEST_F(WebServiceTest, BrowseAsksOneThingAtATimeAndImportsTheTickedFrequencies) {
     browse_to_county();
     for (int row = 1; row <= 5; ++row) mem_table[kColFreq][row][1] = "0460.0000";
     mem_table[kColTone][2][1] = "9";
     int stores = 0;
-    MainHooks hooks;
+    main_hooks hooks;
     hooks.store_bank = [&] { ++stores; };
     set_main_hooks(hooks);
 
@@ -38,8 +38,8 @@ TEST_F(WebServiceTest, BrowseAsksOneThingAtATimeAndImportsTheTickedFrequencies) 
     ASSERT_TRUE(wait_for([&] { return child<QComboBox>("Combo7")->currentIndex() == -1; }));
 
     EXPECT_EQ(server.served_targets(),
-              (Targets{target("?sl=1"), target("?cl=5"), target("?stid=5"), target("?ctid=12345"),
-                       target("?scid=11"), target("?scid=21"), target("?scid=12")}));
+              (target_list{target("?sl=1"), target("?cl=5"), target("?stid=5"), target("?ctid=12345"),
+                           target("?scid=11"), target("?scid=21"), target("?scid=12")}));
     auto* freqs = child<QTreeWidget>("ListView3");
     ASSERT_EQ(freqs->topLevelItemCount(), 4);
     EXPECT_EQ(freqs->topLevelItem(0)->text(2), "Dispatch/Fire");

@@ -46,14 +46,14 @@ protected:
 TEST_F(ChannelMovesTest, CopyMoveAndSwapMoveTheDataColumnsOnly) {
     const auto tower = data_cols(0, 1), fire = data_cols(0, 2);
 
-    move_channel({0, 1}, {0, 2}, MoveOp::Copy);
+    move_channel({0, 1}, {0, 2}, move_operation::Copy);
     EXPECT_EQ(data_cols(0, 2), tower);
     EXPECT_EQ(data_cols(0, 1), tower);
     EXPECT_EQ(mem_table[kColComment][2][0], "note of 2");
     EXPECT_EQ(mem_table[kColNumber][2][0], "2");
 
     put_channel(0, 2, "0146.5200", "Fire");
-    move_channel({0, 1}, {0, 2}, MoveOp::Swap);
+    move_channel({0, 1}, {0, 2}, move_operation::Swap);
     EXPECT_EQ(data_cols(0, 2), tower);
     EXPECT_EQ(data_cols(0, 1), fire);
     EXPECT_EQ(data_cols(0, 101), fire);  // the parking row keeps the destination's former contents
@@ -62,10 +62,10 @@ TEST_F(ChannelMovesTest, CopyMoveAndSwapMoveTheDataColumnsOnly) {
     // The Dummy bank's channels move like any other.
     put_channel(kDummyBank, 5, "0450.0000", "Temp");
     const auto temp = data_cols(kDummyBank, 5);
-    const ChannelPlace dummy = place_in_all_banks(1004);
+    const channel_slot dummy = place_in_all_banks(1004);
     EXPECT_EQ(dummy.bank, kDummyBank);
     EXPECT_EQ(dummy.row, 5);
-    move_channel(dummy, place_in_all_banks(49), MoveOp::Move);
+    move_channel(dummy, place_in_all_banks(49), move_operation::Move);
     EXPECT_EQ(data_cols(0, 50), temp);
     EXPECT_EQ(data_cols(kDummyBank, 5), std::vector<std::string>(12, ""));
     EXPECT_EQ(mem_table[kColComment][5][kDummyBank], "note of 1005");
@@ -75,25 +75,25 @@ TEST_F(ChannelMovesTest, BanksMoveWithOrWithoutTheirTag) {
     put_channel(3, 100, "0460.0000", "Last");
     const auto first = data_cols(0, 1), last = data_cols(3, 100);
 
-    move_bank(0, 3, MoveOp::Swap, false);
+    move_bank(0, 3, move_operation::Swap, false);
     EXPECT_EQ(data_cols(3, 1), first);
     EXPECT_EQ(data_cols(0, 100), last);
     EXPECT_EQ(bank_tags[0], "Bank: 1");
     EXPECT_EQ(bank_tags[3], "Bank: 4");
     EXPECT_EQ(mem_table[kColComment][1][3], "");  // comments stay
 
-    move_bank(0, 3, MoveOp::Swap, true);
+    move_bank(0, 3, move_operation::Swap, true);
     EXPECT_EQ(data_cols(0, 1), first);
     EXPECT_EQ(bank_tags[0], "Bank: 4");
     EXPECT_EQ(bank_tags[3], "Bank: 1");
 
-    move_bank(0, 5, MoveOp::Move, true);
+    move_bank(0, 5, move_operation::Move, true);
     EXPECT_EQ(data_cols(5, 1), first);
     EXPECT_EQ(data_cols(0, 1), std::vector<std::string>(12, ""));
     EXPECT_EQ(bank_tags[5], "Bank: 4");
     EXPECT_EQ(bank_tags[0], "");
 
-    move_bank(5, 6, MoveOp::Copy, false);
+    move_bank(5, 6, move_operation::Copy, false);
     EXPECT_EQ(data_cols(6, 1), first);
     EXPECT_EQ(data_cols(5, 1), first);
     EXPECT_EQ(bank_tags[6], "Bank: 7");

@@ -55,7 +55,7 @@ TEST_F(CsvExportDialogTest, AddedExtensionAsksBeforeReplacingThatFile) {
     write("ranges.CSV", "mine\r\n");
     {
         csv_export_dialog d;
-        dialog_script::answer_msg(MsgResult::No);
+        dialog_script::answer_msg(msg_result::No);
         ok(d, "option3d1_2", file("ranges"));
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(read("ranges.CSV"), "mine\r\n");
@@ -64,7 +64,7 @@ TEST_F(CsvExportDialogTest, AddedExtensionAsksBeforeReplacingThatFile) {
                   file("ranges.CSV") + " already exists.\r\nDo you want to replace it?");
     }
     csv_export_dialog d;
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     ok(d, "option3d1_2", file("ranges"));
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(read("ranges.CSV").substr(0, 25), "Start,End,Tag,Mode,Step\r\n");

@@ -45,7 +45,7 @@ TEST(EasyFillSeries, RangeAndStepBoxes) {
     };
     for (const auto& r : ranges) {
         std::string from = r.from, to = r.to;
-        const FillRange range = fill_range(from, to);
+        const channel_range range = fill_range(from, to);
         EXPECT_EQ(from, r.from_after) << r.from;
         EXPECT_EQ(to, r.to_after) << r.to;
         EXPECT_EQ(range.from, r.first);
@@ -114,7 +114,7 @@ protected:
 TEST_F(EasyFillTest, WritesTheTickedFieldsOfEveryBankTheRangeCovers) {
     mem_table[kColTag][99][0] = "Keep";
     mem_table[kColComment][99][0] = "note";
-    EasyFill fill;
+    easy_fill_plan fill;
     fill.range = {99, 1002};
     fill.frequency = {{"88.0", "100"}};
     fill.tone = 141;

@@ -19,11 +19,13 @@
 namespace {
 
 TEST(EasyProgram, CommandsOfOneChannel) {
-    std::array<EasyRow, kEasyRows> rows{};
+    std::array<easy_row_choice, kEasyRows> rows{};
     EXPECT_EQ(easy_channel_commands(1, rows), std::vector<std::string>{"MA001"});
-    rows = {EasyRow{true, 4}, EasyRow{true, 1}, EasyRow{true, 0}, EasyRow{true, -1}, EasyRow{false, 1}};
+    rows = {easy_row_choice{true, 4}, easy_row_choice{true, 1}, easy_row_choice{true, 0}, easy_row_choice{true, -1},
+            easy_row_choice{false, 1}};
     EXPECT_EQ(easy_channel_commands(1000, rows), (std::vector<std::string>{"MA000", "DLN +-", "ARN", "BAF C 000", ""}));
-    rows = {EasyRow{true, 0}, EasyRow{false, 1}, EasyRow{true, 1}, EasyRow{true, 1}, EasyRow{true, 0}};
+    rows = {easy_row_choice{true, 0}, easy_row_choice{false, 1}, easy_row_choice{true, 1}, easy_row_choice{true, 1},
+            easy_row_choice{true, 0}};
     EXPECT_EQ(easy_channel_commands(57, rows), (std::vector<std::string>{"MA057", "DLF", "BAN C 057", "LON", "ATF"}));
     EXPECT_TRUE(easy_range_ok(1, 1000));
     EXPECT_TRUE(easy_range_ok(5, 5));
@@ -75,7 +77,7 @@ TEST_F(EasyProgramDialog, LoadChoosesBankOneAndSendsTheOpeningCommands) {
 }
 
 TEST_F(EasyProgramDialog, StartProgramsEveryChannelOfTheRange) {
-    scanner.edit([](sim::ScannerState& s) { s.channels[1000].freq = "01455250"; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[1000].freq = "01455250"; });
     auto d = open_dialog();
     range(*d, "999", "1000");
     row(*d, 1, 4);   // Inf.
@@ -121,7 +123,7 @@ TEST_F(EasyProgramDialog, APortThatCannotBeOpenedRunsNothing) {
     start_button(*d)->click();
     start_button(*d)->click();
     const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_EQ(child<QLabel>(*d, "Label2")->text(), "-");
 }

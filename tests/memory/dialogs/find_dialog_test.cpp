@@ -34,7 +34,7 @@ protected:
         mem_table[kColTag][row][bank] = tag;
     }
     // Channel numbers of the hits of successive presses.
-    static std::vector<int> presses(const std::string& text, SearchField field, bool all, int bank, int count) {
+    static std::vector<int> presses(const std::string& text, search_field field, bool all, int bank, int count) {
         std::vector<int> hits;
         int position = 0;
         for (int i = 0; i < count; ++i) {
@@ -47,19 +47,19 @@ protected:
 }  // namespace
 
 TEST_F(FindDialogTest, SearchResumesAfterTheLastHitAndStartsOverAfterTheEnd) {
-    EXPECT_EQ(presses("145.5", SearchField::Frequency, false, 0, 4), (std::vector<int>{4, 100, 0, 4}));
-    EXPECT_EQ(presses("145.5", SearchField::Frequency, true, 0, 5), (std::vector<int>{4, 100, 400, 0, 4}));
-    EXPECT_EQ(presses("GATE", SearchField::Tag, true, 0, 3), (std::vector<int>{4, 400, 0}));
-    EXPECT_EQ(presses("GATE", SearchField::Frequency, true, 0, 1), (std::vector<int>{0}));
-    EXPECT_EQ(presses("0450", SearchField::Frequency, true, 4, 1), (std::vector<int>{1000}));
-    EXPECT_EQ(presses("", SearchField::Tag, true, 0, 1), (std::vector<int>{0}));
+    EXPECT_EQ(presses("145.5", search_field::Frequency, false, 0, 4), (std::vector<int>{4, 100, 0, 4}));
+    EXPECT_EQ(presses("145.5", search_field::Frequency, true, 0, 5), (std::vector<int>{4, 100, 400, 0, 4}));
+    EXPECT_EQ(presses("GATE", search_field::Tag, true, 0, 3), (std::vector<int>{4, 400, 0}));
+    EXPECT_EQ(presses("GATE", search_field::Frequency, true, 0, 1), (std::vector<int>{0}));
+    EXPECT_EQ(presses("0450", search_field::Frequency, true, 4, 1), (std::vector<int>{1000}));
+    EXPECT_EQ(presses("", search_field::Tag, true, 0, 1), (std::vector<int>{0}));
 
     int position = 0;
-    const auto in_bank = find_next("gate", SearchField::Tag, true, 0, position);
+    const auto in_bank = find_next("gate", search_field::Tag, true, 0, position);
     ASSERT_TRUE(in_bank);
     EXPECT_EQ(in_bank->bank_number, 1);
     position = 0;
-    const auto dummy = find_next("Temp", SearchField::Tag, false, kDummyBank, position);
+    const auto dummy = find_next("Temp", search_field::Tag, false, kDummyBank, position);
     ASSERT_TRUE(dummy);
     EXPECT_EQ(dummy->channel, 1007);
     EXPECT_EQ(dummy->bank_number, 0);

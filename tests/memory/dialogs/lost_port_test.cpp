@@ -37,7 +37,7 @@ protected:
     }
     std::string lost() const {
         return std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-               port_failure_text(1, scanner.slave_path(), PortFailure::Missing);
+               port_failure_text(1, scanner.slave_path(), port_failure::Missing);
     }
     static void click(const QDialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };
@@ -90,7 +90,7 @@ TEST_F(LostPort, ResetOnALineThatDiedIsTold) {
     auto d = open_dialog<general_parameters_dialog>();
     scanner.hang_up();
     child<QLineEdit>(*d, "Text1")->setText("RESET");
-    dialog_script::answer_msg(MsgResult::Yes);
+    dialog_script::answer_msg(msg_result::Yes);
     click(*d, "Command4");
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 2u);

@@ -127,51 +127,52 @@ TEST_F(PrintDialogTest, SetupPrinterShowsThePrintDialogOnTheSharedPrinter) {
 }
 
 namespace {
-struct Paper {
+struct paper_size {
     QPageSize::PageSizeId id;
     const char* name;
 };
-void PrintTo(const Paper& paper, std::ostream* out) { *out << paper.name; }
+void PrintTo(const paper_size& paper, std::ostream* out) { *out << paper.name; }
 
 // Where the texts of a printed line lie, column by column.
-struct PrintedColumn {
+struct printed_column {
     double left, right;
 };
 
 // Prints on A4 and on Letter, whichever font stands in for Arial, and checks
 // the printed columns by their positions.
-class PrintedColumnsTest : public PrintDialogTest, public ::testing::WithParamInterface<Paper> {
+class PrintedColumnsTest : public PrintDialogTest, public ::testing::WithParamInterface<paper_size> {
 protected:
     void SetUp() override {
         PrintDialogTest::SetUp();
         shared_printer().setPageSize(QPageSize(GetParam().id));
     }
 
-    std::vector<PdfWord> print_words(const char* option, std::size_t page) {
+    std::vector<pdf_word> print_words(const char* option, std::size_t page) {
         print_to_pdf(option);
         const auto pages = pdf_words(file("out.pdf"));
         EXPECT_GT(pages.size(), page);
-        return pages.size() > page ? pages[page] : std::vector<PdfWord>{};
+        return pages.size() > page ? pages[page] : std::vector<pdf_word>{};
     }
 
     // The line of page that starts with texts' first word must hold exactly
     // texts, one column each, every column ending before the next begins.
-    static std::vector<PrintedColumn> columns(const std::vector<PdfWord>& page, const std::vector<std::string>& texts) {
+    static std::vector<printed_column> columns(const std::vector<pdf_word>& page,
+                                               const std::vector<std::string>& texts) {
         const std::string first = texts.front().substr(0, texts.front().find(' '));
-        const auto start = std::find_if(page.begin(), page.end(), [&](const PdfWord& w) { return w.text == first; });
+        const auto start = std::find_if(page.begin(), page.end(), [&](const pdf_word& w) { return w.text == first; });
         if (start == page.end()) {
             ADD_FAILURE() << "no line starts with " << first;
             return {};
         }
-        std::vector<PdfWord> line;
+        std::vector<pdf_word> line;
         std::copy_if(page.begin(), page.end(), std::back_inserter(line),
-                     [&](const PdfWord& w) { return std::abs(w.top - start->top) < 1; });
-        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+                     [&](const pdf_word& w) { return std::abs(w.top - start->top) < 1; });
+        std::sort(line.begin(), line.end(), [](const pdf_word& a, const pdf_word& b) { return a.left < b.left; });
 
-        std::vector<PrintedColumn> out;
+        std::vector<printed_column> out;
         std::size_t next = 0;
         for (const std::string& text : texts) {
-            PrintedColumn column{line.size() > next ? line[next].left : 0, 0};
+            printed_column column{line.size() > next ? line[next].left : 0, 0};
             for (const QString& word : QString::fromStdString(text).split(' ', Qt::SkipEmptyParts)) {
                 if (next == line.size() || line[next].text != word.toStdString()) {
                     ADD_FAILURE() << "line of " << first << ": no " << word.toStdString() << " where expected";
@@ -189,7 +190,7 @@ protected:
     }
 
     // Columns start at their tab columns, all of one width.
-    static void expect_at_tabs(const std::vector<PrintedColumn>& columns, const std::vector<int>& tabs) {
+    static void expect_at_tabs(const std::vector<printed_column>& columns, const std::vector<int>& tabs) {
         ASSERT_EQ(columns.size(), tabs.size());
         const double width = (columns.back().left - columns.front().left) / (tabs.back() - tabs.front());
         for (std::size_t i = 0; i < tabs.size(); ++i)
@@ -197,14 +198,14 @@ protected:
     }
 
     // Each value starts where its heading does.
-    static void expect_under(const std::vector<PrintedColumn>& values, const std::vector<PrintedColumn>& headings) {
+    static void expect_under(const std::vector<printed_column>& values, const std::vector<printed_column>& headings) {
         ASSERT_EQ(values.size(), headings.size() + 1);  // the number has no heading
         for (std::size_t i = 0; i < headings.size(); ++i) EXPECT_NEAR(values[i + 1].left, headings[i].left, 0.5) << i;
     }
 
-    static void expect_inside_printable_area(const std::vector<PdfWord>& page) {
+    static void expect_inside_printable_area(const std::vector<pdf_word>& page) {
         const QRectF area = shared_printer().pageRect(QPrinter::Point);
-        for (const PdfWord& w : page) {
+        for (const pdf_word& w : page) {
             EXPECT_GE(w.left, area.left() - 0.1) << w.text;
             EXPECT_LE(w.right, area.right() + 0.1) << w.text;
         }
@@ -249,6 +250,6 @@ TEST_P(PrintedColumnsTest, TheSearchPageKeepsItsColumnsInOrderInsideThePage) {
     expect_inside_printable_area(page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paper, PrintedColumnsTest,
-                         ::testing::Values(Paper{QPageSize::A4, "A4"}, Paper{QPageSize::Letter, "Letter"}),
+INSTANTIATE_TEST_SUITE_P(paper_size, PrintedColumnsTest,
+                         ::testing::Values(paper_size{QPageSize::A4, "A4"}, paper_size{QPageSize::Letter, "Letter"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -18,17 +18,18 @@
 namespace {
 
 TEST(PriorityEdit, BoxesStayInsideTheirBank) {
-    struct Case {
+    struct test_case {
         const char* box;
         int bank;
         const char* validated;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"0", 2, "201"},   {"", 2, "201"},     {"150", 2, "201"},  {"301", 2, "201"}, {"250", 2, "250"},
         {"7", 0, "007"},   {"0007", 0, "007"}, {"100", 0, "100"},  {"101", 0, "001"}, {"1000", 9, "1000"},
         {"000", 9, "901"}, {"999", 9, "999"},  {"1001", 9, "901"},
     };
-    for (const Case& c : cases) EXPECT_EQ(validated_priority(c.box, c.bank), c.validated) << c.box << " " << c.bank;
+    for (const test_case& c : cases)
+        EXPECT_EQ(validated_priority(c.box, c.bank), c.validated) << c.box << " " << c.bank;
 }
 
 class PriorityDialog : public SimTest {
@@ -58,7 +59,7 @@ TEST_F(PriorityDialog, LoadSendsTheOpeningCommands) {
 }
 
 TEST_F(PriorityDialog, ReadFillsTheBoxesWithoutStoring) {
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.priority[0] = 7;
         s.priority[2] = 250;
         s.priority[9] = 1000;
@@ -137,7 +138,7 @@ TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
     click(*d, "Command3");
     click(*d, "Command2");
     const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), PortFailure::Missing);
+                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     click(*d, "Command1");
     EXPECT_EQ(priority_channels[0], 1);

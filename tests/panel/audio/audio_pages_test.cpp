@@ -18,7 +18,7 @@ class AudioPanelTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        scanner.edit([](sim::ScannerState& s) {
+        scanner.edit([](sim::scanner_state& s) {
             s.channel = 205;
             s.channels[205].freq = "01455250";
             s.channels[205].tag = "Fire North";
@@ -30,7 +30,7 @@ protected:
         write("vfo.ini", "[log]\r\naudiopath = " + audio_folder() + "\r\n" + more);
     }
     void squelch(bool open) {
-        scanner.edit([open](sim::ScannerState& s) { s.squelch_open = open; });
+        scanner.edit([open](sim::scanner_state& s) { s.squelch_open = open; });
     }
     static QString mark(const panel_window& w) { return label(w, "Label27"); }
     static bool armed(const panel_window& w) { return child<QAction>(w, "mnuAudioOn")->isChecked(); }

@@ -87,12 +87,12 @@ TEST_F(RecorderTest, TrunkIdAndTagsNameTheFileFromTheLastValuesShown) {
 }
 
 TEST_F(RecorderTest, EachQualityWritesAHeaderThatMatchesItsData) {
-    struct Case {
+    struct test_case {
         int16_t quality;
         uint32_t rate;
         uint16_t bits, align;
     };
-    for (const Case c : {Case{0, 6000, 8, 1}, Case{1, 11025, 16, 2}}) {
+    for (const test_case c : {test_case{0, 6000, 8, 1}, test_case{1, 11025, 16, 2}}) {
         SCOPED_TRACE(c.quality);
         rec->set_quality(c.quality);
         const int before = recordings().size();
@@ -158,13 +158,14 @@ TEST_F(RecorderTest, WithRecordOutOnlyChannelsWhoseRecordFlagIsSetAreRecorded) {
 
 TEST(RecordOut, TheChannelOnShowIsLookedUpInsideTheTableOnly) {
     mem_table[kColRecord][100][9] = "1";
-    struct Case {
+    struct test_case {
         const char* channel;
         int32_t number, bank, row;
         const char* flag;
     };
-    for (const Case c : {Case{"0001", 1, 1, 1, ""}, Case{"1000", 1000, 10, 100, "1"}, Case{"    ", 0, 1, 0, ""},
-                         Case{"9999", 9999, 100, 99, ""}, Case{"-150", -150, 0, -50, ""}}) {
+    for (const test_case c : {test_case{"0001", 1, 1, 1, ""}, test_case{"1000", 1000, 10, 100, "1"},
+                              test_case{"    ", 0, 1, 0, ""}, test_case{"9999", 9999, 100, 99, ""},
+                              test_case{"-150", -150, 0, -50, ""}}) {
         const record_out r = look_up_record_out(c.channel);
         EXPECT_EQ(r.channel, c.number) << c.channel;
         EXPECT_EQ(r.bank, c.bank) << c.channel;

@@ -70,7 +70,7 @@ TEST_F(HitDetector, AConventionalHitIsLoggedOnceWhileItStaysAndAfterTheScanStops
 }
 
 TEST_F(HitDetector, ModeWordChannelAndTagByTheMode) {
-    struct Case {
+    struct test_case {
         int16_t mode_class;
         std::string line3;
         std::string expected;
@@ -81,7 +81,7 @@ TEST_F(HitDetector, ModeWordChannelAndTagByTheMode) {
         {1, "  CTCSS", "SCAN , 3:Fire Dept        , 0205: ,"},
         {3, "Range 4", "SRC , 4:Fire Dept        , :Range 4          ,"},  // a search keeps the range
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         state = {};
         lcd = {};
         in.mode_class = c.mode_class;

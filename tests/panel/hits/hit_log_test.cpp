@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         KeysTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        scanner.edit([](sim::ScannerState& s) {
+        scanner.edit([](sim::scanner_state& s) {
             s.channels[205] = {.freq = "01455250", .tag = "Fire North", .mode = "NFM"};
             s.channels[310] = {.freq = "01551000", .tag = "Water", .mode = "FM"};
             s.bank_tags[2] = "Fire Dept";
@@ -46,10 +46,10 @@ protected:
 
     // The scanner scans until the panel has seen it, then stops on channel
     // (squelch open, with what change adds) until the panel shows it busy.
-    void stop_on(panel_window& w, int channel, const std::function<void(sim::ScannerState&)>& change = {}) {
-        scanner.edit([](sim::ScannerState& s) { s.squelch_open = false; });
+    void stop_on(panel_window& w, int channel, const std::function<void(sim::scanner_state&)>& change = {}) {
+        scanner.edit([](sim::scanner_state& s) { s.squelch_open = false; });
         ASSERT_TRUE(pump_until([&] { return w.fast_cycle; }));
-        scanner.edit([&](sim::ScannerState& s) {
+        scanner.edit([&](sim::scanner_state& s) {
             s.channel = channel;
             s.squelch_open = true;
             if (change) change(s);
@@ -109,17 +109,17 @@ TEST_F(HitLogTest, AConventionalHitIsLoggedOnceNotAgainWhenTheScanStopsOnItAgain
 TEST_F(HitLogTest, TrunkCtcssAndDcsHitsInTheirLineForms) {
     auto w = hit_panel();
     pin_mode(*w, "00");
-    stop_on(*w, 205, [](sim::ScannerState& s) { s.ctcss = "114.8"; });
+    stop_on(*w, 205, [](sim::scanner_state& s) { s.ctcss = "114.8"; });
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 2; }));
     EXPECT_EQ(w->history.cell(1, 0), "SUB ");
-    stop_on(*w, 310, [](sim::ScannerState& s) {
+    stop_on(*w, 310, [](sim::scanner_state& s) {
         s.ctcss.clear();
         s.dcs = "023";
     });
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 4; }));
 
     scanner.clear_faults();  // the mode as the scanner has it
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.squelch_open = true;
         s.mode = 12;  // Motorola ID scan
         s.trunk_bank = 'C';
@@ -145,7 +145,7 @@ TEST_F(HitLogTest, AutoLockoutAndResumeAfterATrunkHitAndASearchHit) {
     auto w = hit_panel();
     scanner.clear_log();
     for (const char* box : {"Check7", "Check9"}) tick(*w, box);
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.mode = 10;  // Motorola ID search
         s.trunk_bank = 'C';
         s.talk_group = "4567";
@@ -162,7 +162,7 @@ TEST_F(HitLogTest, AutoLockoutAndResumeAfterATrunkHitAndASearchHit) {
     for (const char* box : {"Check7", "Check9"}) tick(*w, box, false);
     for (const char* box : {"Check8", "Check10"}) tick(*w, box);
     scanner.clear_log();
-    scanner.edit([](sim::ScannerState& s) {
+    scanner.edit([](sim::scanner_state& s) {
         s.mode = 2;
         s.ranges[0].lower = "01440000";
         s.found = "01465200";
@@ -179,7 +179,7 @@ TEST_F(HitLogTest, OnlyLogNewLogsAFrequencyOncePerBankUntilTheHistoryIsCleared) 
     auto w = hit_panel();
     pin_mode(*w, "00");
     tick(*w, "Check4");
-    scanner.edit([](sim::ScannerState& s) { s.channels[206] = {.freq = "01460000", .tag = "", .mode = "NFM"}; });
+    scanner.edit([](sim::scanner_state& s) { s.channels[206] = {.freq = "01460000", .tag = "", .mode = "NFM"}; });
     stop_on(*w, 205);
     stop_on(*w, 206);
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 2; }));
@@ -221,7 +221,7 @@ TEST_F(HitLogTest, SaveCurrentHistoryWritesEveryRowUnderItsFirstLine) {
     // With ".csv" added, a file of that name is asked about.
     write("history.csv", "old");
     dialog_script::answer_text(file("history"));
-    dialog_script::answer_msg(MsgResult::No);
+    dialog_script::answer_msg(msg_result::No);
     child<QPushButton>(*w, "cmdSaveHistory")->click();
     EXPECT_EQ(dialog_script::messages().size(), 1u);
     EXPECT_EQ(read("history.csv"), "old");
