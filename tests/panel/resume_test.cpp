@@ -17,6 +17,16 @@ protected:
                     heard.end());
         return heard;
     }
+    // Waits until the poll has asked for the display twice more, so that a
+    // key queued before now has gone out, however slow the machine.
+    void let_queued_keys_go() const {
+        const auto displays = [&] {
+            const std::vector<sim::log_entry> log = scanner.log();
+            return std::count_if(log.begin(), log.end(), [](const sim::log_entry& e) { return e.command == "LCD"; });
+        };
+        const auto before = displays();
+        ASSERT_TRUE(pump_until([&] { return displays() >= before + 2; }));
+    }
     double clock = 36000.0;  // 10:00:00
 };
 
@@ -90,7 +100,7 @@ TEST_F(ResumeTest, EncryptedTrafficIsSkippedInTheModesTheSettingsName) {
 
     scanner.reply_with("LCD", lcd_reply(" M123-  4567", " 851.0125 NFM", "Police", ""));
     ASSERT_TRUE(pump_until([&] { return w->lcd.lcd_text[1].find("NFM") != std::string::npos; }));
-    pump_for(50);
+    let_queued_keys_go();
     scanner.clear_log();
     pump_for(300);
     EXPECT_TRUE(resumes().empty());
