@@ -181,6 +181,7 @@ TEST_F(HitLogTest, OnlyLogNewLogsAFrequencyOncePerBankUntilTheHistoryIsCleared) 
     tick(*w, "Check4");
     scanner.edit([](sim::scanner_state& s) { s.channels[206] = {.freq = "01460000", .tag = "", .mode = "NFM"}; });
     stop_on(*w, 205);
+    ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 1; }));
     stop_on(*w, 206);
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 2; }));
     stop_on(*w, 205);
@@ -291,6 +292,7 @@ TEST_F(HitLogTest, CopyShowsTheSelectedCellsAndPutsThemOnTheClipboard) {
     auto w = hit_panel();
     pin_mode(*w, "00");
     stop_on(*w, 205);
+    ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 1; }));
     stop_on(*w, 310);
     ASSERT_TRUE(pump_until([&] { return rows_logged(*w) == 2; }));
     grid(*w)->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
