@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     report("read a full memory file", read, "(the file read alone)");
 
     main_window w;
-    if (!w.form_load()) return 1;
+    if (!w.start_up()) return 1;
     w.resize(1280, 900);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;

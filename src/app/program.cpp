@@ -16,7 +16,7 @@ int run_program(int argc, char** argv) {
         return 1;
     }
     main_window window;
-    if (!window.form_load()) return 1;
+    if (!window.start_up()) return 1;
     window.show();
     return QApplication::exec();
 }

@@ -104,7 +104,7 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
     connect(ui->Text4, &QLineEdit::textChanged, this, &transfer_window::show_progress);
 }
 
-transfer_window::~transfer_window() { unload(); }
+transfer_window::~transfer_window() { release_port(); }
 
 bool transfer_window::run(QWidget* parent, transfer_mode mode) {
     // The load pauses with the main window still live: a second F5 or F6
@@ -500,11 +500,11 @@ void transfer_window::read_priority_channels() {
 }
 
 void transfer_window::done(int result) {
-    unload();
+    release_port();
     QDialog::done(result);
 }
 
-void transfer_window::unload() {
+void transfer_window::release_port() {
     if (closed_) return;
     closed_ = true;
     ++run_;

@@ -81,7 +81,7 @@ private:
     void finish();
     void send_bank_level_data();
     void read_priority_channels();
-    void unload();
+    void release_port();  // port closed, timers stopped, logs closed; once
     void choose_range(int option);
     void set_delay(int ms);
     void show_progress();

@@ -2,7 +2,7 @@
 // The main window, the Memory Manager: the grid of the bank on show with its
 // bank tabs, menus, toolbars and status bar. Its code is split by topic:
 //   main_window.cpp                 construction, timers, hooks, status bar, resize
-//   main_window_startup.cpp         form_load, closing (query-unload and unload)
+//   main_window_startup.cpp         start_up, closing (confirm_exit and write_settings_files)
 //   main_window_banks.cpp           store/redraw of the bank on show, bank switch
 //   main_window_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
 //   main_window_clipboard.cpp       clipboard, line commands, undo
@@ -59,7 +59,7 @@ public:
 
     // The start-up steps, in their fixed order. False when the start-up window
     // reported a bad port; the program then ends without showing this window.
-    bool form_load();
+    bool start_up();
 
     channel_grid& grid();
 
@@ -228,8 +228,11 @@ private:
     // it changed anything, redraw.
     void change_bank(const std::function<void(int bank)>& change);
 
-    bool query_unload();
-    void unload();
+    // Exit: the questions, the panel and web windows closed, lastused.sav and
+    // lastfile.ini written; false keeps the program open.
+    bool confirm_exit();
+    // Exit: the folder settings and the small settings files written.
+    void write_settings_files();
     void note_exit_write(bool written, const std::string& file);
     void apply_window_place(const window_place& place);
     window_place current_window_place() const;

@@ -25,7 +25,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 
-bool main_window::form_load() {
+bool main_window::start_up() {
     scanlink_open = 0;
     fixed_font = 0;
     const QStringList families = QFontDatabase::families();
@@ -125,13 +125,13 @@ void main_window::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    const bool go = query_unload();
-    if (go) unload();
+    const bool go = confirm_exit();
+    if (go) write_settings_files();
     closing_ = false;
     event->setAccepted(go);
 }
 
-bool main_window::query_unload() {
+bool main_window::confirm_exit() {
     if (setup_settings.option4 != 1 &&
         msg_box("Exit TOLVEN?", msg_buttons::OkCancel, msg_icon::None, "Exit") == msg_result::Cancel)
         return false;
@@ -168,7 +168,7 @@ void main_window::note_exit_write(bool written, const std::string& file) {
 
 // Files that could not be written are told once, all in one message, after
 // every write has been tried.
-void main_window::unload() {
+void main_window::write_settings_files() {
     note_exit_write(save_folder_settings(), reg_key_file(registry_root::LocalMachine, kSettingsKey));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     note_exit_write(save_names_dat(), program_file("names.dat"));

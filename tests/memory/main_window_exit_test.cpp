@@ -37,7 +37,7 @@ protected:
     void start(const std::string& setup) {
         write("setup.ini", "[setup]\r\n" + setup + "\r\n");
         w = std::make_unique<main_window>();
-        ASSERT_TRUE(w->form_load());
+        ASSERT_TRUE(w->start_up());
     }
     // An edit of bank 1 that marks the table modified, as typing does.
     void edit() {
@@ -217,7 +217,7 @@ TEST_F(MainWindowExitTest, LastFileIsReopenedAfterStartUp) {
     reset_tables();
     w = std::make_unique<main_window>();
     write("setup.ini", "[setup]\r\noption4=1\r\nloadlast=1\r\n");
-    ASSERT_TRUE(w->form_load());
+    ASSERT_TRUE(w->start_up());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->grid().text_matrix(3, 2) == "Marine"; }, 3000));
     EXPECT_EQ(w->file_name(), file("marine.mem"));
     EXPECT_EQ(w->grid().text_matrix(3, 1), "0162.5500");
@@ -237,7 +237,7 @@ TEST_F(MainWindowExitTest, AnOlderLastFileComesBackAtTheNextStart) {
     reset_tables();
     dialog_script::shown().clear();
     w = std::make_unique<main_window>();
-    ASSERT_TRUE(w->form_load());
+    ASSERT_TRUE(w->start_up());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->grid().text_matrix(1, 2) == "Fire, North"; }, 3000));
     EXPECT_TRUE(dialog_script::messages().empty());
     EXPECT_EQ(w->file_name(), file("old.mem"));

@@ -395,7 +395,7 @@ TEST_F(MainWindowFilesTest, LastFileWithACommaReopens) {
     app_title = kAppTitle;
     w = std::make_unique<main_window>();
     write("setup.ini", "[setup]\r\noption4=1\r\nloadlast=1\r\n");
-    ASSERT_TRUE(w->form_load());
+    ASSERT_TRUE(w->start_up());
     EXPECT_TRUE(QTest::qWaitFor([&] { return g().text_matrix(1, 1) == "0162.5500"; }, 3000));
     EXPECT_EQ(w->file_name(), file("a, b/c,d.mem"));
     EXPECT_TRUE(dialog_script::messages().empty());

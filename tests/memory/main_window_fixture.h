@@ -13,7 +13,7 @@ protected:
     void start(const std::string& setup = "option4=1") {
         write("setup.ini", "[setup]\r\n" + setup + "\r\n");
         w = std::make_unique<main_window>();
-        ASSERT_TRUE(w->form_load());
+        ASSERT_TRUE(w->start_up());
     }
     channel_grid& g() { return w->grid(); }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }

@@ -358,7 +358,7 @@ protected:
         write("setup.ini", "[setup]\r\noption4=0\r\nexpert=1\r\nvcm=1\r\nbandplan=1\r\ndelay1=25\r\n");
         write("com250.ini", "[com]\r\nport=1\r\nbaud=19200\r\n");
         w = std::make_unique<main_window>();
-        ASSERT_TRUE(w->form_load());
+        ASSERT_TRUE(w->start_up());
         w->show();
         std::copy(std::begin(bank_tags), std::end(bank_tags), std::begin(start_tags));
     }

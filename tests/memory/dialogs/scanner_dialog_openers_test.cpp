@@ -26,7 +26,7 @@ protected:
         write("setup.ini", "[setup]\r\noption4=1\r\ndelay1=25\r\n");
         write("com250.ini", "[com]\r\nport=1\r\nbaud=19200\r\n");
         w = std::make_unique<main_window>();
-        ASSERT_TRUE(w->form_load());
+        ASSERT_TRUE(w->start_up());
         w->show();
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
