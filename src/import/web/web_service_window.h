@@ -117,7 +117,6 @@ private:
     // The raw piece behind each entry of the four drop-down lists.
     std::vector<std::string> state_pieces_, county_pieces_, statewide_agency_pieces_, county_agency_pieces_;
     std::string state_id_, county_id_, agency_id_;
-    std::string category_name;
 
     int16_t preview_cursor = 0;
     int16_t group_count = 0;

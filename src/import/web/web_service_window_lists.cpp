@@ -83,7 +83,6 @@ void web_service_window::fill_statewide_agencies() {
 
 void web_service_window::clear_lists() {
     set_response("");
-    category_name.clear();
     reset_preview();
     ui->ListView3->clear();
     ui->ListView4->clear();
