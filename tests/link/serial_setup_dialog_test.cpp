@@ -107,7 +107,7 @@ TEST_F(SerialSetupDialogTest, UntickingUsbThenCancelKeepsTheShortDelaysAndWrites
 TEST_F(SerialSetupDialogTest, EachPortChoiceShowsItsDevice) {
     // No comports.ini: the ports stand for the devices present.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(file(kComPortsFile))));
-    const std::string cable = scanner.slave_path();
+    const std::string cable = scanner.device();
     const std::string builtin = file("ttyS0");  // gone by the time the autodetect looks
     set_serial_device_source(
         [&] { return std::vector<serial_device>{{builtin, "", "", false}, {cable, "", "FT232R USB UART", true}}; });
@@ -161,7 +161,7 @@ TEST_F(AutodetectTest, FindsTheScannerOnItsPortAndRate) {
     EXPECT_EQ(bauds(scanner), (std::vector<int>{4800, 4800, 9600, 9600, 19200, 19200}));
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[1], "TOLVEN has succesfully detected your scanner!\r\n\r\nCOM3 = " + scanner.slave_path() +
+    EXPECT_EQ(messages[1], "TOLVEN has succesfully detected your scanner!\r\n\r\nCOM3 = " + scanner.device() +
                                ", 9600 baud");
     EXPECT_EQ(messages[2], "For best performance, use 19200 baudrate setting.");
     EXPECT_TRUE(child<QRadioButton>(*d, "option3d1_2")->isChecked());

@@ -19,8 +19,10 @@ void SimTest::SetUp() {
     setup_settings.delay3 = 200;
 }
 
-void SimTest::connect_port(int port, const sim::scanner_simulator& s) const {
-    ASSERT_TRUE(set_com_device_path(port, s.slave_path()));
+void SimTest::connect_port(int port, sim::scanner_simulator& s) const {
+    const std::string link = file("com" + std::to_string(port) + "-scanner");
+    s.link_at(link);
+    ASSERT_TRUE(set_com_device_path(port, link));
 }
 
 void SimTest::once_scanner_has(size_t count, std::function<void()> act) {

@@ -1,6 +1,10 @@
 #pragma once
 // A program folder whose COM ports all lead nowhere, except COM1, which is the
 // simulated scanner. Settings: 19200 baud, short pauses.
+//
+// A COM port leads to its simulator through a link in the test's own folder,
+// gone with the simulator's line: a program still running after its scanner
+// went reopens nothing, never a pseudo-terminal of another test.
 #include "simulator.h"
 #include "support/program_folder_fixture.h"
 
@@ -14,8 +18,8 @@ class SimTest : public ProgramFolderTest {
 protected:
     void SetUp() override;
 
-    // Points COM port at the simulator.
-    void connect_port(int port, const sim::scanner_simulator& scanner) const;
+    // Points COM port at the simulator, through a link of its own.
+    void connect_port(int port, sim::scanner_simulator& scanner) const;
 
     // Runs act once, from the event loop, as soon as the scanner has logged
     // count commands: inside the pause that follows a window's count-th

@@ -103,6 +103,49 @@ TEST(Simulator, FallsSilentAfterNCommands) {
     EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
 }
 
+// A scanner busy for a while answers what queued up when it is free again,
+// all at once and in order.
+TEST(Simulator, FallsSilentForAWhileThenAnswersWhatQueuedUp) {
+    sim::scanner_simulator scanner;
+    scanner.edit([](sim::scanner_state& s) {
+        s.ranges[1].lower = "01550000";
+        s.ranges[2].lower = "01600000";
+    });
+    scanner.fall_silent_at("LL B", 600);
+    scanner.fall_silent_at("LU A", 600, true);
+    pty_client port(scanner.slave_path());
+    EXPECT_EQ(port.ask("LL A"), "LL00000000 A\r");
+    const auto asked = std::chrono::steady_clock::now();
+    port.write("LL B\r\nLL C\r\n");
+    const std::string burst = "LL01550000 B\rLL01600000 C\r";
+    EXPECT_EQ(port.read_bytes(burst.size(), 5000), burst);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 600ms);
+    EXPECT_EQ(port.ask("LL B"), "LL01550000 B\r");  // once per call
+
+    // After its reply: the command that sets it off is answered first.
+    EXPECT_EQ(port.ask("LU A"), "LU00000000 A\r");
+    port.write("SI\r\n");
+    EXPECT_EQ(port.read_reply(5000), "SI UBC785XLT\r");
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 1200ms);
+}
+
+// A line hung up takes its links along: whatever opens the path later
+// finds nothing there.
+TEST(Simulator, HangingUpRemovesTheLinksToTheLine) {
+    const std::string link = ::testing::TempDir() + "scanner-link-" + std::to_string(::getpid());
+    {
+        sim::scanner_simulator scanner;
+        scanner.link_at(link);
+        EXPECT_EQ(scanner.device(), link);
+        pty_client port(link);
+        EXPECT_EQ(port.ask("SI"), "SI UBC785XLT\r");
+        scanner.hang_up();
+        EXPECT_NE(::access(link.c_str(), F_OK), 0);
+        scanner.link_at(link);
+    }
+    EXPECT_NE(::access(link.c_str(), F_OK), 0);  // and so does the simulator's end
+}
+
 TEST(Simulator, RepliesWithoutCrOrSplitAcrossWrites) {
     sim::scanner_simulator scanner;
     pty_client port(scanner.slave_path());

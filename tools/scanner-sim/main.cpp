@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
@@ -104,9 +104,10 @@ int main(int argc, char** argv) {
     for (const std::string& prefix : err_prefixes) scanner.answer_err(prefix);
     for (const sim::transmission& t : transmissions) scanner.transmit(t);
     if (!link.empty()) {
-        ::unlink(link.c_str());
-        if (::symlink(scanner.slave_path().c_str(), link.c_str()) != 0) {
-            std::fprintf(stderr, "scanner-sim: cannot link %s: %s\n", link.c_str(), std::strerror(errno));
+        try {
+            scanner.link_at(link);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
     }
@@ -125,6 +126,5 @@ int main(int argc, char** argv) {
                         log[shown].answered ? "" : "  (no reply)");
         std::fflush(stdout);
     }
-    if (!link.empty()) ::unlink(link.c_str());
     return 0;
 }

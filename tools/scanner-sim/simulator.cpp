@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -72,6 +73,7 @@ scanner_simulator::scanner_simulator() {
 }
 
 scanner_simulator::~scanner_simulator() {
+    remove_links();
     (void)!::write(wake_[1], "x", 1);
     if (thread_.joinable()) thread_.join();
     for (int fd : {master_, slave_, wake_[0], wake_[1]})
@@ -85,15 +87,43 @@ void scanner_simulator::run() {
     char buf[4096];
     for (;;) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        int wait_ms = -1;
+        if (!held_.empty()) {
+            const auto left = silent_until_ - std::chrono::steady_clock::now();
+            wait_ms = static_cast<int>(std::max<long long>(
+                0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        }
+        const int ready = ::poll(fds, 2, wait_ms);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
         }
+        release_held();
+        if (ready == 0) continue;
         if (fds[1].revents) return;
         if (!(fds[0].revents & POLLIN)) continue;
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) take(buf, static_cast<size_t>(n));
     }
+}
+
+bool scanner_simulator::held_by_silence(const std::string& command, std::chrono::steady_clock::time_point came) {
+    const auto trigger = std::find_if(silences_.begin(), silences_.end(), [&](const silence& s) {
+        return command.compare(0, s.prefix.size(), s.prefix) == 0;
+    });
+    if (trigger != silences_.end()) {
+        const bool answer_first = trigger->after_its_reply && held_.empty() && came >= silent_until_;
+        silent_until_ = std::max(silent_until_, came + trigger->length);
+        silences_.erase(trigger);
+        return !answer_first;
+    }
+    return came < silent_until_ || !held_.empty();
+}
+
+void scanner_simulator::release_held() {
+    if (held_.empty() || std::chrono::steady_clock::now() < silent_until_) return;
+    write_all(master_, held_);
+    held_.clear();
 }
 
 void scanner_simulator::take(const char* raw, size_t raw_size) {
@@ -105,7 +135,9 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
     const size_t size = bytes.size();
     const bool whole = std::string_view(data, size).find('\r') != std::string_view::npos;
     const int baud = !whole ? 0 : steady_line() ? line_baud() : settled_baud();
+    release_held();  // a silence that is over goes first
     std::vector<std::string> replies;
+    std::vector<bool> held;
     std::vector<std::chrono::steady_clock::time_point> due;
     auto line_free = came;
     int gap_ms = 0;
@@ -134,6 +166,7 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
             if (baud > 0) line_free += std::chrono::microseconds((e.bytes.size() + e.reply.size()) * 10'000'000 / baud);
             if (e.answered) {
                 replies.push_back(e.reply);
+                held.push_back(held_by_silence(e.command, came));
                 due.push_back(line_free);
             }
         }
@@ -144,6 +177,10 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
         changed_.notify_all();
     }
     for (size_t i = 0; i < replies.size(); ++i) {
+        if (held[i]) {
+            held_ += replies[i];
+            continue;
+        }
         if (pace) std::this_thread::sleep_until(due[i]);
         send(replies[i], gap_ms, pieces);
     }
@@ -250,6 +287,22 @@ void scanner_simulator::reply_with(const std::string& prefix, const std::string&
     canned_[prefix] = reply;
 }
 
+void scanner_simulator::fall_silent_at(const std::string& prefix, int ms, bool after_its_reply) {
+    std::lock_guard lock(mutex_);
+    silences_.push_back({prefix, std::chrono::milliseconds(ms), after_its_reply});
+}
+
+void scanner_simulator::link_at(const std::string& path) {
+    ::unlink(path.c_str());
+    if (::symlink(slave_path_.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("scanner-sim: cannot link " + path + ": " + std::strerror(errno));
+    links_.push_back(path);
+}
+
+void scanner_simulator::remove_links() {
+    for (const std::string& path : links_) ::unlink(path.c_str());
+}
+
 void scanner_simulator::answer_only_at(int baud) {
     std::lock_guard lock(mutex_);
     only_baud_ = baud;
@@ -278,6 +331,7 @@ void scanner_simulator::clear_faults() {
     split_pieces_ = 2;
     canned_.clear();
     only_baud_ = 0;
+    silences_.clear();
 }
 
 void scanner_simulator::settle(int timeout_ms) const {

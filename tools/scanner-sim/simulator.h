@@ -36,8 +36,16 @@ public:
     scanner_simulator(const scanner_simulator&) = delete;
     scanner_simulator& operator=(const scanner_simulator&) = delete;
 
-    // The device a program opens, such as /dev/pts/7.
+    // The pseudo-terminal's device, such as /dev/pts/7.
     const std::string& slave_path() const { return slave_path_; }
+    // Makes path a symbolic link to the device, removed again when the line is
+    // hung up or the simulator goes: a program that reopens its port by this
+    // path afterwards finds nothing, never the pseudo-terminal that the system
+    // gave another simulator under the same number. Throws std::runtime_error
+    // when the link cannot be made.
+    void link_at(const std::string& path);
+    // What a program opens: the last link made, else the device.
+    const std::string& device() const { return links_.empty() ? slave_path_ : links_.back(); }
 
     // The scanner's memory and state: a copy, or a change made under the lock.
     scanner_state state() const;
@@ -58,6 +66,11 @@ public:
     void reply_with(const std::string& prefix, const std::string& reply);
     void answer_err(const std::string& prefix) { reply_with(prefix, kErr); }
     void answer_only_at(int baud);     // no reply while the line is set to another rate; 0: any rate
+    // When a command beginning with prefix comes in, the line falls silent for
+    // ms: its reply (unless after_its_reply) and the replies to every command
+    // that comes meanwhile are held, then sent at once and in order, as a
+    // scanner gives up what queued in its input buffer. Once per call.
+    void fall_silent_at(const std::string& prefix, int ms, bool after_its_reply = false);
     void clear_faults();
     // The line goes dead for good, as when the cable is pulled: no more
     // answers, and the program's writes and reads on the port fail.
@@ -102,6 +115,18 @@ private:
 
     // Starts and ends the transmissions that are due; under the lock.
     void keep_air_time();
+    // Whether the reply to this command is held back by a silence; under the
+    // lock, as the command comes in.
+    bool held_by_silence(const std::string& command, std::chrono::steady_clock::time_point came);
+    // Sends the held replies once their silence is over; on the answering thread.
+    void release_held();
+    void remove_links();
+
+    struct silence {
+        std::string prefix;
+        std::chrono::milliseconds length;
+        bool after_its_reply;
+    };
 
     struct scheduled_transmission {
         transmission t;
@@ -114,6 +139,7 @@ private:
     int slave_ = -1;
     int wake_[2] = {-1, -1};
     std::string slave_path_;
+    std::vector<std::string> links_;
     std::thread thread_;
 
     mutable std::mutex mutex_;
@@ -134,6 +160,10 @@ private:
     int only_baud_ = 0;
     bool pace_ = false;
     bool trust_rate_ = false;
+    std::vector<silence> silences_;  // still to come
+    // A silence under way and what it holds; the answering thread's alone.
+    std::chrono::steady_clock::time_point silent_until_{};
+    std::string held_;
 };
 
 // Termios speed constant to bits per second (0 when unknown).

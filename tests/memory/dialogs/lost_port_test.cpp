@@ -37,7 +37,7 @@ protected:
     }
     std::string lost() const {
         return std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-               port_failure_text(1, scanner.slave_path(), port_failure::Missing);
+               port_failure_text(1, scanner.device(), port_failure::Missing);
     }
     static void click(const QDialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };
