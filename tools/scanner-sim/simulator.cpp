@@ -204,7 +204,7 @@ void scanner_simulator::complete_command(int baud) {
     for (char c : e.bytes)
         if (c != '\r' && c != '\n') e.command += c;
     e.baud = baud;
-    e.answered = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_);
+    e.answered = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_) && !takes_no_reply(e.command);
     if (silent_after_ > 0) --silent_after_;
     log_.push_back(std::move(e));
 }
@@ -332,6 +332,7 @@ void scanner_simulator::clear_faults() {
     canned_.clear();
     only_baud_ = 0;
     silences_.clear();
+    unanswered_.clear();
 }
 
 void scanner_simulator::settle(int timeout_ms) const {
@@ -394,6 +395,20 @@ int scanner_simulator::line_baud() const {
     termios t{};
     if (::tcgetattr(slave_, &t) != 0) return 0;
     return baud_of_speed(static_cast<unsigned>(::cfgetospeed(&t)));
+}
+
+void scanner_simulator::leave_unanswered(const std::string& prefix) {
+    std::lock_guard lock(mutex_);
+    unanswered_.push_back(prefix);
+}
+
+bool scanner_simulator::takes_no_reply(const std::string& command) {
+    const auto it = std::find_if(unanswered_.begin(), unanswered_.end(), [&](const std::string& prefix) {
+        return command.compare(0, prefix.size(), prefix) == 0;
+    });
+    if (it == unanswered_.end()) return false;
+    unanswered_.erase(it);
+    return true;
 }
 
 }  // namespace sim

@@ -104,6 +104,10 @@ public:
     // 50 until a program has set one.
     int line_baud() const;
 
+    // Once: the next command that begins with prefix gets no reply at all, as
+    // when the line loses it (a fault switch).
+    void leave_unanswered(const std::string& prefix);
+
 private:
     void run();
     void take(const char* data, size_t size);
@@ -121,6 +125,8 @@ private:
     // Sends the held replies once their silence is over; on the answering thread.
     void release_held();
     void remove_links();
+    // The command's reply is one left out by leave_unanswered; under the lock.
+    bool takes_no_reply(const std::string& command);
 
     struct silence {
         std::string prefix;
@@ -164,6 +170,7 @@ private:
     // A silence under way and what it holds; the answering thread's alone.
     std::chrono::steady_clock::time_point silent_until_{};
     std::string held_;
+    std::vector<std::string> unanswered_;  // prefixes, each once
 };
 
 // Termios speed constant to bits per second (0 when unknown).
