@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -28,30 +29,48 @@ constexpr std::array<poll_query, 13> kFullCycle = {{
 }};
 constexpr poll_query kLcdQuery = {"LCD", kAwaitLCD};
 
-// Where the awaited marker begins in a line; npos when the line is no answer.
-size_t marker_at(std::string_view line, int16_t awaited) {
+// The line begins with the reply form of the awaited query.
+bool answers(std::string_view line, int16_t awaited) {
     switch (awaited) {
     case kAwaitSG:
         // "S" and the level's digits.
-        return line.size() >= 2 && line[0] == 'S' && std::isdigit(static_cast<unsigned char>(line[1]))
-                   ? 0
-                   : std::string_view::npos;
-    case kAwaitMD: {
-        const size_t md = line.find("MD");
-        return md != std::string_view::npos ? md : line.find("NG");
-    }
-    case kAwaitST: return line.find("ST");
+        return line.size() >= 2 && line[0] == 'S' && std::isdigit(static_cast<unsigned char>(line[1]));
+    case kAwaitMD: return begins_with(line, "MD");
+    case kAwaitST: return begins_with(line, "ST");
     case kAwaitSQ:
     case kAwaitSQ2:
-    case kAwaitSQ3: return line == "+" || line == "-" ? 0 : line.find("SQ");
-    case kAwaitRM: return line.find("RM");
-    case kAwaitAT: return line.find("AT");
-    case kAwaitIS: return line.find("IS");
-    case kAwaitSB: return line.find("SB");
-    case kAwaitCB: return line.find("CB");
-    case kAwaitTB: return line.find("TB");
-    default: return std::string_view::npos;
+    case kAwaitSQ3: return line == "+" || line == "-" || begins_with(line, "SQ");
+    case kAwaitRM: return begins_with(line, "RM");
+    case kAwaitAT: return begins_with(line, "AT");
+    case kAwaitIS: return begins_with(line, "IS");
+    case kAwaitSB: return begins_with(line, "SB");
+    case kAwaitCB: return begins_with(line, "CB");
+    case kAwaitTB: return begins_with(line, "TB");
+    default: return false;
     }
+}
+
+// The whole lines of a reply (each ended by CR); a last line without its CR
+// is not yet one.
+std::vector<std::string_view> whole_lines(std::string_view reply) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0, end; (end = reply.find('\r', start)) != std::string_view::npos; start = end + 1)
+        lines.push_back(reply.substr(start, end - start));
+    return lines;
+}
+
+// The display's four lines, from the first "LCD1" line to the "LCD4" line
+// after it, each with its CR; nullopt until the "LCD4" line is in. Lines of
+// any other form among them are left out.
+std::optional<std::string> lcd_answer(std::string_view reply) {
+    std::string screen;
+    for (const std::string_view line : whole_lines(reply)) {
+        if (screen.empty() && !begins_with(line, "LCD1")) continue;
+        if (!begins_with(line, "LCD")) continue;
+        screen.append(line).push_back('\r');
+        if (begins_with(line, "LCD4")) return screen;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -68,21 +87,22 @@ poll_query next_query(int16_t poll_state, bool fast_cycle) {
 
 bool reply_complete(std::string_view reply, int16_t awaited) {
     if (reply.empty() || reply.back() != '\r') return false;
-    return awaited != kAwaitLCD || contains(reply, "LCD4") || count_refused(reply) > 0;
+    return awaited != kAwaitLCD || lcd_answer(reply) || count_refused(reply) > 0;
 }
 
 std::optional<poll_answer> answer_of(std::string_view reply, int16_t awaited) {
-    if (awaited == kAwaitLCD && contains(reply, "LCD4")) return poll_answer{std::string(reply)};
+    if (awaited == kAwaitLCD) {
+        if (std::optional<std::string> screen = lcd_answer(reply)) return poll_answer{std::move(*screen)};
+    }
+    // A refusal only when no line of the query's own form came.
     std::optional<poll_answer> refusal;
-    size_t start = 0;
-    while (start < reply.size()) {
-        size_t end = reply.find('\r', start);
-        if (end == std::string_view::npos) end = reply.size();
-        const std::string_view line = reply.substr(start, end - start);
-        const size_t at = marker_at(line, awaited);
-        if (at != std::string_view::npos) return poll_answer{std::string(line.substr(at))};
-        if (!refusal && is_refusal(line)) refusal = poll_answer{trim_blanks(line), true};
-        start = end + 1;
+    for (const std::string_view line : whole_lines(reply)) {
+        if (answers(line, awaited)) return poll_answer{std::string(line)};
+        if (!refusal && is_refusal(line)) {
+            const std::string text = trim_blanks(line);
+            // "NG" to "MD": the scanner is in a menu.
+            refusal = poll_answer{text, !(awaited == kAwaitMD && text == "NG")};
+        }
     }
     return refusal;
 }

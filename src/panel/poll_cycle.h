@@ -1,9 +1,10 @@
 #pragma once
 // The panel's status queries: which one goes next, when its reply is whole,
-// and what each reply says. A status is read only from the line that answers
-// the query awaited (its marker; the squelch's "+" or "-" alone), so a stray
-// "OK" of a key press is never taken for one. A refusal ("NG", "ERR") answers
-// any query: the wait ends and nothing changes.
+// and what each reply says. A status is read only from a line that begins
+// with the reply form of the query awaited ("MD", "S" and digits, the
+// squelch's "+" or "-" alone, ...), so a key's stray "OK", a tag or the rest
+// of a display is never taken for one. A refusal ("NG", "ERR", the whole
+// line) answers any query: the wait ends and nothing changes.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,20 +38,21 @@ struct poll_query {
 // fast one (LCD, MD, TB).
 poll_query next_query(int16_t poll_state, bool fast_cycle);
 
-// The reply ends in CR, and an LCD reply holds its fourth line or a refusal.
+// The reply ends in CR, and an LCD reply holds its lines "LCD1" to "LCD4" or a
+// refusal.
 bool reply_complete(std::string_view reply, int16_t awaited);
 
 struct poll_answer {
-    std::string line;      // from the marker to before the CR; an LCD answer is the reply
+    std::string line;      // without its CR; an LCD answer is its four lines, each with its CR
     bool refused = false;  // "NG" or "ERR": the query is answered, nothing is read from it
 };
 
-// The answer to the awaited query in a whole reply: the line that carries its
-// marker, else a refusal line; nullopt when there is neither (a key's "OK"),
-// and the query is still awaited.
+// The answer to the awaited query in a whole reply: the first line of its
+// form, else a refusal line ("NG" to "MD" is the menu, no refusal); nullopt
+// when there is neither (a key's "OK", a tag), and the query is still awaited.
 std::optional<poll_answer> answer_of(std::string_view reply, int16_t awaited);
 
-// What an answer line says (the line from its marker on).
+// What an answer line says.
 int signal_of(std::string_view sg_line);                 // "S128": 0..255
 std::string mode_of(std::string_view md_line);           // "MD01": "01"; "Menu" in a menu
 // "RM NFM": the modulation; current when the line names none.

@@ -70,8 +70,8 @@ TEST(PollCycle, EachQueryTakesItsAnswerARefusalOrWaitsPastAStrayOk) {
         EXPECT_TRUE(reply_complete(whole, q.awaited));
         expect_answer(answer_of(whole, q.awaited), q.awaited == kAwaitLCD ? whole : q.answer, false, whole);
         // A key's "OK" before the answer is passed over; alone it answers nothing.
-        expect_answer(answer_of("OK\r" + whole, q.awaited), q.awaited == kAwaitLCD ? "OK\r" + whole : q.answer,
-                      false, "OK + answer");
+        expect_answer(answer_of("OK\r" + whole, q.awaited), q.awaited == kAwaitLCD ? whole : q.answer, false,
+                      "OK + answer");
         EXPECT_FALSE(answer_of("OK\r", q.awaited));
 
         // "NG" (wrong mode) and "ERR" (not understood) end the wait; only "MD"
@@ -104,12 +104,50 @@ TEST(PollCycle, AnswersInOtherFormsTheMarkersAllow) {
     expect_answer(answer_of("SQ+\r", kAwaitSQ), "SQ+", false, "SQ+");
     EXPECT_FALSE(answer_of("+-\r", kAwaitSQ));
     EXPECT_FALSE(answer_of(" +\r", kAwaitSQ2));
-    expect_answer(answer_of("x TB C\r", kAwaitTB), "TB C", false, "x TB C");
     expect_answer(answer_of("MD22\r", kAwaitMD), "MD22", false, "MD22");
     expect_answer(answer_of(" NG \r", kAwaitSB), "NG", true, " NG ");
     // A tag or a screen that holds the letters is no refusal.
     EXPECT_FALSE(answer_of("FERRY\r", kAwaitRM));
     EXPECT_FALSE(reply_complete("LCD1 [FERRY NG      ][                ]\r", kAwaitLCD));
+}
+
+// Lines that only hold a reply form somewhere (a tag, the rest of a display)
+// answer nothing; the answer is the line that begins with its form.
+TEST(PollCycle, StrayLinesBeforeTheAnswerAreNoAnswer) {
+    const std::string scanning_rest = "LCD2 [    SCANNING    ][                ]\r"
+                                      "LCD3 [Bank  1234567890][      #         ]\rLCD4 [                ][                ]\r";
+    const std::string old_rest = "LCD3 [Old Tag         ][                ]\rLCD4 [Old Bank        ][                ]\r";
+    struct test_case {
+        int16_t awaited;
+        std::string reply;
+        std::optional<std::string> answer;
+    } cases[] = {
+        {kAwaitMD, scanning_rest + "MD00\r", "MD00"},
+        {kAwaitMD, scanning_rest, std::nullopt},  // "NG" inside "SCANNING" is no menu
+        {kAwaitMD, "NG\rMD00\r", "MD00"},        // its own form wins over a refusal
+        {kAwaitIS, "FIRE DISPATCH\rIS ACE\r", "IS ACE"},
+        {kAwaitIS, "FIRE DISPATCH\r", std::nullopt},
+        {kAwaitAT, "STATE PATROL\rATF\r", "ATF"},
+        {kAwaitSB, "GUSBY RANCH\rSB AC\r", "SB AC"},
+        {kAwaitCB, "CITY CB RADIO\rCB J\r", "CB J"},
+        {kAwaitTB, "x TB C\r", std::nullopt},
+        {kAwaitRM, "FARM RADIO\rRM AM\r", "RM AM"},
+        {kAwaitST, "FIRST AID\rST 5K\r", "ST 5K"},
+        {kAwaitSQ, "ESQUIRE +\r-\r", "-"},
+        {kAwaitSG, "BUS 12\rS128 F01455250\r", "S128 F01455250"},
+        // A display's answer is its own four lines, not the rest of an older one.
+        {kAwaitLCD, old_rest + kLcd + "\r", kLcd + "\r"},
+        {kAwaitLCD, old_rest, std::nullopt},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const std::optional<poll_answer> got = answer_of(c.reply, c.awaited);
+        EXPECT_EQ(reply_complete(c.reply, c.awaited), c.answer || c.awaited != kAwaitLCD);
+        if (c.answer)
+            expect_answer(got, *c.answer, false, c.reply);
+        else
+            EXPECT_FALSE(got);
+    }
 }
 
 TEST(PollCycle, ReplyFields) {
