@@ -130,6 +130,35 @@ TEST_F(PanelTest, AReplyWithoutItsMarkerAnswersNothing) {
     ASSERT_TRUE(pump_until([&] { return w->mode_code == "02"; }));
 }
 
+// Lines that hold a reply's form only somewhere in them (a tag, the rest of a
+// display) come before each answer: the panel reads the answers alone.
+TEST_F(PanelTest, LinesThatOnlyHoldAReplyFormSomewhereAreDropped) {
+    scanner.edit([](sim::scanner_state& s) {
+        s.channels[1].tag = "Fire North";
+        s.channels[1].atten = true;
+        s.scan_lists = "ACE";
+    });
+    scanner.reply_with("MD", "LCD2 [    SCANNING    ][                ]\rMD01");
+    scanner.reply_with("IS", "FIRE DISPATCH\rIS ACE");
+    scanner.reply_with("AT", "STATE PATROL\rATN");
+    auto w = open_panel();
+    bool menu_seen = false;
+    ASSERT_TRUE(pump_until([&] {
+        menu_seen |= w->mode_code == "Menu";
+        return polled().size() >= 14;
+    }));
+    EXPECT_FALSE(menu_seen);
+    EXPECT_EQ(w->mode_code, "01");
+    EXPECT_TRUE(key_lamp(child<QLabel>(*w, "Picture4_9")));  // ATT
+    EXPECT_EQ(label(*w, "Label40"), "IS ACE");
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(list_lamp_lit(child<QLabel>(*w, ("linkb1_" + std::to_string(120 + k)).c_str())), k % 2 == 0 && k < 5)
+            << k;
+    EXPECT_EQ(shown_line(*w, 3), "Fire North      ");
+    EXPECT_EQ(w->poll_retries, 0);
+    EXPECT_FALSE(has_bare_cr(scanner));
+}
+
 TEST_F(PanelTest, InputWhilePollingIsStoppedIsDroppedAndStartingAgainAsksAtOnce) {
     auto w = open_panel();
     ASSERT_TRUE(polled_at_least(2));
