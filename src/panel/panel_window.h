@@ -18,6 +18,7 @@
 #include "panel/hits/hit_history.h"
 #include "panel/hits/hit_log_file.h"
 #include "panel/key_queue.h"
+#include "panel/key_replies.h"
 #include "panel/lcd_parse.h"
 #include "panel/panel_settings.h"
 
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -64,8 +66,8 @@ public:
     // timers started again.
     void restart_polling();
 
-    // The LCD reply in poll_reply parsed and drawn (panel_window_display.cpp).
-    void parse_lcd();
+    // An LCD reply parsed and drawn (panel_window_display.cpp).
+    void parse_lcd(std::string_view reply);
 
     // vfo.ini rewritten from the window and the settings.
     void save_vfo_ini();
@@ -156,6 +158,7 @@ private:
     void poll_step();
     void dispatch_reply();
     void handle_reply(const std::string& line);
+    void drop_input();
     void reply_watchdog();
     void give_up();
     void set_busy(bool on);
@@ -206,6 +209,7 @@ private:
     void watch_enc_text();
     void skip_if_encrypted();
     double now_of_day() const;
+    static int64_t now_ms();  // a monotonic clock for the keys' pauses and replies
     void toggle_list_lamp(int i);
 
     std::unique_ptr<Ui::panel_window> ui;
@@ -243,6 +247,10 @@ private:
 
     hit_log_file log_file_;
     key_queue keys_;
+    key_replies key_replies_;
+    // The query awaited went out behind key replies still owed, at this time.
+    bool query_behind_keys_ = false;
+    int64_t query_sent_ms_ = 0;
     std::string enc_text_;
     QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's
     std::unique_ptr<status_window> compact_status_;

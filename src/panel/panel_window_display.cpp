@@ -174,8 +174,8 @@ void panel_window::apply_display_font() {
     place_line(preview_line_, kMinPreviewCell);
 }
 
-void panel_window::parse_lcd() {
-    parse_lcd_reply(poll_reply, lcd);
+void panel_window::parse_lcd(std::string_view reply) {
+    parse_lcd_reply(reply, lcd);
     if (ui->Picture23->isVisibleTo(this) != lcd.menu_help) ui->Picture23->setVisible(lcd.menu_help);
     set_key_lamp(function_key(kMuteKey), lcd.mute_lamp);
     set_key_lamp(function_key(kLockOutKey), lcd.lockout_lamp);

@@ -2,7 +2,7 @@
 // second row, digits, the active-list lamps and VFO tuning. Every command
 // goes through send_key or run_keys: the key queue sends between poll
 // queries, never while one awaits its reply, and keeps each sequence's
-// pauses.
+// pauses; the reply each key is owed is awaited by the poll engine.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
 #include "link/key_filter.h"
@@ -28,11 +28,6 @@ constexpr int kPriKey = 1;
 constexpr int16_t kGivingUp = 18;  // polling has given up, or is about to
 constexpr int kSecondRow[] = {0, 1, 4, 5, 6, 8, 9};
 constexpr int kResumeSeconds[] = {1, 2, 5, 10, 60};
-
-int64_t now_ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // A click: the left button pressed and let go on the key (the two of a
 // double click are two clicks: the keys are pressed as fast as the user
@@ -145,7 +140,9 @@ bool panel_window::serve_keys() {
         if (!step) break;
         served = true;
         switch (step->what) {
-        case key_step::kind::send: port_.send(step->command); break;
+        case key_step::kind::send:
+            if (port_.send(step->command) == 0) key_replies_.sent(now_ms());
+            break;
         case key_step::kind::stop_polling: stop_polling(); break;
         case key_step::kind::start_polling: start_polling(); break;
         }
@@ -155,6 +152,11 @@ bool panel_window::serve_keys() {
     else if (!key_timer_->isActive())
         key_timer_->start();
     return served;
+}
+
+int64_t panel_window::now_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void panel_window::end_keys() {

@@ -1,7 +1,9 @@
 // The poll engine: the poll timer sends the next status query when no reply
 // is awaited, the collector gathers the reply and hands it to its handler by
 // the awaited reply code, and the watchdog reconnects when no reply comes.
-// Status queries end in CR alone.
+// Status queries end in CR alone. The scanner answers every command in
+// order, keys too, so a key's reply is awaited before the next query goes,
+// and one still owed when it goes is the key's, never the query's answer.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
 #include "link/window_place.h"
@@ -23,6 +25,12 @@ constexpr int16_t kReconnects = 20;  // reconnects in a row before polling gives
 constexpr float kReconnectPause = 0.3f;
 constexpr int kAttKey = 9;
 constexpr int kLockOutKey = 10;
+// A key's reply is awaited this long before the next query goes anyway.
+constexpr int64_t kKeyReplyWaitMs = 100;
+// A query sent behind key replies still owed ends unanswered after this long,
+// without a reconnect: its answer may have been taken for a key's that never
+// came.
+constexpr int64_t kBehindKeysMs = 500;
 
 }  // namespace
 
@@ -75,10 +83,12 @@ bool panel_window::polling_allowed() const { return poll_retries <= kReconnects 
 void panel_window::start_polling() {
     if (!is_open()) return;
     poll_retries = 0;
-    if (!port_.is_open()) port_.open_configured();
-    port_.discard_input();
-    // A reply pending from before (a key's "OK") answers no query of this run.
-    poll_reply.clear();
+    if (!port_.is_open()) {
+        port_.open_configured();
+        key_replies_.forget();
+    }
+    // A reply pending from before answers no query of this run.
+    drop_input();
     awaiting_reply = false;
     polling_ = true;
     poll_state = kAwaitTB;
@@ -88,7 +98,7 @@ void panel_window::start_polling() {
 
 void panel_window::stop_polling() {
     poll_retries = kReconnects;
-    port_.discard_input();
+    drop_input();
     polling_ = false;
     poll_timer_->stop();
     watchdog_timer_->stop();
@@ -103,6 +113,7 @@ void panel_window::restart_polling() {
     polling_ = true;
     if (port_.is_open()) port_.close();
     port_.open_configured();
+    key_replies_.forget();
     for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_}) t->start();
 }
 
@@ -110,40 +121,63 @@ void panel_window::poll_step() {
     if (!polling_allowed() || awaiting_reply) return;
     // Waiting keys take this tick; the query goes on the next.
     if (serve_keys()) return;
-    port_.discard_input();
-    poll_reply.clear();
+    drop_input();
+    if (key_replies_.worth_waiting(now_ms(), kKeyReplyWaitMs)) return;
     const poll_query q = next_query(poll_state, fast_cycle);
     poll_state = q.awaited;
     port_.send_cr(q.command);
     awaiting_reply = true;
+    query_behind_keys_ = key_replies_.owed();
+    query_sent_ms_ = now_ms();
     watchdog_timer_->start();
+}
+
+// Pending input that answers no query is dropped, but the lines owed to keys
+// are theirs, and the start of one still owed stays for the rest of it.
+void panel_window::drop_input() {
+    if (key_replies_.owed()) {
+        poll_reply += port_.input();
+        key_replies_.take(poll_reply);
+    }
+    if (key_replies_.owed()) return;
+    port_.discard_input();
+    poll_reply.clear();
 }
 
 void panel_window::dispatch_reply() {
     if (!port_.is_open()) return;
     if (!polling_) {
         // Replies to a burst of key commands sent while polling was stopped.
-        port_.discard_input();
-        poll_reply.clear();
+        drop_input();
         return;
     }
     // Input that answers no query is left for the next poll tick to drop.
     if (!awaiting_reply) return;
     poll_reply += port_.input();
-    if (poll_reply.empty()) return;
-    if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
-    if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
-    if (poll_state == kAwaitCB) show_list(1, poll_reply, nullptr);
-    if (!reply_complete(poll_reply, poll_state)) return;
-    const std::optional<poll_answer> answer = answer_of(poll_reply, poll_state);
-    if (!answer) {
-        // Not the answer (a key's "OK"): dropped; the query is still awaited
-        // and the watchdog still runs.
-        poll_reply.clear();
+    key_replies_.take(poll_reply);
+    if (!poll_reply.empty()) {
+        if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
+        if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
+        if (poll_state == kAwaitCB) show_list(1, poll_reply, nullptr);
+    }
+    std::optional<poll_answer> answer;
+    if (reply_complete(poll_reply, poll_state)) {
+        answer = answer_of(poll_reply, poll_state);
+        // Lines that answer nothing (a key's "OK" past its time, a tag, the
+        // rest of a display) are dropped; the query is still awaited and
+        // the watchdog still runs.
+        if (!answer) poll_reply.clear();
+    }
+    if (answer) {
+        // A refusal answers the query; the next one goes.
+        if (!answer->refused) handle_reply(answer->line);
+    } else if (query_behind_keys_ && now_ms() - query_sent_ms_ >= kBehindKeysMs) {
+        // Its answer may have been taken for a key's reply that never came:
+        // the next query goes.
+        key_replies_.forget();
+    } else {
         return;
     }
-    // A refusal answers the query; the next one goes.
-    if (!answer->refused) handle_reply(answer->line);
     awaiting_reply = false;
     poll_reply.clear();
     watchdog_timer_->stop();
@@ -153,7 +187,7 @@ void panel_window::handle_reply(const std::string& line) {
     switch (poll_state) {
     case kAwaitLCD:
         poll_retries = 0;
-        parse_lcd();
+        parse_lcd(line);
         fast_cycle = scanning_display(lcd);
         if (fast_cycle) {
             // Scanning: nothing stands on a channel.
@@ -236,6 +270,7 @@ void panel_window::reply_watchdog() {
     if (!wait_while_open(kReconnectPause)) return;
     port_.open_configured();
     port_.discard_input();
+    key_replies_.forget();
     poll_state = kAwaitTB;
     awaiting_reply = false;
     poll_timer_->start();
