@@ -118,12 +118,13 @@ TEST_F(TextFileTest, TheNextSaveRemovesWhatKilledSavesOfThatFileLeft) {
 // file the link leads to and leaves the link.
 TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
     write("private.ini", "old");
-    QFile::setPermissions(QString::fromStdString(file("private.ini")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(QFile::link(QString::fromStdString(file("private.ini")), QString::fromStdString(file("link.ini"))));
+    const QString private_ini = QString::fromStdString(file("private.ini"));
+    QFile::setPermissions(private_ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::link(private_ini, QString::fromStdString(file("link.ini"))));
     ASSERT_TRUE(write_file_bytes(file("link.ini"), "new"));
     EXPECT_EQ(read("private.ini"), "new");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(file("link.ini"))).isSymLink());
-    EXPECT_EQ(QFile::permissions(QString::fromStdString(file("private.ini"))),
+    EXPECT_EQ(QFile::permissions(private_ini),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 

@@ -26,8 +26,8 @@ TEST(WeaverSaveTest, LinesOfTheFileWithTheFixedFirstLine) {
     g.set_cell(1, 1, "146.5200");
     g.set_cell(1, 2, "Club, North");
     g.set_cell(1, 3, "say \"hi\"");
-    EXPECT_EQ(csv_lines(g), (lines{"TrunkNetgleaner,data,Zarvo,Vandrelund", "1,146.5200,\"Club, North\",\"say \"\"hi\"\"\",",
-                                   "2,,,,"}));
+    EXPECT_EQ(csv_lines(g), (lines{"TrunkNetgleaner,data,Zarvo,Vandrelund",
+                                   "1,146.5200,\"Club, North\",\"say \"\"hi\"\"\",", "2,,,,"}));
 }
 
 namespace {
