@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     dialog_script::activate();
 
     // Memory first, while the process's peak is still low; each figure is
-    // how far Open raised that peak.
+    // how far Open, or Save As CSV, raised that peak.
     {
         const std::string wide = write_wide_file(folder.path());
         const std::string large = write_large_file(folder.path(), 200);
@@ -110,6 +110,12 @@ int main(int argc, char** argv) {
         std::printf("open %zu KB of 7,000 short lines and one of 10,000 fields: peak up %ld MB, %zu cells held "
                     "(goal: a small multiple of the file)\n",
                     file_kb(wide), (peak_kb() - before) / 1024, window.grid().stored_cells());
+        window.new_command();
+
+        before = peak_kb();
+        window.open_file(large);
+        std::printf("open a file of %zu MB: peak up %ld MB (goal: the %zu lines read, a few MB)\n",
+                    file_kb(large) / 1024, (peak_kb() - before) / 1024, kWeaverLineLimit + 1);
         window.new_command();
 
         const std::string long_line = write_long_line_file(folder.path());
@@ -125,12 +131,6 @@ int main(int argc, char** argv) {
                     "%.0f ms, peak up %ld MB (goal: a row's worth, not the file)\n",
                     file_kb(long_line), file_kb(saved) / 1024, save_ms, (peak_kb() - before) / 1024);
         std::remove(saved.c_str());
-        window.new_command();
-
-        before = peak_kb();
-        window.open_file(large);
-        std::printf("open a file of %zu MB: peak up %ld MB (goal: the %zu lines read, a few MB)\n",
-                    file_kb(large) / 1024, (peak_kb() - before) / 1024, kWeaverLineLimit + 1);
     }
 
     // Replace String over a 1 MB cell with about 166,000 matches.
