@@ -1,7 +1,8 @@
 // Times the CSV Weaver on a file at its line limit: opening it until the grid
-// is painted, and a sort by a column; Replace String over a long cell; and
-// the memory Open takes for a file far over the line limit and for one very
-// wide line. Prints each figure beside its goal.
+// is painted, and a sort by a column; Replace String over a long cell; the
+// memory Open takes for a file far over the line limit and for one very wide
+// line; and the time and memory Save As CSV takes for a grid made as wide as
+// its longest line. Prints each figure beside its goal.
 // Run by hand: build/bench/csvweaver_bench (headless unless DISPLAY is used).
 #include "core/dialogs.h"
 #include "import/csvweaver/weaver_edit.h"
@@ -60,6 +61,18 @@ std::string write_wide_file(const QString& folder) {
     return path;
 }
 
+// Short lines and one of 40,000 fields: Save As CSV writes every row as wide
+// as that one, some 360 MB.
+std::string write_long_line_file(const QString& folder) {
+    const std::string path = (folder + "/long_line.csv").toStdString();
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 1; i <= 9000; ++i) {
+        out << "a,\r\n";
+        if (i == 4500) out << std::string(39999, ',') << "x\r\n";
+    }
+    return path;
+}
+
 long peak_kb() {
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
@@ -87,7 +100,7 @@ int main(int argc, char** argv) {
     dialog_script::activate();
 
     // Memory first, while the process's peak is still low; each figure is
-    // how far Open raised that peak.
+    // how far Open, or Save As CSV, raised that peak.
     {
         const std::string wide = write_wide_file(folder.path());
         const std::string large = write_large_file(folder.path(), 200);
@@ -98,10 +111,26 @@ int main(int argc, char** argv) {
                     "(goal: a small multiple of the file)\n",
                     file_kb(wide), (peak_kb() - before) / 1024, window.grid().stored_cells());
         window.new_command();
+
         before = peak_kb();
         window.open_file(large);
         std::printf("open a file of %zu MB: peak up %ld MB (goal: the %zu lines read, a few MB)\n",
                     file_kb(large) / 1024, (peak_kb() - before) / 1024, kWeaverLineLimit + 1);
+        window.new_command();
+
+        const std::string long_line = write_long_line_file(folder.path());
+        const std::string saved = (folder.path() + "/saved.csv").toStdString();
+        window.open_file(long_line);
+        dialog_script::answer_text(saved);
+        before = peak_kb();
+        QElapsedTimer t;
+        t.start();
+        window.save_as_command();
+        const double save_ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        std::printf("save as CSV the %zu KB file of 9,000 short lines and one of 40,000 fields, %zu MB written: "
+                    "%.0f ms, peak up %ld MB (goal: a row's worth, not the file)\n",
+                    file_kb(long_line), file_kb(saved) / 1024, save_ms, (peak_kb() - before) / 1024);
+        std::remove(saved.c_str());
     }
 
     // Replace String over a 1 MB cell with about 166,000 matches.

@@ -1,6 +1,9 @@
 #pragma once
-// Positions in text counted from 1, as the file layouts are described; reads
-// past the end give "" rather than an error.
+// Positions in text counted from 1: instr() gives 0 for "not there", so a
+// position it finds goes straight into mid(), and offsets into the scanner's
+// replies and the files' lines are counted as they are read (the frequency
+// "0146.5200" has its digits at 1 to 4 and 6 to 9). Reads past the end give ""
+// rather than an error.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,8 +1,11 @@
 #pragma once
-// The channel grid of the main window: a QTableWidget that reads like the
-// documented grid. Row 0 is the heading row (the horizontal header) and column
-// 0 the channel-number column (the vertical header). Sizes are kept in twips,
-// so stored widths come back unchanged.
+// The channel grid of the main window: a QTableWidget addressed as a grid
+// whose row 0 is the heading row (the horizontal header) and column 0 the
+// channel-number column (the vertical header), so grid row r is channel r of
+// the shown bank. The main window's commands, the selection (grid_cells) and
+// the column widths count rows and columns with the headers included, which
+// is why the grid keeps that count rather than the table widget's own. Sizes
+// are kept in twips, so stored widths come back unchanged.
 #include "memory/grid_cells.h"
 #include "memory/grid_columns.h"
 

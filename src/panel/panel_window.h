@@ -215,7 +215,9 @@ private:
     std::unique_ptr<Ui::panel_window> ui;
     scanner_port port_;
 
-    // Each timer keeps its documented objectName.
+    // Each timer's objectName, given beside it, is in the style of the
+    // window's control names; the names stay because tests find the timers
+    // by them.
     QTimer* poll_timer_ = nullptr;            // "Timer1": poll, 25 ms
     QTimer* watchdog_timer_ = nullptr;        // "Timer2": reply watchdog, 1000 ms
     QTimer* collector_timer_ = nullptr;       // "Timer10": collector, 50 ms

@@ -5,8 +5,11 @@
 #include "support/program_folder_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +57,75 @@ TEST_F(TextFileTest, StarvedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(fits.after, fresh);
 
     expect_starved_writer_keeps_old_file(file("small.ini"), old, fresh.size() / 2, write_lines);
+}
+
+// Lines asked for one at a time go out in chunks: a limit met part-way
+// through a large file leaves the old one whole and nothing beside it.
+TEST_F(TextFileTest, LinesWrittenAsTheyComeKeepTheOldFileWhenCutShort) {
+    const auto line = [](std::size_t i) { return "line " + std::to_string(i) + std::string(40, 'x'); };
+    const auto write_lines = [&] { return write_text_lines(file("big.txt"), 20000, line); };
+    ASSERT_TRUE(write_lines());
+    std::string whole;
+    for (std::size_t i = 0; i < 20000; ++i) whole += line(i) + "\r\n";
+    EXPECT_TRUE(read("big.txt") == whole);
+
+    expect_starved_writer_keeps_old_file(file("big.txt"), "old\r\n", whole.size() / 2, write_lines);
+    EXPECT_EQ(files(), std::vector<std::string>{"big.txt"});
+}
+
+namespace {
+// A save of path killed after it has begun writing.
+void killed_save(const std::string& path) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        replacing_save save(path);
+        if (save.open() && save.write("half")) ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+}  // namespace
+
+// The temporary a kill leaves is the program's own by its name, and the next
+// save of that file removes it; a user's files and another file's leftover
+// stay.
+TEST_F(TextFileTest, TheNextSaveRemovesWhatKilledSavesOfThatFileLeft) {
+    write("setup.ini", "old");
+    for (const char* name : {"setup.ini.backup", "setup.ini.old123", "x.mem.old123"}) write(name, "user's");
+    killed_save(file("setup.ini"));
+    killed_save(file("setup.ini"));  // removed the first one's before it was killed
+    killed_save(file("other.ini"));
+    std::vector<std::string> leftovers;
+    for (const std::string& name : files())
+        if (name.find(kSaveTempMark) != std::string::npos) leftovers.push_back(name);
+    ASSERT_EQ(leftovers.size(), 2u);
+    const std::string other = leftovers[0];
+    EXPECT_EQ(other.rfind("other.ini.tolvenpro-save-", 0), 0u);
+    for (const std::string& name : leftovers) {
+        EXPECT_EQ(name.size(), name.find(kSaveTempMark) + std::string(kSaveTempMark).size() + 6) << name;
+        EXPECT_EQ(read(name), "half") << name;
+    }
+
+    ASSERT_TRUE(write_text_lines(file("setup.ini"), {"[setup]"}));
+    EXPECT_EQ(read("setup.ini"), "[setup]\r\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{other, "setup.ini", "setup.ini.backup", "setup.ini.old123",
+                                                 "x.mem.old123"}));
+}
+
+// A replaced file keeps its permissions; a save through a link replaces the
+// file the link leads to and leaves the link.
+TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+    write("private.ini", "old");
+    const QString private_ini = QString::fromStdString(file("private.ini"));
+    QFile::setPermissions(private_ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::link(private_ini, QString::fromStdString(file("link.ini"))));
+    ASSERT_TRUE(write_file_bytes(file("link.ini"), "new"));
+    EXPECT_EQ(read("private.ini"), "new");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(file("link.ini"))).isSymLink());
+    EXPECT_EQ(QFile::permissions(private_ini),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(TextFileTest, FindsFileWithoutRegardToCase) {

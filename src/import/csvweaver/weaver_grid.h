@@ -30,6 +30,7 @@ public:
     // The cells a row holds, column 0 first, for commands that move rows;
     // cells past its end are empty. Never longer than cols().
     std::vector<std::string>& row_cells(int r) { return cells_[static_cast<std::size_t>(r)]; }
+    const std::vector<std::string>& row_cells(int r) const { return cells_[static_cast<std::size_t>(r)]; }
     // The cells held in memory, every row together.
     std::size_t stored_cells() const;
 

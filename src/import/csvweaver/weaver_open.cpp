@@ -1,7 +1,5 @@
 #include "import/csvweaver/weaver_open.h"
 
-#include "import/csvweaver/weaver_edit.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -41,10 +39,14 @@ weaver_lines read_weaver_lines(std::istream& in) {
     return out;
 }
 
+// Each word is as long as its replacement, so the line is changed where it
+// stands and a line without any of them is not copied at all.
 std::string mode_words_fixed(std::string line) {
     const std::pair<std::string_view, std::string_view> words[] = {
         {",fm,", ",FM,"}, {",am,", ",AM,"}, {",wfm,", ",WFM,"}, {",OFF", ",Off"}, {",ON", ",On"}};
-    for (const auto& [from, to] : words) line = replace_every(line, from, to);
+    for (const auto& [from, to] : words)
+        for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+            line.replace(at, from.size(), to);
     return line;
 }
 

@@ -11,6 +11,7 @@
 #include "import/csvweaver/weaver_save.h"
 #include "import/csvweaver/weaver_view.h"
 #include "import/csvweaver/weaver_window.h"
+#include "link/busy_pointer.h"
 #include "ui_weaver_window.h"
 
 #include <QApplication>
@@ -82,7 +83,10 @@ bool weaver_window::save_as_command() {
     const std::string path = weaver_file_name(chosen);
     // The dialog only asked about the name without the extension.
     if (path != chosen && !may_replace_file(path, "Save As CSV")) return false;
-    if (!write_text_lines(path, weaver_csv_lines(grid_))) {
+    set_busy_pointer(true);
+    const bool written = write_weaver_csv(path, grid_);
+    set_busy_pointer(false);
+    if (!written) {
         msg_box("Problem in saving " + shown_path(path) + ": " + shown_path(last_write_error()) + crlf +
                     "The data is not saved.",
                 msg_buttons::Ok, msg_icon::Critical);

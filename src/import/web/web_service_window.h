@@ -26,6 +26,14 @@ namespace Ui {
 class web_service_window;
 }
 
+// Where the frequency preview stands.
+enum class web_preview_state {
+    none,      // no finished preview: at load, and after the lists or their ticks changed
+    ready,     // the next ticked sub-category may be fetched
+    fetching,  // a sub-category's frequencies are on their way
+    finished,  // every ticked sub-category has been through
+};
+
 class web_service_window : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +48,7 @@ public:
     // 3 a county's contents, 5 one sub-category's frequencies, 6 statewide
     // agencies, 7 an agency's categories; 0 after a refusal.
     int16_t request_kind() const { return request_kind_; }
-    // "OK", "intimer", "KLAAR" or "".
-    const std::string& preview_state() const { return preview_state_; }
+    web_preview_state preview_state() const { return preview_state_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +106,8 @@ private:
     web_client* client_ = nullptr;  // objectName "Inet1"
     report_list* subcategories_ = nullptr;
     report_list* frequencies_ = nullptr;
-    // Each timer keeps its documented objectName.
+    // The timers' objectNames, Timer1 to Timer4, are in the style of the
+    // window's control names; they stay because tests find the timers by them.
     QTimer* preview_timer_ = nullptr;     // "Timer1": preview steps, 500 ms
     QTimer* end_marker_timer_ = nullptr;  // "Timer2": end-marker watcher, 500 ms
     QTimer* connect_timer_ = nullptr;     // "Timer3": automatic connect, once after 500 ms
@@ -112,7 +120,7 @@ private:
     std::string response_;          // the cleaned response text
     std::string connection_state_;  // connection state number, "" while a request starts
     int16_t country_ = 1;
-    std::string preview_state_;     // "OK", "intimer", "KLAAR" or ""
+    web_preview_state preview_state_ = web_preview_state::none;
 
     // The raw piece behind each entry of the four drop-down lists.
     std::vector<std::string> state_pieces_, county_pieces_, statewide_agency_pieces_, county_agency_pieces_;

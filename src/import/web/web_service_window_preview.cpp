@@ -29,13 +29,13 @@ void web_service_window::start_preview() {
     preview_cursor = 0;
     group_count = 0;
     skipped_groups_.clear();
-    preview_state_ = "OK";
+    preview_state_ = web_preview_state::ready;
     start_if_stopped(preview_timer_);
 }
 
 void web_service_window::preview_step() {
-    if (preview_state_ != "OK") return;  // a sub-category is still on its way
-    preview_state_ = "intimer";
+    if (preview_state_ != web_preview_state::ready) return;  // a sub-category is still on its way
+    preview_state_ = web_preview_state::fetching;
     ++preview_cursor;
     while (preview_cursor <= subcategories_->count() &&
            !report_list::ticked(subcategories_->entry(preview_cursor - 1)))
@@ -51,7 +51,7 @@ void web_service_window::preview_step() {
     set_response("");
     const std::string id = rr_id(report_list::key(subcat), "scid=");
     if (id.empty()) {
-        preview_state_ = "OK";  // nothing to ask for; on to the next one
+        preview_state_ = web_preview_state::ready;  // nothing to ask for; on to the next one
         return;
     }
     request_url_ = request_base() + "?scid=" + id;
@@ -60,7 +60,7 @@ void web_service_window::preview_step() {
 }
 
 void web_service_window::finish_preview() {
-    preview_state_ = "KLAAR";
+    preview_state_ = web_preview_state::finished;
     int listed = 0;
     for (int g = 1; g <= 20; ++g) listed += preview_groups[g].count;
     // Frequency lines without a frequency, or more than 20 sub-categories.
@@ -85,11 +85,11 @@ void web_service_window::parse_freqs() {
     for (const rr_freq& f : freqs.listed) frequencies_->add(f.key, {f.freq, f.desc, group_label, f.tone, f.callsign});
     frequencies_->resort();
     ui->Label8->setText("Done");
-    preview_state_ = "OK";
+    preview_state_ = web_preview_state::ready;
 }
 
 void web_service_window::reset_preview() {
-    preview_state_.clear();
+    preview_state_ = web_preview_state::none;
     if (!preview_timer_->isActive() && !import_timer_->isActive()) return;
     preview_timer_->stop();
     import_timer_->stop();
@@ -99,7 +99,7 @@ void web_service_window::reset_preview() {
 
 void web_service_window::skip_subcategory() {
     skipped_groups_.push_back(group_label);
-    preview_state_ = "OK";
+    preview_state_ = web_preview_state::ready;
 }
 
 void web_service_window::import_command() {
@@ -108,12 +108,12 @@ void web_service_window::import_command() {
         msg_box("Please select bank");
         return;
     }
-    if (preview_state_ != "KLAAR") start_preview();
+    if (preview_state_ != web_preview_state::finished) start_preview();
     start_if_stopped(import_timer_);
 }
 
 void web_service_window::import_when_ready() {
-    if (preview_state_ != "KLAAR") return;
+    if (preview_state_ != web_preview_state::finished) return;
     import_timer_->stop();
     count_ticked_per_group();
     import_ticked_frequencies();

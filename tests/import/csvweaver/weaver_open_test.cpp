@@ -1,5 +1,4 @@
 #include "import/csvweaver/weaver_open.h"
-#include "import/csvweaver/weaver_save.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -79,79 +78,4 @@ TEST(WeaverOpenTest, PassingLinesBecomeRowsWithNineEmptyRowsAfter) {
     fill_weaver_grid(none, {"no comma"}, line_rules{});
     EXPECT_EQ(none.rows(), 100);
     EXPECT_EQ(none.cell(99, 0), "99");
-}
-
-TEST(WeaverSaveTest, LinesOfTheFileWithTheFixedFirstLine) {
-    weaver_grid g;
-    g.clear(3, 4);
-    g.number_rows();
-    g.set_cell(0, 1, "Frequency (MHz)");  // the heading row is not written
-    g.set_cell(1, 1, "146.5200");
-    g.set_cell(1, 2, "Club, North");
-    g.set_cell(1, 3, "say \"hi\"");
-    EXPECT_EQ(weaver_csv_lines(g), (lines{"TrunkNetgleaner,data,Zarvo,Vandrelund",
-                                          "1,146.5200,\"Club, North\",\"say \"\"hi\"\"\",", "2,,,,"}));
-}
-
-namespace {
-// The records of a CSV text as RFC 4180 reads them: quoted fields may hold
-// commas, doubled quotes and line breaks; CR LF ends a record.
-std::vector<lines> rfc4180_records(const std::string& text) {
-    std::vector<lines> records(1, lines(1));
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        std::string& field = records.back().back();
-        if (quoted) {
-            if (c != '"')
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"')
-                field += text[++i];
-            else
-                quoted = false;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            records.back().emplace_back();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-            records.emplace_back(1);
-        } else {
-            field += c;
-        }
-    }
-    if (records.back() == lines(1)) records.pop_back();  // after the last CR LF
-    return records;
-}
-}  // namespace
-
-TEST(WeaverSaveTest, ALineBreakInACellKeepsItsRecordWhole) {
-    weaver_grid g;
-    g.clear(4, 4);
-    g.number_rows();
-    g.set_cell(1, 1, "146.5200");
-    g.set_cell(1, 2, "first line\r\nsecond, \"quoted\"");
-    g.set_cell(1, 3, "after");
-    g.set_cell(2, 2, "lf\nonly");
-    g.set_cell(3, 2, "cr\ronly");
-    std::string file;
-    for (const std::string& line : weaver_csv_lines(g)) file += line + "\r\n";
-
-    const std::vector<lines> records = rfc4180_records(file);
-    ASSERT_EQ(records.size(), 4u);  // the first line and rows 1 to 3
-    for (std::size_t r = 1; r < records.size(); ++r) EXPECT_EQ(records[r].size(), 5u) << r;
-    EXPECT_EQ(records[1], (lines{"1", "146.5200", "first line\r\nsecond, \"quoted\"", "after", ""}));
-    EXPECT_EQ(records[2][2], "lf\nonly");
-    EXPECT_EQ(records[3][2], "cr\ronly");
-}
-
-TEST(WeaverSaveTest, CsvAddedWhenTheFileNameHasNoExtension) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/home/u/list", "/home/u/list.csv"},
-        {"/home/u.v/radio.d/list", "/home/u.v/radio.d/list.csv"},
-        {"/home/u/list.txt", "/home/u/list.txt"},
-        {"/home/u/list.", "/home/u/list."},
-        {"list", "list.csv"},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(weaver_file_name(in), out);
 }

@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -118,6 +122,62 @@ TEST_F(WeaverWindowTest, AFailedSaveSaysSo) {
     child<QAction>("mnu_saveas")->trigger();
     ASSERT_EQ(dialog_script::messages().size(), 1u);
     EXPECT_EQ(dialog_script::messages()[0].rfind("Problem in saving ", 0), 0u);
+}
+
+namespace {
+// Files of this process may grow to `bytes` and no further while it lives,
+// the way a full disk stops a save part-way.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~file_size_limit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+}  // namespace
+
+TEST_F(WeaverWindowTest, ASaveCutShortPartWaySaysSoAndKeepsTheOldFile) {
+    std::string bytes;
+    for (int i = 1; i <= 300; ++i) bytes += i == 150 ? std::string(3999, ',') + "last\r\n" : "a,\r\n";
+    open("wide.csv", bytes);  // 300 rows of 4,000 commas: some 1.2 MB to write
+    write("list.csv", "old\r\n");
+    dialog_script::answer_text(file("list.csv"));
+    {
+        const file_size_limit limit(200000);
+        child<QAction>("mnu_saveas")->trigger();
+    }
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"Problem in saving " + file("list.csv") + ": " + std::strerror(EFBIG) +
+                                       "\r\nThe data is not saved."});
+    EXPECT_EQ(read("list.csv"), "old\r\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"list.csv", "wide.csv"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Saves cut short by a kill left their temporaries beside the file; the next
+// save of the file removes those and touches nothing else.
+TEST_F(WeaverWindowTest, SavingRemovesWhatCutSavesOfTheSameFileLeft) {
+    const char* const others[] = {"list.csv.backup", "list.csv.old123", "list.csv.tolvenpro-save-Ab12C",
+                                  "other.csv.tolvenpro-save-Ab12Cd"};
+    for (const char* name : {"list.csv.tolvenpro-save-Ab12Cd", "list.csv.tolvenpro-save-0zZ9yY"}) write(name, "half");
+    for (const char* name : others) write(name, "user's");
+    dialog_script::answer_text(file("list.csv"));
+    child<QAction>("mnu_saveas")->trigger();
+    EXPECT_EQ(read("list.csv").rfind("TrunkNetgleaner,data,Zarvo,Vandrelund\r\n1,", 0), 0u);
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.insert(expected.begin(), "list.csv");
+    EXPECT_EQ(files(), expected);
+    for (const char* name : others) EXPECT_EQ(read(name), "user's") << name;
 }
 
 TEST_F(WeaverWindowTest, GeometryFromTheRegistryAndBackAtClose) {

@@ -91,7 +91,7 @@ TEST_F(WebServiceTest, FailedSubcategoryIsSkippedAndImportWritesTheOthers) {
         EXPECT_EQ(mem_table[kColFreq][2][0], "0154.2800");
         EXPECT_EQ(mem_table[kColFreq][3][0], "0153.8300");
         EXPECT_EQ(mem_table[kColFreq][4][0], "");
-        EXPECT_EQ(w->preview_state(), "KLAAR");
+        EXPECT_EQ(w->preview_state(), web_preview_state::finished);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(WebServiceTest, PreviewStartedAgainDropsTheAnswerItWasWaitingFor) {
     child<QPushButton>("Command14")->click();
     QTest::qWait(500);
     timer1->setInterval(5);
-    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == web_preview_state::finished; }));
     const auto* freqs = child<QTreeWidget>("ListView3");
     EXPECT_EQ(freqs->findItems("154.1900", Qt::MatchExactly).size(), 1);
     EXPECT_EQ(freqs->topLevelItemCount(), 3);

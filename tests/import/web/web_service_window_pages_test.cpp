@@ -25,7 +25,7 @@ TEST_F(WebServiceTest, PagesForTheChosenCountyAgencyAndCallsign) {
     EXPECT_FALSE(map->isEnabled());
     child<QPushButton>("Command14")->click();
     auto* freqs = child<QTreeWidget>("ListView3");
-    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == web_preview_state::finished; }));
     emit freqs->itemClicked(freqs->topLevelItem(1), 0);  // no callsign
     EXPECT_FALSE(map->isEnabled());
     emit freqs->itemClicked(freqs->topLevelItem(0), 0);

@@ -102,7 +102,7 @@ TEST_F(WebServiceTest, OnlyWellFormedFrequenciesAndCleanTagsReachTheMemoryFile) 
 TEST_F(WebServiceTest, ImportAfterAPreviewTakesTheTicksAsTheUserLeftThem) {
     browse_to_county();
     child<QPushButton>("Command14")->click();
-    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == web_preview_state::finished; }));
     auto* freqs = child<QTreeWidget>("ListView3");
     // Sorted by description, the first one unticked.
     emit freqs->header()->sectionClicked(1);  // first click: descending
@@ -193,7 +193,7 @@ TEST_F(WebServiceTest, MoreThan20SubcategoriesPreviewOnlyTheTicked) {
     EXPECT_EQ(subcats->topLevelItem(20)->checkState(0), Qt::Unchecked);
 
     child<QPushButton>("Command14")->click();
-    ASSERT_TRUE(wait_for([&] { return w->preview_state() == "KLAAR"; }));
+    ASSERT_TRUE(wait_for([&] { return w->preview_state() == web_preview_state::finished; }));
     EXPECT_EQ(child<QTreeWidget>("ListView3")->topLevelItemCount(), 20);
 }
 
