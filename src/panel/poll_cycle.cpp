@@ -36,12 +36,14 @@ bool answers(std::string_view line, int16_t awaited) {
         // "S" and the level's digits.
         return line.size() >= 2 && line[0] == 'S' && std::isdigit(static_cast<unsigned char>(line[1]));
     case kAwaitMD: return begins_with(line, "MD");
-    case kAwaitST: return begins_with(line, "ST");
+    case kAwaitST: return begins_with(line, "ST ");
     case kAwaitSQ:
     case kAwaitSQ2:
-    case kAwaitSQ3: return line == "+" || line == "-" || begins_with(line, "SQ");
+    case kAwaitSQ3:
+        return line == "+" || line == "-" || begins_with(line, "SQ+") || begins_with(line, "SQ-") ||
+               begins_with(line, "SQ ");
     case kAwaitRM: return begins_with(line, "RM");
-    case kAwaitAT: return begins_with(line, "AT");
+    case kAwaitAT: return begins_with(line, "ATN") || begins_with(line, "ATF");
     case kAwaitIS: return begins_with(line, "IS");
     case kAwaitSB: return begins_with(line, "SB");
     case kAwaitCB: return begins_with(line, "CB");

@@ -133,7 +133,10 @@ TEST(PollCycle, StrayLinesBeforeTheAnswerAreNoAnswer) {
         {kAwaitTB, "x TB C\r", std::nullopt},
         {kAwaitRM, "FARM RADIO\rRM AM\r", "RM AM"},
         {kAwaitST, "FIRST AID\rST 5K\r", "ST 5K"},
+        {kAwaitST, "STATE PATROL\rST 12.5K\r", "ST 12.5K"},
+        {kAwaitAT, "ATTENTION\rATN\r", "ATN"},
         {kAwaitSQ, "ESQUIRE +\r-\r", "-"},
+        {kAwaitSQ, "SQUAD 5\r+\r", "+"},
         {kAwaitSG, "BUS 12\rS128 F01455250\r", "S128 F01455250"},
         // A display's answer is its own four lines, not the rest of an older one.
         {kAwaitLCD, old_rest + kLcd + "\r", kLcd + "\r"},
