@@ -504,12 +504,18 @@ void transfer_window::send_bank_level_data() {
                   "(stopped at the " + std::string(what) + " of bank " + std::to_string(bank + 1) + ").");
     };
     for (int b : banks) {
-        if (!send(bank_tag_command(b, bank_tags[b]))) return lost_at("bank tag", b);
+        if (!send(bank_tag_command(b, bank_tags[b]))) {
+            lost_at("bank tag", b);
+            return;
+        }
         if (!pause(exchange_pause_secs())) return;
         discard_input();
     }
     for (int b : banks) {
-        if (!send(priority_command(b, priority_channels[b]))) return lost_at("priority channel", b);
+        if (!send(priority_command(b, priority_channels[b]))) {
+            lost_at("priority channel", b);
+            return;
+        }
         if (!pause(0.2f)) return;
         discard_input();
     }
@@ -517,14 +523,19 @@ void transfer_window::send_bank_level_data() {
 
 void transfer_window::read_priority_channels() {
     ui->Text3->setText("Reading Prio Channels");
+    std::vector<int> unread;  // bank numbers whose reply did not come
     for (int b = 0; b < 10; ++b) {
         if (!send(priority_query(b))) {
-            lose_port("Everything else was read; the priority channels of " + span_of("bank", b + 1, 10) +
+            for (int rest = b; rest < 10; ++rest) unread.push_back(rest + 1);
+            lose_port("Everything else was read; the priority channels of " + list_of("bank", unread) +
                       " were not read.");
             return;
         }
         if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(port.input(), b)) priority_channels[b] = *channel;
+        if (const auto channel = priority_of_reply(port.input(), b))
+            priority_channels[b] = *channel;
+        else
+            unread.push_back(b + 1);
     }
 }
 
