@@ -5,11 +5,31 @@
 namespace {
 constexpr size_t kScreenLength = 180;
 constexpr std::string_view kChosenMark = "][*****";
+constexpr std::string_view kFirstLine = "LCD1 [";
+constexpr std::string_view kLastLine = "LCD4 [";
 }  // namespace
 
 std::string screen_of(std::string_view lcd_reply) {
-    const size_t p = instr(lcd_reply, "LCD1 [");
+    const size_t p = instr(lcd_reply, kFirstLine);
     return p == 0 ? "" : mid(lcd_reply, p, kScreenLength);
+}
+
+std::vector<std::string> whole_screens(std::string_view input) {
+    std::vector<std::string> screens;
+    for (size_t at = input.find(kFirstLine); at != std::string_view::npos;) {
+        const size_t next = input.find(kFirstLine, at + 1);
+        const size_t last = input.find(kLastLine, at);
+        const size_t end = last == std::string_view::npos ? last : input.find('\r', last);
+        if (end != std::string_view::npos && end < next) {
+            screens.emplace_back(input.substr(at, end - at + 1));
+        } else if (next != std::string_view::npos) {
+            screens.emplace_back(input.substr(at, next - at));
+        } else {
+            break;
+        }
+        at = next;
+    }
+    return screens;
 }
 
 std::optional<size_t> marked_option(std::string_view screen, const std::vector<std::string_view>& options) {

@@ -11,6 +11,11 @@
 // The screen as read: the 180 characters from "LCD1 ["; "" without it.
 std::string screen_of(std::string_view lcd_reply);
 
+// The screens that came whole in input, in order: each from "LCD1 [" to the
+// CR that ends its "LCD4 [" line (or up to the next "LCD1 [", when a screen
+// came broken). One still coming is not among them.
+std::vector<std::string> whole_screens(std::string_view input);
+
 // Which of options is the one marked chosen on the screen, by its index;
 // nullopt when none is. Blanks around an option's text do not count: the
 // display pads options to 16 characters, and some are known padded to 15.

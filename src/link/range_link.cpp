@@ -6,6 +6,8 @@
 #include "link/link_forms.h"
 #include "link/reply_fields.h"
 
+#include <algorithm>
+
 namespace {
 
 // The code of the option marked on the screen: its place in options, from 1.
@@ -25,6 +27,22 @@ std::optional<std::string> limit_of_reply(std::string_view reply, std::string_vi
     const size_t p = instr(reply, head);
     if (p == 0) return std::nullopt;
     return mid(reply, p + 2, 4) + "." + mid(reply, p + 6, 4);
+}
+
+std::optional<std::string> range_limit_of_replies(std::string_view replies, std::string_view head, int range) {
+    const std::string letter = bank_letter(range);
+    size_t start = 0;
+    while (start < replies.size()) {
+        const size_t end = std::min(replies.find_first_of("\r\n", start), replies.size());
+        const std::string_view line = replies.substr(start, end - start);
+        start = end + 1;
+        if (!begins_with(line, head) || line.size() < head.size() + 8) continue;
+        const std::string_view digits = line.substr(head.size(), 8);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const std::string rest = trim_blanks(line.substr(head.size() + 8));
+        if (rest.empty() || rest == letter) return freq_cell_of(digits);
+    }
+    return std::nullopt;
 }
 
 std::string range_tag_command(int range, std::string_view tag) {

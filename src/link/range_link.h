@@ -21,6 +21,11 @@ std::string limit_command(std::string_view head, std::string_view field, int ran
 // The limit in a reply to "LL x" / "LU x" as a cell "0145.0000"; nullopt
 // when the reply lacks head.
 std::optional<std::string> limit_of_reply(std::string_view reply, std::string_view head);
+// The limit of range in replies that may hold others' too (a scanner that was
+// busy answers what queued up at once): the first line that is head, eight
+// digits and the range's letter ("LL01450000 A"), or head and eight digits
+// alone; a line naming another range is not its answer. nullopt when none is.
+std::optional<std::string> range_limit_of_replies(std::string_view replies, std::string_view head, int range);
 
 // "TA S " + letter + " " + tag.
 std::string range_tag_command(int range, std::string_view tag);

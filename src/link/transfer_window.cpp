@@ -106,11 +106,11 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
 
 transfer_window::~transfer_window() { release_port(); }
 
-bool transfer_window::run(QWidget* parent, transfer_mode mode) {
+transfer_window::read_outcome transfer_window::run(QWidget* parent, transfer_mode mode) {
     // The load pauses with the main window still live: a second F5 or F6
     // meanwhile would open a second window on the port the first one holds.
     static bool running = false;
-    if (running) return false;
+    if (running) return read_outcome::None;
     running = true;
     struct running_reset {
         ~running_reset() { running = false; }
@@ -119,7 +119,12 @@ bool transfer_window::run(QWidget* parent, transfer_mode mode) {
     window.load();
     window.set_mode(mode);
     window.exec();
-    return window.read_ran();
+    return window.outcome();
+}
+
+transfer_window::read_outcome transfer_window::outcome() const {
+    if (!read_ran_) return read_outcome::None;
+    return read_failed_ ? read_outcome::Failed : read_outcome::Read;
 }
 
 void transfer_window::load() {
@@ -290,6 +295,7 @@ void transfer_window::on_received() {
         const qint64 left = kReplyLimitMs - started.elapsed();
         if (left <= 0) {
             QPointer<transfer_window> self(this);
+            note_read_failure();
             msg_box("CRLF timeout _ check baudrate / comport settings.");
             if (self) stop_transfer();
             return;
@@ -328,7 +334,7 @@ void transfer_window::ask_channel(int16_t channel) {
     cur_channel = channel;
     ui->Text4->setText(three_digits(channel));
     switch_on(watchdog_timer);
-    port.send(select_channel_command(channel));
+    if (!send(select_channel_command(channel))) lose_port(channels_progress());
 }
 
 // No reply within a second: reconnect and ask for the channel again; give up
@@ -349,6 +355,7 @@ void transfer_window::watchdog() {
     ui->Text5->setText(QString::number(retry_count));
     if (retry_count >= kRetryLimit) {
         QPointer<transfer_window> self(this);
+        note_read_failure();
         msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.",
                 msg_buttons::Ok, msg_icon::None, "Error");
         if (!self) return;
@@ -356,11 +363,17 @@ void transfer_window::watchdog() {
         stop_transfer();
         return;
     }
+    // A device that is gone is no silence: no reconnecting to it ten times.
     port.close();
-    port.open_configured();
-    port.send("");
+    if (port.open_configured() != 0 || port.send("") != 0) {
+        lose_port(channels_progress());
+        return;
+    }
     if (!pause(0.2f)) return;
-    port.send("");
+    if (port.send("") != 0) {
+        lose_port(channels_progress());
+        return;
+    }
     if (!pause(0.2f)) return;
     port.discard_input();
     port.set_threshold(1);
@@ -389,6 +402,8 @@ void transfer_window::stop_transfer() {
     counting_errors_ = false;
     send_log.close();
     retry_count = 0;
+    line_lost_ = false;
+    reading_ = false;
     for (QTimer* t : {watchdog_timer, finish_timer, name_tick_timer, names_silent_timer}) t->stop();
     for (QTimer* t : read_step_timers) t->stop();
     for (QTimer* t : send_step_timers) t->stop();
@@ -425,9 +440,12 @@ int16_t transfer_window::check_scanner() {
     // One message for the first failure, not one per step.
     for (int e : {first, second})
         if (!error) error = e;
+    port_error_told_ = error != 0;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        msg_box(presence_error_message(error, port.is_open() ? "" : port.open_failure()), msg_buttons::Ok,
+        const std::string detail =
+            !port.is_open() ? port.open_failure() : error == kErrDeviceIo ? port.write_failure() : "";
+        msg_box(presence_error_message(error, detail), msg_buttons::Ok,
                 unavailable ? msg_icon::Critical : msg_icon::None);
     }
     return found;
@@ -443,11 +461,14 @@ void transfer_window::press(void (transfer_window::*work)()) {
 
 bool transfer_window::scanner_answers(const char* not_found) {
     const run_check run = this_run();
+    // A port lost before may be back (the cable plugged in again).
+    if (!port.is_open()) port.open_configured();
     scanner_found = 1;
     scanner_found = check_scanner();
     if (!run.on()) return false;
     if (scanner_found == 1) return true;
-    msg_box(not_found, msg_buttons::Ok, msg_icon::Critical);
+    // A port error was told already; no second box.
+    if (!port_error_told_) msg_box(not_found, msg_buttons::Ok, msg_icon::Critical);
     return false;
 }
 
@@ -478,13 +499,23 @@ void transfer_window::send_bank_level_data() {
     std::vector<int> banks;
     if (chosen_option() == 0) banks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     if (chosen_option() == 1 && ui->Combo1->currentIndex() >= 0) banks = {ui->Combo1->currentIndex()};
+    const auto lost_at = [this](const char* what, int bank) {
+        lose_port("Everything else was sent; the bank tags and priority channels were not sent completely "
+                  "(stopped at the " + std::string(what) + " of bank " + std::to_string(bank + 1) + ").");
+    };
     for (int b : banks) {
-        send(bank_tag_command(b, bank_tags[b]));
+        if (!send(bank_tag_command(b, bank_tags[b]))) {
+            lost_at("bank tag", b);
+            return;
+        }
         if (!pause(exchange_pause_secs())) return;
         discard_input();
     }
     for (int b : banks) {
-        send(priority_command(b, priority_channels[b]));
+        if (!send(priority_command(b, priority_channels[b]))) {
+            lost_at("priority channel", b);
+            return;
+        }
         if (!pause(0.2f)) return;
         discard_input();
     }
@@ -492,10 +523,19 @@ void transfer_window::send_bank_level_data() {
 
 void transfer_window::read_priority_channels() {
     ui->Text3->setText("Reading Prio Channels");
+    std::vector<int> unread;  // bank numbers whose reply did not come
     for (int b = 0; b < 10; ++b) {
-        port.send(priority_query(b));
+        if (!send(priority_query(b))) {
+            for (int rest = b; rest < 10; ++rest) unread.push_back(rest + 1);
+            lose_port("Everything else was read; the priority channels of " + list_of("bank", unread) +
+                      " were not read.");
+            return;
+        }
         if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(port.input(), b)) priority_channels[b] = *channel;
+        if (const auto channel = priority_of_reply(port.input(), b))
+            priority_channels[b] = *channel;
+        else
+            unread.push_back(b + 1);
     }
 }
 
@@ -547,9 +587,45 @@ void transfer_window::show_progress() {
     ui->panel3d1->setValue(std::clamp(static_cast<int>(done_part), 0, 100));
 }
 
-void transfer_window::send(const std::string& command) {
+bool transfer_window::send(const std::string& command) {
     last_sent_ = command;
-    port.send(command);
+    if (port.send(command) == 0) return true;
+    line_lost_ = true;
+    return false;
+}
+
+void transfer_window::lose_port(const std::string& progress) {
+    const std::string why = port.is_open() ? port.write_failure() : port.open_failure();
+    fail(std::string(kMsgPortUnavailable) + "\r\n\r\n" + why, progress);
+}
+
+void transfer_window::fail(const std::string& what, const std::string& progress) {
+    note_read_failure();
+    stop_transfer();
+    msg_box(what + "\r\n\r\n" + progress);
+}
+
+void transfer_window::begin_read() {
+    if (reading_) return;
+    reading_ = true;
+    read_ran_ = true;
+    read_failed_ = false;
+    single_bank_before_ = last_read_single_bank;
+}
+
+void transfer_window::note_read_failure() {
+    if (!reading_) return;
+    read_failed_ = true;
+    last_read_single_bank = single_bank_before_;
+}
+
+std::string transfer_window::channels_progress() const {
+    const std::string done = read_mode() ? "read" : "sent";
+    std::string text = last_whole_ >= 1 ? "The last channel " + done + " whole is " + std::to_string(last_whole_) + "."
+                                        : "No channel was " + done + " whole.";
+    if (part_channel_ >= 1 && part_channel_ > last_whole_)
+        text += " Channel " + std::to_string(part_channel_) + " was " + done + " only in part: check it.";
+    return text;
 }
 
 void transfer_window::discard_input() {

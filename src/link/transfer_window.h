@@ -6,7 +6,10 @@
 // watchdog; the finishing timer does the bank-level data and closes the window.
 //
 // STOP and closing end a transfer for good: work that was pausing when it
-// happened does not go on (every pause goes through pause()).
+// happened does not go on (every pause goes through pause()). So does a line
+// that dies (a write fails, the port will not open again) and a search-range
+// read the scanner leaves unanswered: the transfer stops as at STOP and one
+// message says why and how far it got; the window stays open.
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -14,6 +17,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,15 +32,18 @@ class transfer_window : public QDialog {
     Q_OBJECT
 public:
     enum class transfer_mode { Read, Send };
+    // What a Read Data left in the tables: nothing, a read (finished, or
+    // stopped by the user), or a read that failed part-way.
+    enum class read_outcome { None, Read, Failed };
 
     explicit transfer_window(QWidget* parent = nullptr);
     ~transfer_window() override;
 
     // What the main window does for Read Data and Send Data: load the window,
-    // set its mode and show it modally. True when a read began to write the
-    // tables (a window closed unused changed nothing).
-    static bool run(QWidget* parent, transfer_mode mode);
-    bool read_ran() const { return read_ran_; }
+    // set its mode and show it modally. What a read left (a window closed
+    // unused changed nothing).
+    static read_outcome run(QWidget* parent, transfer_mode mode);
+    read_outcome outcome() const;
 
     // The load: the port, the start-up commands and the identification
     // (scanner_version, version.ini), the delay controls and step timers.
@@ -95,11 +102,27 @@ private:
         QPointer<transfer_window> self;
         unsigned run;
         bool on() const { return self && !self->closed_ && self->run_ == run; }
+        // Work stopped because a write failed, not by STOP or closing.
+        bool lost() const { return on() && self->line_lost_; }
     };
     run_check this_run() { return {this, run_}; }
 
     // Commands of the transfers go out here, so a refused one can be told.
-    void send(const std::string& command);
+    // False when the write failed: the line is lost, and the caller stops.
+    bool send(const std::string& command);
+    // The transfer cannot go on: stopped as at STOP, a read marked failed,
+    // and one message: what went wrong, a blank line, how far it got.
+    void fail(const std::string& what, const std::string& progress);
+    // fail() with the port message: the port, its device and why.
+    void lose_port(const std::string& progress);
+    // A read under way begins to write the tables: noted once per read, with
+    // what a failure puts back.
+    void begin_read();
+    // The read under way failed: nothing a finished read sets stays set.
+    void note_read_failure();
+    // How far the channel read or send got: the last channel done whole, and
+    // the one done only in part.
+    std::string channels_progress() const;
     // Pending input thrown away; during a send, any "ERR" in it is counted.
     void discard_input();
     void note_errors(const std::string& replies);
@@ -147,6 +170,8 @@ private:
     void read_search_ranges();
     void send_search_ranges();
     std::optional<std::string> read_range_item(int range, int item);
+    std::optional<std::string> read_limit(const char* head, int range);
+    bool await_input(std::string& input, const std::function<bool(const std::string&)>& answered);
     bool set_range_item(int range, int item, int value);
 
     std::unique_ptr<Ui::transfer_window> ui;
@@ -172,6 +197,10 @@ private:
     QFile read_log;  // rxdat.txt
 
     std::string last_sent_;    // the last command of a transfer
+    bool line_lost_ = false;   // a write failed; cleared when the transfer stops
+    bool port_error_told_ = false;  // the last presence check showed a port error
+    int16_t last_whole_ = -1;   // the last channel read, sent or deleted whole
+    int16_t part_channel_ = -1; // the last channel of which a part was read or sent
     bool counting_errors_ = false;  // a send runs: "ERR" replies are counted
     int send_errors_ = 0;
 
@@ -181,4 +210,7 @@ private:
     bool in_name_tick_ = false;
     bool pressing_ = false;  // a start button's work runs
     bool read_ran_ = false;  // a read began to write the tables
+    bool reading_ = false;   // a read runs (up to its end or a stop)
+    bool read_failed_ = false;
+    int16_t single_bank_before_ = 0;  // last_read_single_bank before the read
 };

@@ -34,14 +34,18 @@ void transfer_window::start_channel_read() {
     const int option = chosen_option();
     const int bank = ui->Combo1->currentIndex();
     const bool merge = ui->Check3D5->isChecked();
-    read_ran_ = true;
+    begin_read();
+    last_whole_ = part_channel_ = -1;
     if (option == 0) {
         last_read_single_bank = 0;
         if (!merge) clear_all_banks();
     } else if (option == 1) {
         last_read_single_bank = 1;
         ui->Text3->setText("Reading priority channel");
-        port.send(priority_query(bank));
+        if (!send(priority_query(bank))) {
+            lose_port(channels_progress());
+            return;
+        }
         const run_check run = this_run();
         if (!pause(0.1f)) return;
         if (const auto channel = priority_of_reply(port.input(), bank)) priority_channels[bank] = *channel;
@@ -71,13 +75,17 @@ void transfer_window::read_step(int step) {
         std::vector<std::string> log;
         reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
         for (const std::string& line : log) write_log(read_log, line);
+        part_channel_ = cur_channel;
     }
     reply_buf.clear();
     // An empty channel goes straight to its tone.
     const int16_t asked = reply_mode == kEmptyChannel ? kReadLastCode - 1 : static_cast<int16_t>(step + 1);
     reply_mode = static_cast<int16_t>(asked + 1);
     switch_on(watchdog_timer);
-    send(read_query(asked, cur_channel));
+    if (!send(read_query(asked, cur_channel))) {
+        lose_port(channels_progress());
+        return;
+    }
     ui->Text5->setText(QString::number(reply_mode));
 }
 
@@ -89,6 +97,7 @@ void transfer_window::channel_read() {
     for (const std::string& line : log) write_log(read_log, line);
     reply_mode = 1;
     reply_buf.clear();
+    last_whole_ = cur_channel;
     ++cur_channel;
     retry_count = 0;
     if (cur_channel > range_to) {

@@ -1,6 +1,8 @@
 // The ten search ranges through the read/send window: limits and tags as
 // direct commands, mode and step through the scanner's search-range menu.
-// Polled exchanges: no reply is awaited, a missing one leaves the field as it was.
+// Polled exchanges. Sending awaits no reply. Reading stores a value only from
+// the reply to its own query: a scanner that was busy answers what queued up
+// all at once, so a late reply must never be taken for the next query's.
 #include "core/numeric.h"
 #include "core/tables.h"
 #include "link/busy_pointer.h"
@@ -10,8 +12,19 @@
 #include "link/transfer_window_util.h"
 #include "ui_transfer_window.h"
 
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int kTries = 4;         // a query left unanswered is asked this many times in all
+constexpr int kTryMs = 1000;      // the time each is given
+constexpr float kQueryPause = 0.2f;
+constexpr int kFieldsPerRange = 5;
+
+}  // namespace
+
 void transfer_window::read_search_ranges() {
-    read_ran_ = true;
+    begin_read();
     set_busy_pointer(true);
     port.set_threshold(0);
     port.discard_input();
@@ -19,13 +32,29 @@ void transfer_window::read_search_ranges() {
     lock_options();
     ui->Text3->setText("Read search data");
     const run_check run = this_run();
+    std::array<int, 10> fields_read{};
+    // STOP or closing ends the read silently; a lost line or a scanner that
+    // does not answer is told, naming the ranges not read whole.
+    const auto stopped = [&] {
+        if (!run.on()) return;
+        std::string letters;
+        for (int i = 0; i < 10; ++i)
+            if (fields_read[i] < kFieldsPerRange) letters += (letters.empty() ? "" : ", ") + bank_letter(i);
+        const std::string progress = std::string(frequencies() ? "The channels were read whole. " : "") +
+                                     "Search ranges not read completely: " + letters + ".";
+        if (line_lost_)
+            lose_port(progress);
+        else
+            fail("The scanner did not answer in time.", progress);
+    };
     for (const char* head : {"LL", "LU"}) {
         const int field = head[1] == 'L' ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
             ui->panel3d1->setValue(field == 0 ? i : i + 11);
-            send(std::string(head) + " " + bank_letter(i));
-            if (!pause(0.2f)) return;
-            if (const auto limit = limit_of_reply(port.input(), head)) search_ranges[field][i] = *limit;
+            const auto limit = read_limit(head, i);
+            if (!limit) return stopped();
+            search_ranges[field][i] = *limit;
+            ++fields_read[i];
             reply_buf.clear();
         }
     }
@@ -33,14 +62,17 @@ void transfer_window::read_search_ranges() {
     for (int i = 0; i < 10; ++i) {
         ui->panel3d1->setValue(8 * i + 20);
         const auto tag_screen = read_range_item(i, kRangeTagItem);
-        if (!tag_screen) return;
+        if (!tag_screen) return stopped();
         if (const auto tag = screen_tag(*tag_screen)) search_ranges[4][i] = *tag;
+        ++fields_read[i];
         const auto mode_screen = read_range_item(i, kRangeModeItem);
-        if (!mode_screen) return;
+        if (!mode_screen) return stopped();
         if (const auto mode = selected_mode(*mode_screen)) search_ranges[2][i] = std::to_string(*mode);
+        ++fields_read[i];
         const auto step_screen = read_range_item(i, kRangeStepItem);
-        if (!step_screen) return;
+        if (!step_screen) return stopped();
         if (const auto step = selected_step(*step_screen)) search_ranges[3][i] = std::to_string(*step);
+        ++fields_read[i];
     }
     if (!run.on()) return;
     ui->panel3d1->setValue(0);
@@ -48,31 +80,63 @@ void transfer_window::read_search_ranges() {
     finish_timer->start();
 }
 
-// The screen of a range's menu item; nullopt when STOP or closing came.
-std::optional<std::string> transfer_window::read_range_item(int range, int item) {
-    port.set_threshold(0);
-    for (const std::string& key : range_key_path(range, item)) {
-        send(key);
-        if (!pause(0.2f)) return std::nullopt;
+// Waits for what answered() looks for, collecting input: the pause the
+// exchange has always had, then in short steps up to a try's time. False
+// when STOP or closing came meanwhile.
+bool transfer_window::await_input(std::string& input, const std::function<bool(const std::string&)>& answered) {
+    QElapsedTimer since;
+    since.start();
+    if (!pause(kQueryPause)) return false;
+    input += port.input();
+    while (!answered(input) && since.elapsed() < kTryMs) {
+        if (!pause(0.01f)) return false;
+        input += port.input();
     }
-    port.discard_input();
-    send("LCD");
-    if (!pause(0.2f)) return std::nullopt;
-    const std::string screen = screen_of(port.input());
-    send("KEY09");
-    reply_buf.clear();
-    return screen;
+    return true;
 }
 
-// Presses option value of a range's menu item; false when STOP or closing came.
+// A range's lower or upper limit, asked again while no reply for this range
+// comes. nullopt when none came, or STOP, closing or a lost line ended it.
+std::optional<std::string> transfer_window::read_limit(const char* head, int range) {
+    port.discard_input();
+    std::string input;
+    std::optional<std::string> limit;
+    const auto found = [&](const std::string& in) { return (limit = range_limit_of_replies(in, head, range)).has_value(); };
+    for (int t = 0; t < kTries && !limit; ++t)
+        if (!send(std::string(head) + " " + bank_letter(range)) || !await_input(input, found)) return std::nullopt;
+    return limit;
+}
+
+// The screen of a range's menu item. Its "LCD" is asked again while no screen
+// comes, and every screen asked for is in before the item ends: one that came
+// late would look just like the next item's. nullopt when no screen came, or
+// STOP, closing or a lost line ended it.
+std::optional<std::string> transfer_window::read_range_item(int range, int item) {
+    port.set_threshold(0);
+    for (const std::string& key : range_key_path(range, item))
+        if (!send(key) || !pause(kQueryPause)) return std::nullopt;
+    port.discard_input();  // nothing is owed here: the last item took all its screens
+    std::string input;
+    size_t asked = 0;
+    const auto any = [](const std::string& in) { return !whole_screens(in).empty(); };
+    while (asked < kTries && !any(input)) {
+        if (!send("LCD") || !await_input(input, any)) return std::nullopt;
+        ++asked;
+    }
+    const auto all = [&](const std::string& in) { return whole_screens(in).size() >= asked; };
+    if (!all(input) && (!any(input) || !await_input(input, all) || !all(input))) return std::nullopt;
+    if (!send("KEY09")) return std::nullopt;
+    reply_buf.clear();
+    return whole_screens(input).front();
+}
+
+// Presses option value of a range's menu item; false when STOP, closing or a
+// lost line came.
 bool transfer_window::set_range_item(int range, int item, int value) {
     port.set_threshold(0);
-    for (const std::string& key : range_key_path(range, item)) {
-        send(key);
-        if (!pause(baud_pause_secs(com_settings.baud))) return false;
-    }
-    send(option_key(value));
-    send("KEY09");
+    for (const std::string& key : range_key_path(range, item))
+        if (!send(key) || !pause(baud_pause_secs(com_settings.baud))) return false;
+    if (!send(option_key(value)) || !send("KEY09")) return false;
     reply_buf.clear();
     return true;
 }
@@ -80,36 +144,47 @@ bool transfer_window::set_range_item(int range, int item, int value) {
 void transfer_window::send_search_ranges() {
     lock_options();
     const run_check run = this_run();
+    int step = 1;
+    int range = 0;
+    // A lost line is told with the step and range it stopped at.
+    const auto stopped = [&] {
+        if (!run.lost()) return;
+        lose_port(std::string(frequencies() ? "The channels were sent whole; the search ranges only in part"
+                                            : "The search ranges were sent only in part") +
+                  " (stopped at step " + std::to_string(step) + "/6, range " + bank_letter(range) + ").");
+    };
     const auto limits = [&](const char* head, int field) {
-        for (int i = 0; i < 10; ++i) {
-            send(limit_command(head, search_ranges[field][i], i));
-            if (!pause(0.1f)) return false;
+        for (range = 0; range < 10; ++range) {
+            if (!send(limit_command(head, search_ranges[field][range], range)) || !pause(0.1f)) return false;
             discard_input();
         }
         return true;
     };
-    ui->Text3->setText("Send search data 1/6");
-    if (!limits("LL", 0)) return;
-    ui->Text3->setText("Send search data 2/6");
-    if (!limits("LU", 1)) return;
-    ui->Text3->setText("Send search data 3/6");
-    for (int i = 0; i < 10; ++i) {
-        send(range_tag_command(i, search_ranges[4][i]));
-        if (!pause(0.1f)) return;
+    const auto begin_step = [&](int n) {
+        step = n;
+        ui->Text3->setText(QString("Send search data %1/6").arg(n));
+    };
+    begin_step(1);
+    if (!limits("LL", 0)) return stopped();
+    begin_step(2);
+    if (!limits("LU", 1)) return stopped();
+    begin_step(3);
+    for (range = 0; range < 10; ++range) {
+        if (!send(range_tag_command(range, search_ranges[4][range])) || !pause(0.1f)) return stopped();
         discard_input();
     }
-    ui->Text3->setText("Send search data 4/6");
-    for (int i = 0; i < 10; ++i) {
-        if (!(val(search_ranges[0][i]) > 0)) continue;
-        const int mode = int16_of(search_ranges[2][i]);
-        const int step = int16_of(search_ranges[3][i]);
-        if (mode >= 1 && !set_range_item(i, kRangeModeItem, mode)) return;
-        if (step >= 1 && !set_range_item(i, kRangeStepItem, step)) return;
+    begin_step(4);
+    for (range = 0; range < 10; ++range) {
+        if (!(val(search_ranges[0][range]) > 0)) continue;
+        const int mode = int16_of(search_ranges[2][range]);
+        const int step_code = int16_of(search_ranges[3][range]);
+        if (mode >= 1 && !set_range_item(range, kRangeModeItem, mode)) return stopped();
+        if (step_code >= 1 && !set_range_item(range, kRangeStepItem, step_code)) return stopped();
     }
-    ui->Text3->setText("Send search data 5/6");
-    if (!limits("LL", 0)) return;
-    ui->Text3->setText("Send search data 6/6");
-    if (!limits("LU", 1)) return;
+    begin_step(5);
+    if (!limits("LL", 0)) return stopped();
+    begin_step(6);
+    if (!limits("LU", 1)) return stopped();
     if (!run.on()) return;
     finish_timer->start();
     set_busy_pointer(false);

@@ -25,21 +25,25 @@ void transfer_window::send_button() {
         send_errors_ = 0;
         counting_errors_ = true;
         open_log(send_log, "txlog.txt");
-        if (send_bank_lists()) send_search_ranges();
+        const run_check run = this_run();
+        if (send_bank_lists())
+            send_search_ranges();
+        else if (run.lost())
+            lose_port("No search range was sent.");
     } else {
         msg_box("Please select which data you want to upload.");
     }
 }
 
 // The active scan and search banks, when the settings ask for them; false
-// when STOP or closing came meanwhile.
+// when STOP or closing came meanwhile, or the line was lost.
 bool transfer_window::send_bank_lists() {
     if (setup_settings.linkbank != 1) return true;
     port.set_threshold(0);
     const std::string scan = active_bank_letters(scan_banks);
     const std::string search = active_bank_letters(search_banks);
-    if (!scan.empty()) send("SB " + scan);
-    if (!search.empty()) send("CB " + search);
+    if (!scan.empty() && !send("SB " + scan)) return false;
+    if (!search.empty() && !send("CB " + search)) return false;
     if (!pause(0.5f)) return false;
     discard_input();
     return true;
@@ -80,8 +84,12 @@ void transfer_window::start_send() {
     send_errors_ = 0;
     counting_errors_ = true;
     open_log(send_log, "txlog.txt");
+    last_whole_ = part_channel_ = -1;
     // Confirmed: only now does the scanner hear of the send.
-    if (!send_bank_lists()) return;
+    if (!send_bank_lists()) {
+        if (run.lost()) lose_port(channels_progress());
+        return;
+    }
     reply_mode = kSendFirstCode;
     retry_count = 0;
     reply_buf.clear();
@@ -89,7 +97,10 @@ void transfer_window::start_send() {
     set_busy_pointer(true);
     port.set_threshold(0);
     for (int i = 0; i < 2; ++i) {
-        send("KEY07");
+        if (!send("KEY07")) {
+            lose_port(channels_progress());
+            return;
+        }
         if (!pause(exchange_pause_secs())) return;
     }
     discard_input();
@@ -106,7 +117,10 @@ void transfer_window::send_channel() {
         return;
     }
     const int channel = cur_channel;
-    if ((channel - 1) % 100 == 0) send(select_channel_command(channel));
+    if ((channel - 1) % 100 == 0 && !send(select_channel_command(channel))) {
+        lose_port(channels_progress());
+        return;
+    }
     if (!pause(exchange_pause_secs())) return;
     discard_input();
     if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][channel_place(channel).row][channel_place(channel).bank]))
@@ -118,7 +132,11 @@ void transfer_window::send_channel() {
     ui->Text3->setText(from_cp1252(command));
     ui->Text4->setText(QString::number(channel));
     switch_on(watchdog_timer);
-    send(command);
+    if (!send(command)) {
+        lose_port(channels_progress());
+        return;
+    }
+    part_channel_ = cur_channel;
     port.set_threshold(1);
 }
 
@@ -132,11 +150,12 @@ void transfer_window::send_step(int step) {
         if (!freq_cell_in_eight_digit_form(mem_table[kColFreq][at.row][at.bank]))
             write_log(send_log, not_eight_digit_line("timer 4", cur_channel));
     }
-    send(send_step_command(step, cur_channel));
+    if (!send(send_step_command(step, cur_channel))) lose_port(channels_progress());
 }
 
 // The channel is programmed: on to the next.
 void transfer_window::channel_sent() {
+    last_whole_ = cur_channel;
     if (!pause(static_cast<float>(pause_secs))) return;
     retry_count = 0;
     send_channel();
@@ -178,7 +197,12 @@ void transfer_window::delete_bank() {
         if (!pause(0.2f)) return;  // STOP or closing ends the delete
         ui->Text3->setText(QString("Delete Channel %1").arg(channel));
         ui->Text4->setText(QString::number(channel));
-        port.send(erase_command(channel));
+        if (!send(erase_command(channel))) {
+            lose_port(channel == first ? std::string("No channel was deleted.")
+                                       : "Deleted: " + span_of("channel", first, channel - 1) + ". Not deleted: " +
+                                             span_of("channel", channel, last) + ".");
+            return;
+        }
     }
     port.discard_input();
     reply_buf.clear();

@@ -190,6 +190,13 @@ TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {
     EXPECT_EQ(limit_command("LL", "", 3), "LL D");  // the same text as the query
     EXPECT_EQ(limit_of_reply("LL01450000 A\r", "LL"), std::optional<std::string>("0145.0000"));
     EXPECT_EQ(limit_of_reply("ERR\r", "LL"), std::nullopt);
+    // A burst of late replies: only the line of the range asked counts.
+    EXPECT_EQ(range_limit_of_replies("LU01600000 A\rLL01550000 B\rLL01600000 C\r", "LL", 2),
+              std::optional<std::string>("0160.0000"));
+    EXPECT_EQ(range_limit_of_replies("LL01550000 B\rOK\r", "LL", 0), std::nullopt);
+    EXPECT_EQ(range_limit_of_replies("LU01550000 B\r", "LL", 1), std::nullopt);
+    EXPECT_EQ(range_limit_of_replies("LL0155000", "LL", 1), std::nullopt);  // still coming
+    EXPECT_EQ(range_limit_of_replies("ERR\rLL01450000\r", "LL", 5), std::optional<std::string>("0145.0000"));
     EXPECT_EQ(range_tag_command(2, "Air\r\nAC"), "TA S C AirAC");
     EXPECT_EQ(range_key_path(0, 3), (std::vector<std::string>{"KEY09", "KEY09H", "KEY02 1", "KEY02 3"}));
     EXPECT_EQ(range_key_path(9, 2), (std::vector<std::string>{"KEY09", "KEY09H", "KEY02 0", "KEY02 2"}));
@@ -214,6 +221,16 @@ TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {
     EXPECT_EQ(screen_tag(screen_of(tag_screen)), std::optional<std::string>("Airband"));
     EXPECT_EQ(screen_of("ERR\r"), "");
     EXPECT_EQ(screen_tag(screen_of("ERR\r")), std::nullopt);
+
+    // Screens that queued up come whole, in order; one still coming does not count.
+    const std::string cr = "\r";
+    const std::string lines = cr + line(2, "", false) + cr + line(3, "Airband", false) + cr + line(4, "", false) + cr;
+    const std::string first = line(1, "RANGE A TAG", false) + lines, second = line(1, "RANGE B TAG", false) + lines;
+    EXPECT_EQ(whole_screens("OK\r" + first + "OK\r" + second), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(whole_screens(first + second.substr(0, 100)), std::vector<std::string>{first});
+    EXPECT_EQ(whole_screens(first.substr(0, first.size() - 1)), std::vector<std::string>{});
+    const std::string broken = line(1, "RANGE A TAG", false) + cr;
+    EXPECT_EQ(whole_screens(broken + first), (std::vector<std::string>{broken, first}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "transfer_fixture.h"
 
 #include <QProgressBar>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -113,5 +115,99 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
     const auto log = read_text_lines(file("txlog.txt")).value();
     EXPECT_EQ(log, (std::vector<std::string>{"Error: ERR reply txd:TA S J Tag 9", summary}));
 }
+
+// The scanner falls silent for a while at one point of the read and then
+// answers what queued up at once. Every value the read stores must be the
+// scanner's own for that range and item; or the read says it failed, naming
+// the ranges it did not read whole, which keep what they had.
+struct silence_case {
+    const char* name;
+    bool in_screens;  // else after each range's "LL" and "LU" query
+    const char* at;   // the command a silence in the screens begins at
+    bool after_its_reply;
+    int ms;
+};
+
+void PrintTo(const silence_case& c, std::ostream* os) { *os << c.name; }
+
+class SearchSilenceTest : public TransferTest, public ::testing::WithParamInterface<silence_case> {};
+
+TEST_P(SearchSilenceTest, NoValueComesFromAnotherRangeOrItem) {
+    const silence_case& c = GetParam();
+    const std::string kept = "kept";
+    std::array<std::array<std::string, 10>, 5> scanners;
+    scanner.edit([&](sim::scanner_state& s) {
+        for (int i = 0; i < 10; ++i) {
+            s.ranges[i] = {"0" + std::to_string(118 + i) + "0000", "0" + std::to_string(136 + i) + "9750", i % 5 + 1,
+                           i + 1, "Range " + std::to_string(i)};
+            scanners[0][i] = "0" + std::to_string(118 + i) + ".0000";
+            scanners[1][i] = "0" + std::to_string(136 + i) + ".9750";
+            scanners[2][i] = std::to_string(i % 5 + 1);
+            scanners[3][i] = std::to_string(i + 1);
+            scanners[4][i] = "Range " + std::to_string(i);
+        }
+    });
+    for (auto& field : search_ranges) std::fill(std::begin(field), std::end(field), kept);
+    if (c.in_screens) {
+        scanner.fall_silent_at(c.at, c.ms, c.after_its_reply);
+    } else {
+        for (const char* head : {"LL ", "LU "})
+            for (char letter = 'A'; letter <= 'J'; ++letter)
+                scanner.fall_silent_at(head + std::string(1, letter), c.ms, true);
+    }
+    auto w = open_window(transfer_window::transfer_mode::Read);
+    tick(*w, false, true);
+    // Enough of the read for the silence to have passed: the limits (up to
+    // the first screen) or ranges A and B (up to range C's tag).
+    const std::vector<std::string> stop_at =
+        c.in_screens ? std::vector<std::string>{"KEY09H", "KEY02 3", "KEY02 4"} : std::vector<std::string>{"KEY09H"};
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        const auto sent = scanner.commands();
+        if (std::search(sent.begin(), sent.end(), stop_at.begin(), stop_at.end()) == sent.end()) return;
+        stop.stop();
+        click(*w, "command3d1");
+    });
+    stop.start(5);
+    click(*w, "command1");
+    stop.stop();
+    const int whole = c.in_screens ? 2 : 10;  // ranges read whole when the read was stopped
+    const int fields = c.in_screens ? 5 : 2;
+
+    std::string not_whole;
+    for (int i = 0; i < 10; ++i) {
+        bool all = true;
+        for (int f = 0; f < 5; ++f) {
+            const std::string& v = search_ranges[f][i];
+            EXPECT_TRUE(v == kept || v == scanners[f][i]) << "range " << i << " field " << f << ": " << v;
+            all = all && v == scanners[f][i];
+        }
+        if (!all) not_whole += (not_whole.empty() ? "" : ", ") + std::string(1, static_cast<char>('A' + i));
+    }
+    const auto messages = dialog_script::messages();
+    if (messages.empty()) {
+        EXPECT_LT(c.ms, 5000) << "a silence that outlasts every try must fail the read";
+        for (int i = 0; i < whole; ++i)
+            for (int f = 0; f < fields; ++f) EXPECT_EQ(search_ranges[f][i], scanners[f][i]) << i << " " << f;
+    } else {
+        EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nSearch ranges not "
+                                                     "read completely: " + not_whole + "."});
+        EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, SearchSilenceTest,
+    ::testing::Values(silence_case{"AfterEachLimit1s", false, "", true, 1000},
+                      silence_case{"AfterEachLimit2s", false, "", true, 2000},
+                      silence_case{"AfterEachLimitTooLong", false, "", true, 20000},
+                      silence_case{"AtAScreen1s", true, "LCD", false, 1000},
+                      silence_case{"AtAScreen2s", true, "LCD", false, 2000},
+                      silence_case{"AtAScreenTooLong", true, "LCD", false, 20000},
+                      silence_case{"AfterAScreen1s", true, "LCD", true, 1000},
+                      silence_case{"AfterAScreen2s", true, "LCD", true, 2000},
+                      silence_case{"InAStepKeyPath1s", true, "KEY02 2", false, 1000},
+                      silence_case{"InAStepKeyPath2s", true, "KEY02 2", false, 2000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_file.h"
+#include "link/port_errors.h"
 #include "link/transfer_window.h"
 #include "memory/channel_grid.h"
 #include "memory/main_window.h"
@@ -51,9 +52,10 @@ protected:
 
     // Reads channel 1 alone once the window is ready (after STOP when the
     // bank names failed); the window closes itself when the read is done.
-    void read_one_channel() {
+    // before_click runs as the read is started.
+    void read_one_channel(std::function<void()> before_click = [] {}) {
         auto* poll = new QTimer(w.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, before_click] {
             auto* dialog = qobject_cast<transfer_window*>(QApplication::activeModalWidget());
             if (!dialog) return;
             const QString status = dialog->findChild<QLineEdit*>("Text3")->text();
@@ -64,6 +66,7 @@ protected:
             dialog->findChild<QLineEdit*>("Text10_0")->setText("1");
             dialog->findChild<QLineEdit*>("Text10_1")->setText("1");
             dialog->findChild<QCheckBox*>("Check3D3_0")->setChecked(true);
+            before_click();
             dialog->findChild<QPushButton*>("command1")->click();
         });
         poll->start(20);
@@ -106,6 +109,28 @@ TEST_F(MainWindowScannerTest, ReadKeepsTheTagsWhenTheNamesWereNotReadWhole) {
     EXPECT_EQ(bank_tags[0], "Bank: 1");
     EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
+}
+
+// The line dies during the read: the window says so and stays; closed, it
+// leaves the part read in an untitled, modified table, but a failed read is
+// no read of the scanner: its bank tags and the single-bank mark stay.
+TEST_F(MainWindowScannerTest, AFailedReadTakesNoBankTagsOver) {
+    scanner.edit([](sim::scanner_state& s) { s.bank_tags[0] = "Scan 1"; });
+    start();
+    w->set_file_name("/tmp/mine.mem");
+    last_read_single_bank = 1;
+    // The line dies once the scanner has the presence check and "MA001".
+    read_one_channel([this] { once_scanner_has(scanner.commands().size() + 3, [this] { scanner.hang_up(); }); });
+    close_scanlink_when([] { return !dialog_script::messages().empty(); });
+    action("menread")->trigger();
+    const auto messages = dialog_script::messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(kMsgPortUnavailable, 0), 0u);
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(table_modified, 1);
+    EXPECT_EQ(scanner_bank_tags[0], "Scan 1");  // the names were read
+    EXPECT_EQ(bank_tags[0], "Bank: 1");
+    EXPECT_EQ(last_read_single_bank, 1);
 }
 
 TEST_F(MainWindowScannerTest, ClosingTheReadWindowUnusedChangesNothing) {
