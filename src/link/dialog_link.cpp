@@ -2,7 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/wait.h"
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 #include "link/port_errors.h"
 #include "link/reply_fields.h"
 

@@ -7,7 +7,7 @@
 #include "core/window_helpers.h"
 #include "link/commands.h"
 #include "link/general_params.h"
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
 #include "ui_general_parameters_dialog.h"

@@ -7,7 +7,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
 #include "link/range_editor_rules.h"

@@ -8,8 +8,8 @@
 #include "core/text_codec.h"
 #include "core/text_file.h"
 #include "link/autodetect.h"
-#include "link/busy_pointer.h"
-#include "link/key_filter.h"
+#include "core/busy_pointer.h"
+#include "core/key_filter.h"
 #include "ui_serial_setup_dialog.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "core/dialogs.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 #include "link/channel_read.h"
 #include "link/commands.h"
 #include "link/link_forms.h"

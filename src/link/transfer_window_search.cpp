@@ -5,7 +5,7 @@
 // all at once, so a late reply must never be taken for the next query's.
 #include "core/numeric.h"
 #include "core/tables.h"
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 #include "link/link_forms.h"
 #include "link/range_link.h"
 #include "link/transfer_window.h"

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 #include "link/channel_place.h"
 #include "link/channel_send.h"
 #include "link/commands.h"

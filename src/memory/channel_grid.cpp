@@ -2,7 +2,7 @@
 
 #include "core/text_codec.h"
 #include "core/view_selection.h"
-#include "memory/twips.h"
+#include "core/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -17,7 +17,7 @@
 #include "memory/grid_presentation.h"
 #include "memory/main_window.h"
 #include "memory/table_check.h"
-#include "memory/twips.h"
+#include "core/twips.h"
 #include "panel/panel_window.h"
 #include "ui_main_window.h"
 

@@ -1,6 +1,6 @@
 #include "panel/panel_keys.h"
 
-#include "link/window_place.h"
+#include "core/twips.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -10,7 +10,7 @@
 #include "core/text_file.h"
 #include "core/wait.h"
 #include "core/window_helpers.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
 #include "panel/status_window.h"

@@ -6,7 +6,7 @@
 #include "core/numeric.h"
 #include "core/string_pos.h"
 #include "core/text_codec.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/lcd_cell.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"

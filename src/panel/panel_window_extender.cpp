@@ -5,7 +5,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "link/link_forms.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_window.h"
 #include "panel/search_extender.h"
 #include "ui_panel_window.h"

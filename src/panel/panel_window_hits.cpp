@@ -5,7 +5,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"
 #include "ui_panel_window.h"

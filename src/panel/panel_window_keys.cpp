@@ -5,7 +5,7 @@
 // pauses; the reply each key is owed is awaited by the poll engine.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 #include "panel/key_commands.h"
 #include "panel/mouse_hook.h"
 #include "panel/panel_keys.h"

@@ -6,7 +6,7 @@
 // and one still owed when it goes is the key's, never the query's answer.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"

@@ -3,7 +3,7 @@
 #include "core/bgr_color.h"
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/mouse_hook.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"

@@ -3,7 +3,7 @@
 #include "core/main_hooks.h"
 #include "core/registry.h"
 #include "link/scanner_port.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_settings.h"
 #include "panel_fixture.h"
 

@@ -3,7 +3,7 @@
 // the busy lamp, and bringing the panel back.
 #include "core/settings.h"
 #include "keys_fixture.h"
-#include "link/window_place.h"
+#include "core/twips.h"
 #include "panel/panel_settings.h"
 #include "panel/status_window.h"
 

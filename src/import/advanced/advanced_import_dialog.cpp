@@ -6,9 +6,9 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "import/advanced/modeless.h"
-#include "link/busy_pointer.h"
-#include "link/key_filter.h"
-#include "link/window_place.h"
+#include "core/busy_pointer.h"
+#include "core/key_filter.h"
+#include "core/window_helpers.h"
 #include "ui_advanced_import_dialog.h"
 
 #include <QClipboard>

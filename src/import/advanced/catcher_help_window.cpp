@@ -2,7 +2,8 @@
 
 #include "import/advanced/advanced_import_dialog.h"
 #include "import/advanced/modeless.h"
-#include "link/window_place.h"
+#include "core/twips.h"
+#include "core/window_helpers.h"
 #include "ui_catcher_help_window.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "import/csvweaver/weaver_save.h"
 #include "import/csvweaver/weaver_view.h"
 #include "import/csvweaver/weaver_window.h"
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 #include "ui_weaver_window.h"
 
 #include <QApplication>

@@ -5,7 +5,8 @@
 #include "core/numeric.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/window_place.h"
+#include "core/twips.h"
+#include "core/window_helpers.h"
 #include "ui_bank_import_dialog.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "import/web/report_list.h"
 #include "import/web/rr_settings.h"
 #include "import/web/rr_text.h"
-#include "link/busy_pointer.h"
-#include "link/window_place.h"
+#include "core/busy_pointer.h"
+#include "core/window_helpers.h"
 #include "ui_web_service_window.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,8 @@
 #include "core/settings.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
-#include "link/window_place.h"
+#include "core/twips.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/bandplan_export.h"
 #include "ui_about_dialog.h"
 

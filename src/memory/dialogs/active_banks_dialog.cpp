@@ -1,7 +1,7 @@
 #include "memory/dialogs/active_banks_dialog.h"
 
 #include "core/tables.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "ui_active_banks_dialog.h"
 
 active_banks_dialog::active_banks_dialog(QWidget* parent)

@@ -5,7 +5,7 @@
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
 #include "link/commands.h"
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 #include "link/link_forms.h"
 #include "memory/dialogs/bank_tag_edit.h"
 #include "ui_bank_tags_dialog.h"

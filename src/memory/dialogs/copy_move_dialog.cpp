@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/channel_moves.h"
 #include "ui_copy_move_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/cell_codes.h"
 #include "core/tables.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "ui_default_data_dialog.h"
 
 namespace {

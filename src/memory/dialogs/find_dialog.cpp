@@ -3,8 +3,8 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/key_filter.h"
-#include "link/window_place.h"
+#include "core/key_filter.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/channel_search.h"
 #include "ui_find_dialog.h"
 

@@ -6,7 +6,7 @@
 #include "core/window_helpers.h"
 #include "link/channel_read.h"
 #include "link/commands.h"
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 #include "memory/dialogs/priority_edit.h"
 #include "ui_priority_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/tables.h"
 #include "core/text_codec.h"
-#include "link/window_place.h"
+#include "core/window_helpers.h"
 #include "memory/dialogs/tag_replace.h"
 #include "ui_replace_dialog.h"
 

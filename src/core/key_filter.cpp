@@ -1,4 +1,4 @@
-#include "link/key_filter.h"
+#include "core/key_filter.h"
 
 #include "core/control_chars.h"
 #include "core/text_codec.h"

@@ -1,4 +1,4 @@
-#include "link/busy_pointer.h"
+#include "core/busy_pointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
