@@ -63,6 +63,17 @@ void clear_all(T (&arr)[N]) {
 }
 }  // namespace
 
+void set_session_start_values() {
+    clear_all(mem_table);
+    for (int b = 0; b <= 9; ++b) priority_channels[b] = static_cast<int16_t>(b * 100 + 1);
+    for (int b = 0; b < 10; ++b) bank_tags[b] = "Bank: " + std::to_string(b + 1);
+    bank_tags[10] = "Dummy";
+    bank_tags[11] = "Search";
+    for (int b = 0; b <= 9; ++b)
+        for (int l = 0; l <= 9; ++l)
+            id_list_tags[l][b] = "Bank " + std::to_string(b + 1) + " List " + std::to_string(l + 1);
+}
+
 void reset_tables() {
     clear_all(mem_table);
     clear_all(bank_tags);

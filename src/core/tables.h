@@ -90,5 +90,11 @@ inline constexpr const char* kAppTitle = "Quellmoor for Uniden UBC785XLT";
 // (every text "", every number 0).
 void reset_tables();
 
+// The values the tables start a session with: every channel cell empty, each
+// bank's priority channel its first channel, bank tags "Bank: 1".."Bank: 10",
+// "Dummy" and "Search", trunk list tags "Bank 1 List 1" and so on. The
+// main window's start-up sets them before it reads the files that change them.
+void set_session_start_values();
+
 // 1 when any channel of bank 0..10 has a frequency above 0, else 0.
 int16_t bank_has_data(int bank);

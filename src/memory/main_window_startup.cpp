@@ -31,7 +31,7 @@ bool main_window::start_up() {
     const QStringList families = QFontDatabase::families();
     if (families.contains("Lucida Console")) fixed_font = 2;
     if (families.contains("Courier New")) fixed_font = 1;
-    for (int b = 0; b <= 9; ++b) priority_channels[b] = static_cast<int16_t>(b * 100 + 1);
+    set_session_start_values();
     edit_mode = "Memory Manager";
     load_guard = 1;
 
@@ -48,9 +48,6 @@ bool main_window::start_up() {
     load_defdata();
     grid().set_fixed_back_color(QColor(192, 255, 255));
     ui->command2->setVisible(setup_settings.infob == 1);
-    for (int b = 0; b <= 9; ++b)
-        for (int l = 0; l <= 9; ++l)
-            id_list_tags[l][b] = "Bank " + std::to_string(b + 1) + " List " + std::to_string(l + 1);
     undo_.clear();
     current_bank = 0;
     setWindowTitle(QString::fromStdString(app_title));
@@ -69,9 +66,6 @@ bool main_window::start_up() {
         setWindowState(Qt::WindowMaximized);
     }
 
-    for (int b = 0; b < 10; ++b) bank_tags[b] = "Bank: " + std::to_string(b + 1);
-    bank_tags[10] = "Dummy";
-    bank_tags[11] = "Search";
     if (setup_settings.remtags == 1) load_names_dat();
     if (setup_settings.remtrunk == 1) load_ttype_dat();
     show_bank_tags();
@@ -92,9 +86,6 @@ bool main_window::start_up() {
     if (setup_settings.align < 0 || setup_settings.align > 2) setup_settings.align = 0;
     apply_alignment();
 
-    for (auto& col : mem_table)
-        for (auto& row : col)
-            for (std::string& cell : row) cell.clear();
     bool hide_trunk = true;
     if (setup_settings.tabwidth == 1) {
         if (const auto widths = read_column_widths()) {
