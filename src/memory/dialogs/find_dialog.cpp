@@ -8,26 +8,38 @@
 #include "memory/dialogs/channel_search.h"
 #include "ui_find_dialog.h"
 
-find_dialog::find_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::find_dialog>()) {
-    ui->setupUi(this);
-    if (setup_settings.findoptie0 == 1) ui->Option3D2_1->setChecked(true);
-    if (setup_settings.findoptie1 == 1) ui->Option3D1_1->setChecked(true);
+find_dialog::find_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::find_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .search_text = form.Text1,
+        .in_frequencies = form.Option3D2_0,
+        .in_tags = form.Option3D2_1,
+        .in_current_bank = form.Option3D1_0,
+        .in_all_banks = form.Option3D1_1,
+        .find_button = form.Command1,
+        .hit_channel = form.Label2,
+        .hit_bank = form.Label4,
+    };
+    const controls& c = controls_;
+    if (setup_settings.findoptie0 == 1) c.in_tags->setChecked(true);
+    if (setup_settings.findoptie1 == 1) c.in_all_banks->setChecked(true);
 
-    connect(ui->Text1, &QLineEdit::textChanged, this, [this] { position_ = 0; });
+    connect(c.search_text, &QLineEdit::textChanged, this, [this] { position_ = 0; });
     const std::pair<QRadioButton*, std::pair<int16_t*, int16_t>> choices[] = {
-        {ui->Option3D2_0, {&setup_settings.findoptie0, 0}},
-        {ui->Option3D2_1, {&setup_settings.findoptie0, 1}},
-        {ui->Option3D1_0, {&setup_settings.findoptie1, 0}},
-        {ui->Option3D1_1, {&setup_settings.findoptie1, 1}},
+        {c.in_frequencies, {&setup_settings.findoptie0, 0}},
+        {c.in_tags, {&setup_settings.findoptie0, 1}},
+        {c.in_current_bank, {&setup_settings.findoptie1, 0}},
+        {c.in_all_banks, {&setup_settings.findoptie1, 1}},
     };
     for (const auto& [option, choice] : choices)
         connect(option, &QRadioButton::clicked, this, [this, choice] {
             position_ = 0;
             *choice.first = choice.second;
         });
-    connect(ui->Command1, &QPushButton::clicked, this, &find_dialog::find_next);
+    connect(c.find_button, &QPushButton::clicked, this, &find_dialog::find_next);
     // Enter searches again from the first channel; the key itself goes nowhere.
-    filter_keys(ui->Text1, [this](char16_t typed) {
+    filter_keys(c.search_text, [this](char16_t typed) {
         if (typed != u'\r') return true;
         position_ = 0;
         find_next();
@@ -37,16 +49,15 @@ find_dialog::find_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique
     center_on_screen(this);
 }
 
-find_dialog::~find_dialog() = default;
-
 void find_dialog::find_next() {
-    const std::string text = to_cp1252(ui->Text1->text());
+    const controls& c = controls_;
+    const std::string text = to_cp1252(c.search_text->text());
     if (text.empty()) return;
-    ui->Label2->clear();
-    ui->Label4->clear();
-    const search_field field = ui->Option3D2_1->isChecked() ? search_field::Tag : search_field::Frequency;
-    const auto hit = ::find_next(text, field, ui->Option3D1_1->isChecked(), current_bank, position_);
+    c.hit_channel->clear();
+    c.hit_bank->clear();
+    const search_field field = c.in_tags->isChecked() ? search_field::Tag : search_field::Frequency;
+    const auto hit = ::find_next(text, field, c.in_all_banks->isChecked(), current_bank, position_);
     if (!hit) return;
-    ui->Label2->setText(QString::number(hit->channel));
-    if (hit->bank_number > 0) ui->Label4->setText(QString::number(hit->bank_number));
+    c.hit_channel->setText(QString::number(hit->channel));
+    if (hit->bank_number > 0) c.hit_bank->setText(QString::number(hit->bank_number));
 }
