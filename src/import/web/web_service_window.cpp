@@ -47,9 +47,42 @@ QTimer* make_timer(QObject* owner, const char* name) {
 bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
 }  // namespace
 
-web_service_window::web_service_window(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::web_service_window>()) {
-    ui->setupUi(this);
+web_service_window::web_service_window(QWidget* parent) : QWidget(parent) {
+    Ui::web_service_window form;
+    form.setupUi(this);
+    controls_ = {
+        .user_name_box = form.txtUserName,
+        .password_box = form.txtPassWord,
+        .connect_button = form.Command3,
+        .state_list = form.Combo2,
+        .state_panel = form.Picture4,
+        .statewide_agency_list = form.Combo8,
+        .view_agency_button = form.command7,
+        .county_list = form.Combo3,
+        .view_county_button = form.Command9,
+        .county_agencies_caption = form.lblCountyAgencies,
+        .county_agency_list = form.Combo10,
+        .tabs = form.SSTab1,
+        .categories_tab = form.tabCategories,
+        .frequencies_tab = form.tabFrequencies,
+        .tag_filters_tab = form.tabTagFilters,
+        .subcategory_view = form.ListView4,
+        .select_all_categories_button = form.Command19,
+        .unselect_all_categories_button = form.Command20,
+        .categories_preview_button = form.Command14,
+        .frequency_view = form.ListView3,
+        .select_all_frequencies_button = form.Command11,
+        .unselect_all_frequencies_button = form.Command15,
+        .view_map_button = form.Command23,
+        .frequencies_preview_button = form.Command22,
+        .tag_filtering_box = form.Check2,
+        .remove_spaces_box = form.Check3,
+        .keep_short_tags_box = form.Check6,
+        .bank_list = form.Combo7,
+        .import_button = form.Command18,
+        .status_line = form.Label8,
+    };
+    const controls& c = controls_;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
@@ -76,75 +109,78 @@ web_service_window::web_service_window(QWidget* parent)
     import_timer_ = make_timer(this, "Timer4");
     connect(import_timer_, &QTimer::timeout, this, &web_service_window::import_when_ready);
 
-    for (const char* bank : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "D"}) ui->Combo7->addItem(bank);
-    ui->Combo7->setCurrentIndex(-1);
-    subcategories_ = new report_list(ui->ListView4, {{"Sub Category:", 60}, {"Category:", 35}});
-    frequencies_ = new report_list(ui->ListView3, {{"Frequencies:", 12},
-                                                  {"Description:", 30},
-                                                  {"SubCategory/Category:", 35},
-                                                  {"Subtone:", 10},
-                                                  {"Callsign:", 10}});
+    for (const char* bank : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "D"}) c.bank_list->addItem(bank);
+    c.bank_list->setCurrentIndex(-1);
+    subcategories_ = new report_list(c.subcategory_view, {{"Sub Category:", 60}, {"Category:", 35}});
+    frequencies_ = new report_list(c.frequency_view, {{"Frequencies:", 12},
+                                                     {"Description:", 30},
+                                                     {"SubCategory/Category:", 35},
+                                                     {"Subtone:", 10},
+                                                     {"Callsign:", 10}});
     load_settings();
-    ui->SSTab1->setTabVisible(ui->SSTab1->indexOf(ui->tabTagFilters), false);
-    ui->SSTab1->setCurrentWidget(ui->tabCategories);
-    ui->Combo2->setEnabled(false);
-    ui->Combo3->setEnabled(false);
-    ui->Picture4->hide();
+    c.tabs->setTabVisible(c.tabs->indexOf(c.tag_filters_tab), false);
+    c.tabs->setCurrentWidget(c.categories_tab);
+    c.state_list->setEnabled(false);
+    c.county_list->setEnabled(false);
+    c.state_panel->hide();
     show_county_agencies(false);
-    ui->Command23->setEnabled(false);
+    c.view_map_button->setEnabled(false);
 
-    connect(ui->Command3, &QPushButton::clicked, this, &web_service_window::connect_service);
-    connect(ui->txtUserName, &QLineEdit::returnPressed, this, &web_service_window::connect_service);
-    connect(ui->txtPassWord, &QLineEdit::returnPressed, this, &web_service_window::connect_service);
-    connect(ui->Combo2, &QComboBox::activated, this, &web_service_window::choose_state);
-    connect(ui->Combo3, &QComboBox::activated, this, &web_service_window::choose_county);
-    connect(ui->Combo8, &QComboBox::activated, this, [this](int k) { choose_agency(ui->Combo8, k); });
-    connect(ui->Combo10, &QComboBox::activated, this, [this](int k) { choose_agency(ui->Combo10, k); });
-    connect(ui->command7, &QPushButton::clicked, this, [this] {
+    connect(c.connect_button, &QPushButton::clicked, this, &web_service_window::connect_service);
+    connect(c.user_name_box, &QLineEdit::returnPressed, this, &web_service_window::connect_service);
+    connect(c.password_box, &QLineEdit::returnPressed, this, &web_service_window::connect_service);
+    connect(c.state_list, &QComboBox::activated, this, &web_service_window::choose_state);
+    connect(c.county_list, &QComboBox::activated, this, &web_service_window::choose_county);
+    connect(c.statewide_agency_list, &QComboBox::activated, this,
+            [this](int k) { choose_agency(controls_.statewide_agency_list, k); });
+    connect(c.county_agency_list, &QComboBox::activated, this,
+            [this](int k) { choose_agency(controls_.county_agency_list, k); });
+    connect(c.view_agency_button, &QPushButton::clicked, this, [this] {
         if (!agency_id_.empty()) open_page("/modules.php?name=RR&aid=" + agency_id_);
     });
-    connect(ui->Command9, &QPushButton::clicked, this, [this] {
+    connect(c.view_county_button, &QPushButton::clicked, this, [this] {
         if (!county_id_.empty()) open_page("/modules.php?name=RR&ctid=" + county_id_);
     });
-    connect(ui->Command23, &QPushButton::clicked, this, [this] {
+    connect(c.view_map_button, &QPushButton::clicked, this, [this] {
         const QByteArray cs = QUrl::toPercentEncoding(from_cp1252(callsign_));
         if (!cs.isEmpty()) open_page("/modules.php?name=RR&action=fcc&cs=" + cs.toStdString());
     });
-    connect(ui->Command19, &QPushButton::clicked, this, &web_service_window::select_all_categories);
-    connect(ui->Command20, &QPushButton::clicked, this, &web_service_window::unselect_all_categories);
-    connect(ui->Command14, &QPushButton::clicked, this, &web_service_window::start_preview);
-    connect(ui->Command22, &QPushButton::clicked, this, &web_service_window::start_preview);
-    connect(ui->Command11, &QPushButton::clicked, this, [this] { frequencies_->tick_all(true); });
-    connect(ui->Command15, &QPushButton::clicked, this, [this] { frequencies_->tick_all(false); });
-    connect(ui->Command18, &QPushButton::clicked, this, &web_service_window::import_command);
-    connect(ui->ListView3, &QTreeWidget::itemClicked, this, &web_service_window::frequency_clicked);
+    connect(c.select_all_categories_button, &QPushButton::clicked, this, &web_service_window::select_all_categories);
+    connect(c.unselect_all_categories_button, &QPushButton::clicked, this,
+            &web_service_window::unselect_all_categories);
+    connect(c.categories_preview_button, &QPushButton::clicked, this, &web_service_window::start_preview);
+    connect(c.frequencies_preview_button, &QPushButton::clicked, this, &web_service_window::start_preview);
+    connect(c.select_all_frequencies_button, &QPushButton::clicked, this, [this] { frequencies_->tick_all(true); });
+    connect(c.unselect_all_frequencies_button, &QPushButton::clicked, this, [this] { frequencies_->tick_all(false); });
+    connect(c.import_button, &QPushButton::clicked, this, &web_service_window::import_command);
+    connect(c.frequency_view, &QTreeWidget::itemClicked, this, &web_service_window::frequency_clicked);
     // A changed tick on the categories tab makes a finished preview stale.
-    connect(ui->ListView4, &QTreeWidget::itemChanged, this, [this] { reset_preview(); });
+    connect(c.subcategory_view, &QTreeWidget::itemChanged, this, [this] { reset_preview(); });
 
     connect_timer_->start();
 }
 
-web_service_window::~web_service_window() = default;
-
 std::string web_service_window::request_base() const { return service_root_ + "/apps/xml1.1/"; }
 
 void web_service_window::load_settings() {
-    ui->txtUserName->setText(from_cp1252(rr_read_setting("user", "")));
-    ui->txtPassWord->setText(from_cp1252(rr_read_password()));
+    const controls& c = controls_;
+    c.user_name_box->setText(from_cp1252(rr_read_setting("user", "")));
+    c.password_box->setText(from_cp1252(rr_read_password()));
     country_ = rr_country();
-    ui->Check2->setChecked(rr_read_setting("useroptc1", "0x") == "1");
-    ui->Check3->setChecked(rr_read_setting("useroptc2", "1x") == "1");
-    ui->Check6->setChecked(rr_read_setting("useroptc3", "1x") == "1");
+    c.tag_filtering_box->setChecked(rr_read_setting("useroptc1", "0x") == "1");
+    c.remove_spaces_box->setChecked(rr_read_setting("useroptc2", "1x") == "1");
+    c.keep_short_tags_box->setChecked(rr_read_setting("useroptc3", "1x") == "1");
 }
 
 void web_service_window::save_settings() {
-    rr_save_setting("user", to_cp1252(ui->txtUserName->text()));
-    keep_password(to_cp1252(ui->txtPassWord->text()));
+    const controls& c = controls_;
+    rr_save_setting("user", to_cp1252(c.user_name_box->text()));
+    keep_password(to_cp1252(c.password_box->text()));
     rr_save_setting("url", request_base() + "?sl=");
     rr_save_setting("country", std::to_string(country_));
-    rr_save_setting("useroptc1", ui->Check2->isChecked() ? "1" : "0");
-    rr_save_setting("useroptc2", ui->Check3->isChecked() ? "1" : "0");
-    rr_save_setting("useroptc3", ui->Check6->isChecked() ? "1" : "0");
+    rr_save_setting("useroptc1", c.tag_filtering_box->isChecked() ? "1" : "0");
+    rr_save_setting("useroptc2", c.remove_spaces_box->isChecked() ? "1" : "0");
+    rr_save_setting("useroptc3", c.keep_short_tags_box->isChecked() ? "1" : "0");
 }
 
 void web_service_window::showEvent(QShowEvent* event) {
@@ -180,11 +216,13 @@ void web_service_window::connect_service() {
 }
 
 void web_service_window::auto_connect() {
+    const controls& c = controls_;
     connect_timer_->stop();
-    if (!ui->txtUserName->text().isEmpty() && !ui->txtPassWord->text().isEmpty()) connect_service();
+    if (!c.user_name_box->text().isEmpty() && !c.password_box->text().isEmpty()) connect_service();
 }
 
 void web_service_window::open_url() {
+    const controls& c = controls_;
     set_connection_state("");
     if (!end_marker_timer_->isActive()) end_marker_timer_->start();
     if (request_url_.empty()) {
@@ -193,7 +231,7 @@ void web_service_window::open_url() {
     }
     fetch_kind_ = request_kind_;
     const QUrl url(from_cp1252(request_url_).trimmed());
-    client_->fetch(url, ui->txtUserName->text().trimmed(), ui->txtPassWord->text().trimmed());
+    client_->fetch(url, c.user_name_box->text().trimmed(), c.password_box->text().trimmed());
 }
 
 void web_service_window::set_response(std::string text) { response_ = keep_response(std::move(text)); }
@@ -202,25 +240,27 @@ void web_service_window::set_connection_state(const std::string& state) {
     if (state == connection_state_) return;
     connection_state_ = state;
     const bool idle = state == "8" || state == "10";
-    ui->Label8->setText(idle ? "" : "WAIT");
+    controls_.status_line->setText(idle ? "" : "WAIT");
     set_lists_enabled(idle);
 }
 
 void web_service_window::set_lists_enabled(bool on) {
-    for (QComboBox* list : {ui->Combo2, ui->Combo3, ui->Combo8}) list->setEnabled(on);
+    const controls& c = controls_;
+    for (QComboBox* list : {c.state_list, c.county_list, c.statewide_agency_list}) list->setEnabled(on);
 }
 
 void web_service_window::connection_state_changed(int state) {
     set_connection_state(std::to_string(state));
-    if (state >= 1 && state <= 10) ui->Label8->setText(kStateNames[state]);
+    if (state >= 1 && state <= 10) controls_.status_line->setText(kStateNames[state]);
 }
 
 // No whole answer: the server was not reached, the connection broke or
 // redirected elsewhere, the wait ran out, or the answer was too large to take.
 void web_service_window::failed(const web_response& response) {
+    const controls& c = controls_;
     const bool preview_request = fetch_kind_ == 5 && request_kind_ == 5;
     set_connection_state(std::to_string(kStateError));
-    ui->Label8->setText("RadioRefError");
+    c.status_line->setText("RadioRefError");
     // A sub-category of a preview is told of once, when the preview ends.
     if (preview_request)
         skip_subcategory();
@@ -229,14 +269,15 @@ void web_service_window::failed(const web_response& response) {
     else
         msg_box(std::to_string(response.error) + ": " + response.error_text, msg_buttons::Ok, msg_icon::None,
                 "WebService error, firewall is blocking access.");
-    ui->Label8->setText(kNoConnection);
-    ui->Command3->setEnabled(true);
+    c.status_line->setText(kNoConnection);
+    c.connect_button->setEnabled(true);
 }
 
 void web_service_window::answered(const web_response& response) {
+    const controls& c = controls_;
     const bool preview_request = fetch_kind_ == 5 && request_kind_ == 5;
     set_connection_state(std::to_string(kResponseCompleted));
-    ui->Label8->setText("RadioRefResponseCompleted");
+    c.status_line->setText("RadioRefResponseCompleted");
     // A refused login is told by the status, whatever the page says.
     if (response.status == 401 || response.status == 407) {
         request_kind_ = 0;
@@ -245,7 +286,7 @@ void web_service_window::answered(const web_response& response) {
         else
             msg_box("Access is denied. Try adding a Username and Password");
     }
-    ui->Command3->setEnabled(true);
+    c.connect_button->setEnabled(true);
 
     const std::string text = clean_response(response.body);
     set_response(text);
@@ -253,7 +294,7 @@ void web_service_window::answered(const web_response& response) {
     if (contains(text, "Access Denied")) {
         request_kind_ = 0;
         msg_box("Access denied, this account is not a contributing member.");
-        ui->Command3->setEnabled(true);
+        c.connect_button->setEnabled(true);
     }
     if (preview_request && request_kind_ == 0)
         reset_preview();  // the account was refused: no sub-category will do better
@@ -262,7 +303,7 @@ void web_service_window::answered(const web_response& response) {
 }
 
 void web_service_window::watch_end_markers() {
-    if (connection_state_ == "10") ui->Command3->setEnabled(true);
+    if (connection_state_ == "10") controls_.connect_button->setEnabled(true);
     for (const auto& [kind, marker] : kEndMarkers) {
         if (request_kind_ != kind || !contains(response_, marker)) continue;
         end_marker_timer_->stop();

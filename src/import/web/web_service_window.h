@@ -13,18 +13,19 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class QTimer;
+class QTreeWidget;
 class QTreeWidgetItem;
 class report_list;
-
-namespace Ui {
-class web_service_window;
-}
 
 // Where the frequency preview stands.
 enum class web_preview_state {
@@ -38,7 +39,6 @@ class web_service_window : public QWidget {
     Q_OBJECT
 public:
     explicit web_service_window(QWidget* parent = nullptr);
-    ~web_service_window() override;
 
     // Fetches the request address; the cleaned answer becomes the response
     // text and temppage.txt.
@@ -102,7 +102,40 @@ private:
     void import_ticked_frequencies();
     void frequency_clicked(QTreeWidgetItem* entry);
 
-    std::unique_ptr<Ui::web_service_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QLineEdit* user_name_box;
+        QLineEdit* password_box;
+        QPushButton* connect_button;                   // "Connect"
+        QComboBox* state_list;
+        QWidget* state_panel;                          // the agency and county lists, shown once a state is chosen
+        QComboBox* statewide_agency_list;
+        QPushButton* view_agency_button;               // "View Agency": its page in the browser
+        QComboBox* county_list;
+        QPushButton* view_county_button;               // "View County": its page in the browser
+        QLabel* county_agencies_caption;               // "Agencies in County:"
+        QComboBox* county_agency_list;
+        QTabWidget* tabs;
+        QWidget* categories_tab;
+        QWidget* frequencies_tab;
+        QWidget* tag_filters_tab;                      // kept hidden
+        QTreeWidget* subcategory_view;
+        QPushButton* select_all_categories_button;     // "Select All": the first 20
+        QPushButton* unselect_all_categories_button;   // "UnSelect All"
+        QPushButton* categories_preview_button;        // "Preview Frequencies"
+        QTreeWidget* frequency_view;
+        QPushButton* select_all_frequencies_button;    // "Select All"
+        QPushButton* unselect_all_frequencies_button;  // "UnSelect All"
+        QPushButton* view_map_button;                  // "View Map (CallSign required)"
+        QPushButton* frequencies_preview_button;       // "Preview Frequencies", from the frequencies tab
+        QCheckBox* tag_filtering_box;                  // "Use Tag Filtering for Group and Channel Tags": saved only
+        QCheckBox* remove_spaces_box;                  // "Automatically Remove Spaces from Tags"
+        QCheckBox* keep_short_tags_box;                // "Do not modify tags smaller than 16 characters"
+        QComboBox* bank_list;                          // "Import Into bank:"
+        QPushButton* import_button;                    // "Import"
+        QLabel* status_line;                           // connection state and progress
+    } controls_{};
     web_client* client_ = nullptr;  // objectName "Inet1"
     report_list* subcategories_ = nullptr;
     report_list* frequencies_ = nullptr;

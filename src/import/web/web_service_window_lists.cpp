@@ -5,9 +5,13 @@
 #include "import/web/rr_lists.h"
 #include "import/web/rr_text.h"
 #include "import/web/web_service_window.h"
-#include "ui_web_service_window.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 // A first entry, then the entries; pieces holds the piece behind each.
@@ -34,19 +38,21 @@ void add_subcats(report_list* list, const std::vector<rr_subcat>& subcats) {
 }  // namespace
 
 void web_service_window::fill_states() {
-    ui->Label8->setText("Fill States");
-    fill_list(ui->Combo2, state_pieces_, "Select State", parse_states(response_));
+    const controls& c = controls_;
+    c.status_line->setText("Fill States");
+    fill_list(c.state_list, state_pieces_, "Select State", parse_states(response_));
     choose_state(0);
-    ui->Label8->setText("Done");
+    c.status_line->setText("Done");
 }
 
 void web_service_window::choose_state(int k) {
+    const controls& c = controls_;
     set_response("");
     end_marker_timer_->stop();
     if (k > 0) {
-        ui->Combo3->clear();
+        c.county_list->clear();
         county_pieces_.clear();
-        ui->Combo8->clear();
+        c.statewide_agency_list->clear();
         statewide_agency_pieces_.clear();
         state_id_ = rr_id(piece(state_pieces_, k), "stid=");
         if (!state_id_.empty()) {
@@ -55,20 +61,21 @@ void web_service_window::choose_state(int k) {
             open_url();
         }
     }
-    ui->ListView3->clear();
-    ui->ListView4->clear();
-    ui->Command18->setEnabled(true);
-    ui->Picture4->setVisible(k > 0);
+    c.frequency_view->clear();
+    c.subcategory_view->clear();
+    c.import_button->setEnabled(true);
+    c.state_panel->setVisible(k > 0);
 }
 
 void web_service_window::fill_counties() {
-    fill_list(ui->Combo3, county_pieces_, "   Select County", parse_counties(response_));
+    const controls& c = controls_;
+    fill_list(c.county_list, county_pieces_, "   Select County", parse_counties(response_));
     choose_county(0);
     // The statewide agencies follow without a further choice.
     end_marker_timer_->stop();
     request_kind_ = 6;
     set_response("");
-    ui->Combo8->clear();
+    c.statewide_agency_list->clear();
     statewide_agency_pieces_.clear();
     if (state_id_.empty()) return;
     request_url_ = request_base() + "?stid=" + state_id_;
@@ -76,23 +83,26 @@ void web_service_window::fill_counties() {
 }
 
 void web_service_window::fill_statewide_agencies() {
-    fill_list(ui->Combo8, statewide_agency_pieces_, "   Select Agency", parse_agencies(response_));
-    choose_agency(ui->Combo8, 0);
-    ui->Label8->setText("Done");
+    const controls& c = controls_;
+    fill_list(c.statewide_agency_list, statewide_agency_pieces_, "   Select Agency", parse_agencies(response_));
+    choose_agency(c.statewide_agency_list, 0);
+    c.status_line->setText("Done");
 }
 
 void web_service_window::clear_lists() {
+    const controls& c = controls_;
     set_response("");
     reset_preview();
-    ui->ListView3->clear();
-    ui->ListView4->clear();
+    c.frequency_view->clear();
+    c.subcategory_view->clear();
 }
 
 void web_service_window::choose_county(int k) {
+    const controls& c = controls_;
     clear_lists();
     if (k > 0) {
-        ui->Combo8->setCurrentIndex(0);
-        choose_agency(ui->Combo8, 0);
+        c.statewide_agency_list->setCurrentIndex(0);
+        choose_agency(c.statewide_agency_list, 0);
     }
     if (const std::string id = rr_id(piece(county_pieces_, k), "ctid="); !id.empty()) {
         county_id_ = id;
@@ -100,49 +110,53 @@ void web_service_window::choose_county(int k) {
         request_kind_ = 3;
         open_url();
     }
-    ui->Label8->setText("Waiting for County selection");
+    c.status_line->setText("Waiting for County selection");
     if (k == 0) show_county_agencies(false);
-    ui->SSTab1->setCurrentWidget(ui->tabCategories);
+    c.tabs->setCurrentWidget(c.categories_tab);
 }
 
 void web_service_window::show_county_agencies(bool on) {
-    ui->Combo10->setVisible(on);
-    ui->lblCountyAgencies->setVisible(on);
+    const controls& c = controls_;
+    c.county_agency_list->setVisible(on);
+    c.county_agencies_caption->setVisible(on);
 }
 
 void web_service_window::fill_county_contents() {
+    const controls& c = controls_;
     const rr_county_contents contents = parse_county_contents(response_);
-    fill_list(ui->Combo10, county_agency_pieces_, "    Select System", contents.agencies);
+    fill_list(c.county_agency_list, county_agency_pieces_, "    Select System", contents.agencies);
     show_county_agencies(!contents.agencies.empty());
     subcategories_->set_sorted(false);
     select_all_categories();
     add_subcats(subcategories_, contents.subcats);
     subcategories_->set_sorted(true);
     select_all_categories();
-    ui->Label8->setText("Waiting for System selection");
+    c.status_line->setText("Waiting for System selection");
 }
 
 void web_service_window::choose_agency(QComboBox* list, int k) {
+    const controls& c = controls_;
     clear_lists();
-    if (list == ui->Combo8 && k > 0) {
-        ui->Combo3->setCurrentIndex(0);
+    if (list == c.statewide_agency_list && k > 0) {
+        c.county_list->setCurrentIndex(0);
         choose_county(0);
     }
-    const std::string& chosen = piece(list == ui->Combo8 ? statewide_agency_pieces_ : county_agency_pieces_, k);
+    const std::string& chosen =
+        piece(list == c.statewide_agency_list ? statewide_agency_pieces_ : county_agency_pieces_, k);
     if (const std::string id = rr_id(chosen, "aid="); !id.empty()) {
         agency_id_ = id;
         request_url_ = request_base() + "?aid=" + agency_id_;
         request_kind_ = 7;
         open_url();
     }
-    ui->Label8->setText("Waiting for County selection");
-    ui->SSTab1->setCurrentWidget(ui->tabCategories);
+    c.status_line->setText("Waiting for County selection");
+    c.tabs->setCurrentWidget(c.categories_tab);
 }
 
 void web_service_window::fill_agency_categories() {
     subcategories_->set_sorted(false);
     add_subcats(subcategories_, parse_agency_categories(response_));
-    ui->Label8->setText("Waiting for System selection");
+    controls_.status_line->setText("Waiting for System selection");
     subcategories_->set_sorted(true);
     select_all_categories();
 }

@@ -7,10 +7,15 @@
 #include "import/web/rr_lists.h"
 #include "import/web/rr_text.h"
 #include "import/web/web_service_window.h"
-#include "ui_web_service_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 std::string text_of(const QTreeWidgetItem* entry, int column) { return to_cp1252(entry->text(column)); }
@@ -21,11 +26,12 @@ void start_if_stopped(QTimer* t) {
 }  // namespace
 
 void web_service_window::start_preview() {
+    const controls& c = controls_;
     // A sub-category still on its way belongs to the preview this one replaces.
     if (request_kind_ == 5) request_kind_ = 0;
-    ui->Command18->setEnabled(false);
-    ui->ListView3->clear();
-    ui->SSTab1->setCurrentWidget(ui->tabFrequencies);
+    c.import_button->setEnabled(false);
+    c.frequency_view->clear();
+    c.tabs->setCurrentWidget(c.frequencies_tab);
     preview_cursor = 0;
     group_count = 0;
     skipped_groups_.clear();
@@ -67,7 +73,7 @@ void web_service_window::finish_preview() {
     if (listed != frequencies_->count()) QApplication::beep();
     preview_timer_->stop();
     frequencies_->tick_all(true);
-    ui->Command18->setEnabled(true);
+    controls_.import_button->setEnabled(true);
     if (!skipped_groups_.empty()) {
         std::string labels;
         for (const std::string& label : skipped_groups_) labels += (labels.empty() ? "" : ", ") + label;
@@ -77,14 +83,15 @@ void web_service_window::finish_preview() {
 }
 
 void web_service_window::parse_freqs() {
-    ui->Label8->setText("WAIT7");
-    ui->Label8->setText("WAIT8");
+    const controls& c = controls_;
+    c.status_line->setText("WAIT7");
+    c.status_line->setText("WAIT8");
     const rr_freq_list freqs = parse_frequencies(response_);
     if (freqs.counted > 0 && group_count < static_cast<int>(preview_groups.size()))
         preview_groups[group_count].count = freqs.counted;
     for (const rr_freq& f : freqs.listed) frequencies_->add(f.key, {f.freq, f.desc, group_label, f.tone, f.callsign});
     frequencies_->resort();
-    ui->Label8->setText("Done");
+    c.status_line->setText("Done");
     preview_state_ = web_preview_state::ready;
 }
 
@@ -94,7 +101,7 @@ void web_service_window::reset_preview() {
     preview_timer_->stop();
     import_timer_->stop();
     if (request_kind_ == 5) request_kind_ = 0;  // its answer is no longer wanted
-    ui->Command18->setEnabled(true);
+    controls_.import_button->setEnabled(true);
 }
 
 void web_service_window::skip_subcategory() {
@@ -103,8 +110,9 @@ void web_service_window::skip_subcategory() {
 }
 
 void web_service_window::import_command() {
-    if (ui->Combo2->currentIndex() <= 0) return;
-    if (ui->Combo7->currentIndex() < 0) {
+    const controls& c = controls_;
+    if (c.state_list->currentIndex() <= 0) return;
+    if (c.bank_list->currentIndex() < 0) {
         msg_box("Please select bank");
         return;
     }
@@ -130,18 +138,19 @@ void web_service_window::count_ticked_per_group() {
 }
 
 void web_service_window::import_ticked_frequencies() {
-    const int bank = ui->Combo7->currentIndex();
+    const controls& c = controls_;
+    const int bank = c.bank_list->currentIndex();
     if (bank < 0) return;
     std::vector<rr_import_row> rows;
     for (int i = 0; i < frequencies_->count(); ++i) {
         const QTreeWidgetItem* e = frequencies_->entry(i);
         if (report_list::ticked(e)) rows.push_back({text_of(e, 0), text_of(e, 1), text_of(e, 3)});
     }
-    import_into_bank(bank, rows, {ui->Check3->isChecked(), ui->Check6->isChecked()});
-    ui->Combo7->setCurrentIndex(-1);
+    import_into_bank(bank, rows, {c.remove_spaces_box->isChecked(), c.keep_short_tags_box->isChecked()});
+    c.bank_list->setCurrentIndex(-1);
 }
 
 void web_service_window::frequency_clicked(QTreeWidgetItem* entry) {
     callsign_ = rr_attribute(report_list::key(entry), "fcc=");
-    ui->Command23->setEnabled(!callsign_.empty());
+    controls_.view_map_button->setEnabled(!callsign_.empty());
 }
