@@ -28,41 +28,65 @@ advanced_import_dialog* advanced_import_dialog::show_modeless(QWidget* parent) {
     return show_modeless_once(window, parent);
 }
 
-advanced_import_dialog::advanced_import_dialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::advanced_import_dialog>()) {
-    ui->setupUi(this);
-    ui->List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+advanced_import_dialog::advanced_import_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::advanced_import_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .found_list = form.List1,
+        .found_count = form.Label2,
+        .clear_found_button = form.Command4,
+        .pick_all_button = form.command5,
+        .pick_hundred_button = form.Command13,
+        .pick_one_button = form.Command10_0,
+        .unpick_one_button = form.command20,
+        .unpick_all_button = form.Command6,
+        .selected_list = form.List2,
+        .selected_count = form.Label3,
+        .clear_selected_button = form.command7,
+        .from_file_button = form.Command1,
+        .from_clipboard_button = form.Command8,
+        .to_clipboard_button = form.Command9,
+        .to_table_button = form.Command2,
+        .start_channel_box = form.Text2,
+        .bank_list = form.Combo1,
+        .close_button = form.Command3,
+    };
+    const controls& c = controls_;
+    c.found_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &advanced_import_dialog::import_from_file);
-    connect(ui->Command8, &QPushButton::clicked, this, &advanced_import_dialog::import_from_clipboard);
-    connect(ui->command5, &QPushButton::clicked, this, [this] { move_first(ui->List1, ui->List2, ui->List1->count()); });
-    connect(ui->Command13, &QPushButton::clicked, this, [this] { move_first(ui->List1, ui->List2, 100); });
-    connect(ui->Command10_0, &QPushButton::clicked, this,
-            [this] { move_current(ui->List1, ui->List2, "Select an item from the left list."); });
-    connect(ui->command20, &QPushButton::clicked, this,
-            [this] { move_current(ui->List2, ui->List1, "Select an item from the right list."); });
-    connect(ui->Command6, &QPushButton::clicked, this, [this] { move_first(ui->List2, ui->List1, ui->List2->count()); });
-    connect(ui->Command4, &QPushButton::clicked, this, [this] { clear_list(ui->List1); });
-    connect(ui->command7, &QPushButton::clicked, this, [this] { clear_list(ui->List2); });
-    connect(ui->Command9, &QPushButton::clicked, this, &advanced_import_dialog::export_to_clipboard);
-    connect(ui->Command2, &QPushButton::clicked, this, &advanced_import_dialog::export_to_table);
-    connect(ui->Command3, &QPushButton::clicked, this, &advanced_import_dialog::close);
-    connect(ui->List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { move_row(ui->List1, ui->List1->row(item), ui->List2); });
-    connect(ui->List2, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { move_row(ui->List2, ui->List2->row(item), ui->List1); });
+    connect(c.from_file_button, &QPushButton::clicked, this, &advanced_import_dialog::import_from_file);
+    connect(c.from_clipboard_button, &QPushButton::clicked, this, &advanced_import_dialog::import_from_clipboard);
+    QListWidget* const found = c.found_list;
+    QListWidget* const selected = c.selected_list;
+    connect(c.pick_all_button, &QPushButton::clicked, this,
+            [this, found, selected] { move_first(found, selected, found->count()); });
+    connect(c.pick_hundred_button, &QPushButton::clicked, this,
+            [this, found, selected] { move_first(found, selected, 100); });
+    connect(c.pick_one_button, &QPushButton::clicked, this,
+            [this, found, selected] { move_current(found, selected, "Select an item from the left list."); });
+    connect(c.unpick_one_button, &QPushButton::clicked, this,
+            [this, found, selected] { move_current(selected, found, "Select an item from the right list."); });
+    connect(c.unpick_all_button, &QPushButton::clicked, this,
+            [this, found, selected] { move_first(selected, found, selected->count()); });
+    connect(c.clear_found_button, &QPushButton::clicked, this, [this, found] { clear_list(found); });
+    connect(c.clear_selected_button, &QPushButton::clicked, this, [this, selected] { clear_list(selected); });
+    connect(c.to_clipboard_button, &QPushButton::clicked, this, &advanced_import_dialog::export_to_clipboard);
+    connect(c.to_table_button, &QPushButton::clicked, this, &advanced_import_dialog::export_to_table);
+    connect(c.close_button, &QPushButton::clicked, this, &advanced_import_dialog::close);
+    connect(found, &QListWidget::itemDoubleClicked, this,
+            [this, found, selected](QListWidgetItem* item) { move_row(found, found->row(item), selected); });
+    connect(selected, &QListWidget::itemDoubleClicked, this,
+            [this, found, selected](QListWidgetItem* item) { move_row(selected, selected->row(item), found); });
 
-    filter_keys(ui->Text2, [](char16_t c) { return (c < 10 || c > 44) && c <= u'9'; });
-    connect(ui->Text2, &QLineEdit::editingFinished, this, &advanced_import_dialog::clamp_start_channel);
+    filter_keys(c.start_channel_box, [](char16_t typed) { return (typed < 10 || typed > 44) && typed <= u'9'; });
+    connect(c.start_channel_box, &QLineEdit::editingFinished, this, &advanced_import_dialog::clamp_start_channel);
 
-    for (int b = 1; b <= 10; ++b) ui->Combo1->addItem(QString::number(b));
-    ui->Combo1->addItem("D");
-    ui->Combo1->setCurrentIndex(current_bank >= 0 && current_bank < kDummyBank ? current_bank : 0);
+    for (int b = 1; b <= 10; ++b) c.bank_list->addItem(QString::number(b));
+    c.bank_list->addItem("D");
+    c.bank_list->setCurrentIndex(current_bank >= 0 && current_bank < kDummyBank ? current_bank : 0);
     adjustSize();
     center_on_screen(this);
 }
-
-advanced_import_dialog::~advanced_import_dialog() = default;
 
 void advanced_import_dialog::import_from_file() {
     file_dialog_request request;
@@ -86,12 +110,13 @@ void advanced_import_dialog::import_from_clipboard() {
 
 // Both lists start again from what the text held.
 void advanced_import_dialog::show_found(const found_values& found) {
-    ui->List1->clear();
-    ui->List2->clear();
+    const controls& c = controls_;
+    c.found_list->clear();
+    c.selected_list->clear();
     QStringList items;
     items.reserve(static_cast<qsizetype>(found.size()));
     for (const std::string& value : found.list()) items << from_cp1252(value);
-    ui->List1->addItems(items);
+    c.found_list->addItems(items);
     show_counts();
 }
 
@@ -121,24 +146,29 @@ void advanced_import_dialog::clear_list(QListWidget* list) {
 }
 
 void advanced_import_dialog::show_counts() {
-    ui->Label2->setText(QString::number(ui->List1->count()));
-    ui->Label3->setText(QString::number(ui->List2->count()));
+    const controls& c = controls_;
+    c.found_count->setText(QString::number(c.found_list->count()));
+    c.selected_count->setText(QString::number(c.selected_list->count()));
 }
 
 void advanced_import_dialog::clamp_start_channel() {
-    const double start = val(to_cp1252(ui->Text2->text()));
-    if (start > 100) ui->Text2->setText("100");
-    if (start < 1) ui->Text2->setText("1");
+    const controls& c = controls_;
+    const double start = val(to_cp1252(c.start_channel_box->text()));
+    if (start > 100) c.start_channel_box->setText("100");
+    if (start < 1) c.start_channel_box->setText("1");
 }
 
 std::vector<std::string> advanced_import_dialog::selected_values() const {
+    const controls& c = controls_;
     std::vector<std::string> values;
-    for (int i = 0; i < ui->List2->count(); ++i) values.push_back(to_cp1252(ui->List2->item(i)->text()));
+    for (int i = 0; i < c.selected_list->count(); ++i)
+        values.push_back(to_cp1252(c.selected_list->item(i)->text()));
     return values;
 }
 
 void advanced_import_dialog::export_to_clipboard() {
-    if (ui->List1->count() > 0 && ui->List2->count() == 0 &&
+    const controls& c = controls_;
+    if (c.found_list->count() > 0 && c.selected_list->count() == 0 &&
         msg_box("You did not select any frequencies.", msg_buttons::YesNo, msg_icon::None, "?") == msg_result::No)
         return;
     std::string text;
@@ -149,14 +179,15 @@ void advanced_import_dialog::export_to_clipboard() {
 }
 
 void advanced_import_dialog::export_to_table() {
-    if (ui->List1->count() > 0 && ui->List2->count() == 0) {
+    const controls& c = controls_;
+    if (c.found_list->count() > 0 && c.selected_list->count() == 0) {
         if (msg_box("You did not select any frequencies. Close this window anyway?", msg_buttons::YesNo,
                     msg_icon::None, "?") == msg_result::Yes)
             close();
         return;
     }
-    const int start = std::max<int>(int16_of(to_cp1252(ui->Text2->text())), 1);
-    const int bank = ui->Combo1->currentIndex();
+    const int start = std::max<int>(int16_of(to_cp1252(c.start_channel_box->text())), 1);
+    const int bank = c.bank_list->currentIndex();
     // The grid may hold edits of the bank on show that the table has not yet.
     store_main_bank();
     const std::vector<std::string> values = selected_values();

@@ -7,14 +7,13 @@
 #include "import/advanced/value_scan.h"
 
 #include <QDialog>
-#include <memory>
 #include <string>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
-
-namespace Ui {
-class advanced_import_dialog;
-}
+class QPushButton;
 
 class advanced_import_dialog : public QDialog {
     Q_OBJECT
@@ -23,7 +22,6 @@ public:
     static advanced_import_dialog* show_modeless(QWidget* parent);
 
     explicit advanced_import_dialog(QWidget* parent = nullptr);
-    ~advanced_import_dialog() override;
 
     void import_from_file();
     void import_from_clipboard();
@@ -40,6 +38,27 @@ private:
     void clamp_start_channel();
     std::vector<std::string> selected_values() const;
 
-    std::unique_ptr<Ui::advanced_import_dialog> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QListWidget* found_list;             // "Frequency data found:"
+        QLabel* found_count;
+        QPushButton* clear_found_button;     // "Clear ^"
+        QPushButton* pick_all_button;        // "All >>"
+        QPushButton* pick_hundred_button;    // "100 >>"
+        QPushButton* pick_one_button;        // ">>>"
+        QPushButton* unpick_one_button;      // "<<<"
+        QPushButton* unpick_all_button;      // "<< All"
+        QListWidget* selected_list;          // "Data selected for import:"
+        QLabel* selected_count;
+        QPushButton* clear_selected_button;  // "Clear ^"
+        QPushButton* from_file_button;       // "Import From File"
+        QPushButton* from_clipboard_button;  // "Import From Clipboard"
+        QPushButton* to_clipboard_button;    // "Export To Clipboard"
+        QPushButton* to_table_button;        // "Export To Table:"
+        QLineEdit* start_channel_box;        // "Starting at channel:"
+        QComboBox* bank_list;                // "Bank:"
+        QPushButton* close_button;           // "Close"
+    } controls_{};
     std::string clip_text_;  // the clipboard text last scanned
 };
