@@ -18,22 +18,26 @@ catcher_help_window* catcher_help_window::show_window(QWidget* parent) {
     return show_modeless_once(window, parent);
 }
 
-catcher_help_window::catcher_help_window(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::catcher_help_window>()) {
-    ui->setupUi(this);
+catcher_help_window::catcher_help_window(QWidget* parent) : QDialog(parent) {
+    Ui::catcher_help_window form;
+    form.setupUi(this);
+    controls_ = {
+        .heading = form.Label1,
+        .import_button = form.Command1,
+        .close_button = form.Command2,
+    };
+    const controls& c = controls_;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    QFont heading = ui->Label1->font();
+    QFont heading = c.heading->font();
     heading.setBold(true);
-    ui->Label1->setFont(heading);
+    c.heading->setFont(heading);
     // The lines wrap inside the width; the height follows them.
     setFixedWidth(twips_to_px(this, kWidthTwips));
     resize(width(), layout()->totalHeightForWidth(width()));
-    connect(ui->Command1, &QPushButton::clicked, this, &catcher_help_window::press_to_import);
-    connect(ui->Command2, &QPushButton::clicked, this, &catcher_help_window::close);
+    connect(c.import_button, &QPushButton::clicked, this, &catcher_help_window::press_to_import);
+    connect(c.close_button, &QPushButton::clicked, this, &catcher_help_window::close);
     center_on_screen(this);
 }
-
-catcher_help_window::~catcher_help_window() = default;
 
 // The import window is the main window's, not this one's: it stays when
 // this window closes.

@@ -3,11 +3,9 @@
 // and a button that opens the Advanced Data Import window beside the main
 // window and imports the clipboard at once. Modeless, one at a time.
 #include <QDialog>
-#include <memory>
 
-namespace Ui {
-class catcher_help_window;
-}
+class QLabel;
+class QPushButton;
 
 class catcher_help_window : public QDialog {
     Q_OBJECT
@@ -16,10 +14,15 @@ public:
     static catcher_help_window* show_window(QWidget* parent);
 
     explicit catcher_help_window(QWidget* parent = nullptr);
-    ~catcher_help_window() override;
 
     void press_to_import();
 
 private:
-    std::unique_ptr<Ui::catcher_help_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QLabel* heading;
+        QPushButton* import_button;  // "Press To Import"
+        QPushButton* close_button;   // "Close"
+    } controls_{};
 };
