@@ -46,49 +46,66 @@ int bandplan_entry_of(int setting) {
 // No entry chosen keeps the list's -1.
 int bandplan_of_entry(int entry) { return entry >= 0 && entry < 6 ? kBandplanOfEntry[entry] : entry; }
 
-void show_unit(Ui::software_setup_dialog& ui, int minutes) {
-    ui.backupdelay_value->setText(QString::number(minutes));
-    ui.backupdelay_unit->setText(minutes == 1 ? "Minute." : "Minutes.");
+void show_unit(QLabel* value, QLabel* unit, int minutes) {
+    value->setText(QString::number(minutes));
+    unit->setText(minutes == 1 ? "Minute." : "Minutes.");
 }
 
 }  // namespace
 
-software_setup_dialog::software_setup_dialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::software_setup_dialog>()) {
-    ui->setupUi(this);
+software_setup_dialog::software_setup_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::software_setup_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .tabs = form.TabStrip1,
+        .alignment_list = form.align,
+        .open_folder = form.opendir,
+        .open_folder_browse = form.opendir_browse,
+        .model_caption = form.Label_model,
+        .model_list = form.model,
+        .round_box = form.round,
+        .bandplan_list = form.bandplan,
+        .backup_delay_bar = form.backupdelay,
+        .backup_delay_value = form.backupdelay_value,
+        .backup_delay_unit = form.backupdelay_unit,
+        .backup_folder = form.backdir,
+        .backup_folder_browse = form.backdir_browse,
+        .ok_button = form.Command1,
+        .cancel_button = form.Command2,
+    };
+    const controls& c = controls_;
     // No close box: the dialog closes through its buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ui->Label_model->hide();
-    ui->model->hide();
+    c.model_caption->hide();
+    c.model_list->hide();
 
-    ui->align->addItems({"Left", "Center", "Right"});
-    ui->bandplan->addItems({"None", "BC250/785 Bandplan - US", "Custom Bandplan", "UBC785 - plan 1",
-                            "UBC785 - plan 2 - Germany", "UBC785 - plan 3"});
-    ui->model->addItem("Unknown");
+    c.alignment_list->addItems({"Left", "Center", "Right"});
+    c.bandplan_list->addItems({"None", "BC250/785 Bandplan - US", "Custom Bandplan", "UBC785 - plan 1",
+                                "UBC785 - plan 2 - Germany", "UBC785 - plan 3"});
+    c.model_list->addItem("Unknown");
 
-    connect(ui->backupdelay, &QScrollBar::valueChanged, this, [this](int v) { show_unit(*ui, v); });
+    connect(c.backup_delay_bar, &QScrollBar::valueChanged, this,
+            [this](int v) { show_unit(controls_.backup_delay_value, controls_.backup_delay_unit, v); });
     if (setup_settings.backupdelay >= 1 && setup_settings.backupdelay <= 99)
-        ui->backupdelay->setValue(setup_settings.backupdelay);
+        c.backup_delay_bar->setValue(setup_settings.backupdelay);
     for (const flag_box& box : kBoxes)
         findChild<QCheckBox*>(box.name)->setChecked(setup_settings.*box.setting == 1);
 
     auto select = [](QComboBox* list, int entry) {
         list->setCurrentIndex(entry >= 0 && entry < list->count() ? entry : -1);
     };
-    select(ui->bandplan, bandplan_entry_of(setup_settings.bandplan));
-    select(ui->align, setup_settings.align);
-    select(ui->model, setup_settings.model);
-    ui->backdir->setText(QString::fromStdString(backdir));
-    ui->opendir->setText(QString::fromStdString(opendir));
+    select(c.bandplan_list, bandplan_entry_of(setup_settings.bandplan));
+    select(c.alignment_list, setup_settings.align);
+    select(c.model_list, setup_settings.model);
+    c.backup_folder->setText(QString::fromStdString(backdir));
+    c.open_folder->setText(QString::fromStdString(opendir));
 
-    connect(ui->opendir_browse, &QPushButton::clicked, this, [this] { choose_folder(ui->opendir); });
-    connect(ui->backdir_browse, &QPushButton::clicked, this, [this] { choose_folder(ui->backdir); });
-    connect(ui->Command1, &QPushButton::clicked, this, &software_setup_dialog::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &software_setup_dialog::reject);
-    ui->TabStrip1->setCurrentIndex(0);
+    connect(c.open_folder_browse, &QPushButton::clicked, this, [this] { choose_folder(controls_.open_folder); });
+    connect(c.backup_folder_browse, &QPushButton::clicked, this, [this] { choose_folder(controls_.backup_folder); });
+    connect(c.ok_button, &QPushButton::clicked, this, &software_setup_dialog::ok);
+    connect(c.cancel_button, &QPushButton::clicked, this, &software_setup_dialog::reject);
+    c.tabs->setCurrentIndex(0);
 }
-
-software_setup_dialog::~software_setup_dialog() = default;
 
 void software_setup_dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -103,16 +120,17 @@ void software_setup_dialog::choose_folder(QLabel* label) {
 }
 
 void software_setup_dialog::ok() {
+    const controls& c = controls_;
     setup_values& s = setup_settings;
-    s.bandplan = static_cast<int16_t>(bandplan_of_entry(ui->bandplan->currentIndex()));
-    s.align = static_cast<int16_t>(ui->align->currentIndex());
+    s.bandplan = static_cast<int16_t>(bandplan_of_entry(c.bandplan_list->currentIndex()));
+    s.align = static_cast<int16_t>(c.alignment_list->currentIndex());
     // Rounding needs a bandplan.
-    if (s.bandplan == 0) ui->round->setChecked(false);
-    s.backupdelay = static_cast<int16_t>(std::trunc(val(ui->backupdelay_value->text().toStdString())));
+    if (s.bandplan == 0) c.round_box->setChecked(false);
+    s.backupdelay = static_cast<int16_t>(std::trunc(val(c.backup_delay_value->text().toStdString())));
     for (const flag_box& box : kBoxes) s.*box.setting = findChild<QCheckBox*>(box.name)->isChecked() ? 1 : 0;
-    s.model = static_cast<int16_t>(ui->model->currentIndex());
+    s.model = static_cast<int16_t>(c.model_list->currentIndex());
     s.enc1 = s.enc2 = s.enc3 = s.enc4 = 0;
-    opendir = ui->opendir->text().toStdString();
-    backdir = ui->backdir->text().toStdString();
+    opendir = c.open_folder->text().toStdString();
+    backdir = c.backup_folder->text().toStdString();
     accept();
 }

@@ -17,20 +17,21 @@
 
 startup_window::startup_window(QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      ui(std::make_unique<Ui::startup_window>()),
       unfold_timer(new QTimer(this)),
       close_timer(new QTimer(this)) {
-    ui->setupUi(this);
+    Ui::startup_window form;
+    form.setupUi(this);
+    controls_ = {
+        .title_strip = form.Picture2,
+    };
     unfold_timer->setObjectName("Timer1");
     unfold_timer->setInterval(25);
     close_timer->setObjectName("Timer2");
     close_timer->setInterval(2000);
     connect(unfold_timer, &QTimer::timeout, this, &startup_window::unfold_step);
     connect(close_timer, &QTimer::timeout, this, &startup_window::close_itself);
-    ui->Picture2->installEventFilter(this);
+    controls_.title_strip->installEventFilter(this);
 }
-
-startup_window::~startup_window() = default;
 
 int startup_window::exec() {
     if (!load_and_place()) return QDialog::Rejected;
@@ -86,7 +87,7 @@ void startup_window::closeEvent(QCloseEvent* event) {
 }
 
 bool startup_window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Picture2 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == controls_.title_strip && event->type() == QEvent::MouseButtonDblClick) {
         close_timer->start(500);
         return true;
     }
@@ -114,7 +115,7 @@ void startup_window::paint_picture() {
     setAutoFillBackground(true);
 
     const QSize size(to_pixels_x(kPictureWidthTwips), to_pixels_y(kPictureHeightTwips));
-    ui->Picture2->setGeometry(QRect(QPoint(0, 0), size));
+    controls_.title_strip->setGeometry(QRect(QPoint(0, 0), size));
     QPixmap picture(size);
     QPainter p(&picture);
     QLinearGradient sky(0, 0, 0, size.height());
@@ -130,5 +131,5 @@ void startup_window::paint_picture() {
     p.setPen(Qt::white);
     p.drawText(picture.rect().adjusted(size.width() / 20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                from_cp1252(app_title));
-    ui->Picture2->setPixmap(picture);
+    controls_.title_strip->setPixmap(picture);
 }

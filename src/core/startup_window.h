@@ -3,19 +3,14 @@
 // setting, unfolds downwards from the middle of the screen and closes itself
 // two seconds later.
 #include <QDialog>
-#include <memory>
 
+class QLabel;
 class QTimer;
-
-namespace Ui {
-class startup_window;
-}
 
 class startup_window : public QDialog {
     Q_OBJECT
 public:
     explicit startup_window(QWidget* parent = nullptr);
-    ~startup_window() override;
 
     // Loads the settings and shows the window modally. Rejected at once, after
     // the port message, when the port setting is outside 1..19; Accepted when
@@ -49,7 +44,11 @@ private:
     int to_pixels_y(int twips) const;
     void paint_picture();
 
-    std::unique_ptr<Ui::startup_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QLabel* title_strip;  // the painted picture; a double click closes sooner
+    } controls_{};
     QTimer* unfold_timer;  // "Timer1": a step of the unfolding
     QTimer* close_timer;   // "Timer2": the close once unfolded
     int height_twips_ = kStartHeightTwips;

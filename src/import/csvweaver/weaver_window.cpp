@@ -34,28 +34,49 @@ constexpr std::array<stored_value, 4> kGeometry = {
     {{"csvleft", "100x"}, {"csvtop", "100x"}, {"csvwidth", "11640x"}, {"csvheight", "8100x"}}};
 }  // namespace
 
-weaver_window::weaver_window(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::weaver_window>()) {
-    ui->setupUi(this);
+weaver_window::weaver_window(QWidget* parent) : QMainWindow(parent) {
+    Ui::weaver_window form;
+    form.setupUi(this);
+    controls_ = {
+        .add_column_button = form.Command1,
+        .grid_view = form.trunkgrid,
+        .options_panel = form.Picture2,
+        .comma_rule = form.Check1_0,
+        .frequency_rule = form.Check1_1,
+        .dash_rule = form.Check1_3,
+        .digits_rule = form.Check1_2,
+        .digit_count_list = form.Combo1,
+        .string_rule = form.Check1_4,
+        .rule_string_text = form.Text1,
+        .replace_option = form.Option1_0,
+        .replace_from_text = form.Text10,
+        .replace_by_text = form.Text11,
+        .lower_case_option = form.Option1_1,
+        .upper_case_option = form.Option1_2,
+        .apply_button = form.Command3,
+        .status_bar = form.StatusBar1,
+    };
+    const controls& c = controls_;
     model_ = new weaver_model(grid_, this);
-    ui->trunkgrid->set_grid(&grid_);
-    ui->trunkgrid->setModel(model_);
-    ui->Picture2->setFixedHeight(twips_to_px(kPanelTwips, logicalDpiY()));
+    c.grid_view->set_grid(&grid_);
+    c.grid_view->setModel(model_);
+    c.options_panel->setFixedHeight(twips_to_px(kPanelTwips, logicalDpiY()));
     build_status_bar();
     build_popup_menu();
     build_cell_editor();
-    connect_commands();
+    connect_commands(form);
 
     // Load
     apply_geometry();
-    ui->trunkgrid->horizontalHeader()->setDefaultSectionSize(twips_to_px(kColumnTwips, logicalDpiX()));
+    c.grid_view->horizontalHeader()->setDefaultSectionSize(twips_to_px(kColumnTwips, logicalDpiX()));
     model_->reshape([this] {
         grid_.clear(kLoadRows, kLoadCols);
         for (int c = 1; c < grid_.cols(); ++c) grid_.set_cell(0, c, std::to_string(c));
         grid_.number_rows();
     });
-    ui->trunkgrid->show_selection();
+    c.grid_view->show_selection();
     fill_digit_list(2, 4);
-    ui->trunkgrid->setFocus();
+    c.grid_view->setFocus();
 }
 
 // Hidden while the grid still lives: a window destroyed while shown would
@@ -74,21 +95,22 @@ weaver_window* weaver_window::show_window() {
     return window;
 }
 
-weaver_view& weaver_window::view() { return *ui->trunkgrid; }
+weaver_view& weaver_window::view() { return *controls_.grid_view; }
 
 void weaver_window::build_status_bar() {
+    QStatusBar* status_bar = controls_.status_bar;
     const int widths[6] = {0, 160, 70, 90, 60, 70};
     for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(ui->StatusBar1);
+        auto* label = new QLabel(status_bar);
         label->setObjectName(QString("StatusBar1_%1").arg(i + 1));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
         label->setMinimumWidth(widths[i]);
         if (i == 0)
-            ui->StatusBar1->addWidget(label, 1);
+            status_bar->addWidget(label, 1);
         else
-            ui->StatusBar1->addPermanentWidget(label);
+            status_bar->addPermanentWidget(label);
         panels_[static_cast<std::size_t>(i)] = label;
     }
 }
@@ -116,13 +138,13 @@ void weaver_window::build_popup_menu() {
         a->setObjectName(QString("pop_") + QString(text).toLower().remove(' '));
         connect(a, &QAction::triggered, this, with_edit_ended(command));
     }
-    ui->trunkgrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->trunkgrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { popup_->popup(ui->trunkgrid->viewport()->mapToGlobal(pos)); });
+    controls_.grid_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls_.grid_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popup_->popup(controls_.grid_view->viewport()->mapToGlobal(pos)); });
 }
 
 void weaver_window::build_cell_editor() {
-    cell_editor_ = new QLineEdit(ui->trunkgrid->viewport());
+    cell_editor_ = new QLineEdit(controls_.grid_view->viewport());
     cell_editor_->setObjectName("Text7");
     cell_editor_->setFrame(false);
     cell_editor_->setStyleSheet("background-color: rgb(192, 255, 255);");
@@ -141,8 +163,8 @@ bool weaver_window::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void weaver_window::connect_commands() {
-    auto& u = *ui;
+void weaver_window::connect_commands(const Ui::weaver_window& u) {
+    const controls& c = controls_;
     const std::pair<QAction*, void (weaver_window::*)()> items[] = {
         {u.mnu_new, &weaver_window::new_command},
         {u.mnu_newclip, &weaver_window::new_from_clipboard},
@@ -162,10 +184,10 @@ void weaver_window::connect_commands() {
         save_as_command();
     });
     connect(u.mnu_exit, &QAction::triggered, this, &weaver_window::close);
-    connect(u.Command1, &QPushButton::clicked, this, with_edit_ended(&weaver_window::add_column_command));
-    connect(u.Command3, &QPushButton::clicked, this, with_edit_ended(&weaver_window::apply_command));
+    connect(c.add_column_button, &QPushButton::clicked, this, with_edit_ended(&weaver_window::add_column_command));
+    connect(c.apply_button, &QPushButton::clicked, this, with_edit_ended(&weaver_window::apply_command));
 
-    weaver_view* grid = u.trunkgrid;
+    weaver_view* grid = c.grid_view;
     connect(grid, &weaver_view::leaving_selection, this, &weaver_window::end_edit);
     connect(grid, &weaver_view::selection_moved, this, &weaver_window::selection_moved);
     connect(grid, &QAbstractItemView::clicked, this, &weaver_window::place_editor);
@@ -174,27 +196,29 @@ void weaver_window::connect_commands() {
 }
 
 void weaver_window::fill_digit_list(int first, int last) {
-    ui->Combo1->clear();
-    for (int n = first; n <= last; ++n) ui->Combo1->addItem(QString::number(n));
-    ui->Combo1->setCurrentIndex(0);
+    QComboBox* list = controls_.digit_count_list;
+    list->clear();
+    for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+    list->setCurrentIndex(0);
 }
 
 line_rules weaver_window::current_rules() const {
+    const controls& c = controls_;
     line_rules rules;
-    rules.comma = ui->Check1_0->isChecked();
-    rules.frequency = ui->Check1_1->isChecked();
-    rules.digits = ui->Check1_2->isChecked();
-    rules.dash = ui->Check1_3->isChecked();
-    rules.string = ui->Check1_4->isChecked();
-    rules.digit_index = ui->Combo1->currentIndex();
-    rules.text = to_cp1252(ui->Text1->text());
+    rules.comma = c.comma_rule->isChecked();
+    rules.frequency = c.frequency_rule->isChecked();
+    rules.digits = c.digits_rule->isChecked();
+    rules.dash = c.dash_rule->isChecked();
+    rules.string = c.string_rule->isChecked();
+    rules.digit_index = c.digit_count_list->currentIndex();
+    rules.text = to_cp1252(c.rule_string_text->text());
     return rules;
 }
 
 void weaver_window::texts_changed() {
     grid_changed_ = true;
     model_->texts_changed();
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
 }
 
 void weaver_window::selection_moved() {
@@ -212,7 +236,7 @@ void weaver_window::selection_moved() {
 }
 
 void weaver_window::place_editor() {
-    if (grid_.col >= 1) cell_editor_->setGeometry(ui->trunkgrid->cell_rect(grid_.row, grid_.col));
+    if (grid_.col >= 1) cell_editor_->setGeometry(controls_.grid_view->cell_rect(grid_.row, grid_.col));
 }
 
 std::function<void()> weaver_window::with_edit_ended(void (weaver_window::*command)()) {
@@ -234,7 +258,7 @@ void weaver_window::commit_editor() {
     }
     // Hidden while it has the focus, the editor would hand the focus on as Tab
     // does, and the grid would move its current cell along.
-    if (focusWidget() == cell_editor_) ui->trunkgrid->setFocus();
+    if (focusWidget() == cell_editor_) controls_.grid_view->setFocus();
     cell_editor_->hide();
     model_->texts_changed();
 }

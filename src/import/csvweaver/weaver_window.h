@@ -4,7 +4,11 @@
 // lets the user tidy the cells and saves the result as a CSV file. It reads
 // and writes no shared table; its only output is the files it saves. It is
 // modeless and not owned by the main window, so it stays open (and the
-// program running) after the main window has closed.
+// program running) after the main window has closed. Its code is split:
+//   weaver_window.cpp           construction, status bar, popup menu, cell editor,
+//                               which menu item and button runs what, line rules,
+//                               selection, editing, place and size, closing
+//   weaver_window_commands.cpp  the File, Edit and Options commands, Add Column, Apply
 #include "import/csvweaver/column_labels.h"
 #include "import/csvweaver/line_rules.h"
 #include "import/csvweaver/weaver_grid.h"
@@ -13,12 +17,17 @@
 #include <QRect>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
 class weaver_model;
 class weaver_view;
 
@@ -71,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connect_commands();
+    void connect_commands(const Ui::weaver_window& u);
     void build_status_bar();
     void build_popup_menu();
     void build_cell_editor();
@@ -96,7 +105,29 @@ private:
     void apply_geometry();
     void save_geometry();
 
-    std::unique_ptr<Ui::weaver_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QPushButton* add_column_button;  // "Add Column"
+        weaver_view* grid_view;
+        QFrame* options_panel;  // the tabs below the grid
+        // "File Open Filter Options:", the line rules
+        QCheckBox* comma_rule;        // "Line must have at least one comma"
+        QCheckBox* frequency_rule;    // "Line must include a frequency"
+        QCheckBox* dash_rule;         // "Line must include a dash"
+        QCheckBox* digits_rule;       // "Line must include a number of at least"
+        QComboBox* digit_count_list;  // "digits."
+        QCheckBox* string_rule;       // "Line must include following string:"
+        QLineEdit* rule_string_text;
+        // "Filters:", on the selected cells
+        QRadioButton* replace_option;  // "Replace String:"
+        QLineEdit* replace_from_text;
+        QLineEdit* replace_by_text;       // "by:"
+        QRadioButton* lower_case_option;  // "Convert Selection To Lower Case"
+        QRadioButton* upper_case_option;  // "Convert Selection To Upper Case"
+        QPushButton* apply_button;        // "Apply"
+        QStatusBar* status_bar;
+    } controls_{};
     weaver_grid grid_;
     column_labels labels_;
     weaver_model* model_ = nullptr;

@@ -12,11 +12,12 @@
 #include "import/csvweaver/weaver_view.h"
 #include "import/csvweaver/weaver_window.h"
 #include "core/busy_pointer.h"
-#include "ui_weaver_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <fstream>
 
 namespace {
@@ -34,7 +35,7 @@ void weaver_window::new_command() {
         grid_.clear(kNewRows, kNewCols);
         labels_.clear(grid_);
     });
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
 }
 
 void weaver_window::open_command() {
@@ -53,7 +54,7 @@ void weaver_window::open_file(const std::string& path) {
         open_empty_grid(grid_);
         labels_.clear(grid_);
     });
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
     std::ifstream file(path, std::ios::binary);
     if (!file) return;
     weaver_lines read = read_weaver_lines(file);
@@ -61,15 +62,15 @@ void weaver_window::open_file(const std::string& path) {
     if (read.too_large) msg_box("File too large, quiting import.");
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->trunkgrid->hide();
+    controls_.grid_view->hide();
     const line_rules rules = current_rules();
     model_->reshape([&] {
         fill_weaver_grid(grid_, std::move(read.lines), rules);
         labels_.clear(grid_);
         labels_.guess_labels(grid_);
     });
-    ui->trunkgrid->show();
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show();
+    controls_.grid_view->show_selection();
     QApplication::restoreOverrideCursor();
 }
 
@@ -102,8 +103,8 @@ void weaver_window::new_from_clipboard() {
     const std::string text = weaver_clipboard_bytes(QGuiApplication::clipboard()->text());
     model_->reshape([&] { weaver_from_clipboard(grid_, text); });
     const int width = twips_to_px(kClipboardColumnTwips, logicalDpiX());
-    for (int c = 1; c < grid_.cols(); ++c) ui->trunkgrid->setColumnWidth(c - 1, width);
-    ui->trunkgrid->show_selection();
+    for (int c = 1; c < grid_.cols(); ++c) controls_.grid_view->setColumnWidth(c - 1, width);
+    controls_.grid_view->show_selection();
     fill_digit_list(0, grid_.cols() - 1);
 }
 
@@ -123,7 +124,7 @@ void weaver_window::paste_command() {
 
 void weaver_window::select_all_command() {
     select_all(grid_);
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
 }
 
 void weaver_window::delete_command() {
@@ -144,21 +145,22 @@ void weaver_window::fill_down_command() {
 void weaver_window::remove_empty_lines_command() {
     grid_changed_ = true;
     model_->reshape([this] { remove_empty_lines(grid_); });
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
 }
 
 void weaver_window::add_column_command() {
     grid_changed_ = true;
     model_->append_column([this] { add_column(grid_); });
-    ui->trunkgrid->show_selection();
+    controls_.grid_view->show_selection();
 }
 
 void weaver_window::apply_command() {
-    const cell_filter filter = ui->Option1_0->isChecked()   ? cell_filter::replace
-                               : ui->Option1_1->isChecked() ? cell_filter::lower
-                               : ui->Option1_2->isChecked() ? cell_filter::upper
-                                                            : cell_filter::none;
+    const controls& c = controls_;
+    const cell_filter filter = c.replace_option->isChecked()      ? cell_filter::replace
+                               : c.lower_case_option->isChecked() ? cell_filter::lower
+                               : c.upper_case_option->isChecked() ? cell_filter::upper
+                                                                  : cell_filter::none;
     if (filter == cell_filter::none) return;  // nothing changed, nothing to ask about later
-    apply_filter(grid_, filter, to_cp1252(ui->Text10->text()), to_cp1252(ui->Text11->text()));
+    apply_filter(grid_, filter, to_cp1252(c.replace_from_text->text()), to_cp1252(c.replace_by_text->text()));
     texts_changed();
 }

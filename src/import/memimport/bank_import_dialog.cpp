@@ -34,26 +34,36 @@ bool bank_import_dialog::run(QWidget* parent) {
     return window.copied_;
 }
 
-bank_import_dialog::bank_import_dialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::bank_import_dialog>()) {
-    ui->setupUi(this);
+bank_import_dialog::bank_import_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::bank_import_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .viewer = form.grid1,
+        .source_options = {form.Option3D1_0, form.Option3D1_1, form.Option3D1_2, form.Option3D1_3, form.Option3D1_4,
+                           form.Option3D1_5, form.Option3D1_6, form.Option3D1_7, form.Option3D1_8, form.Option3D1_9},
+        .names_button = form.Command6,
+        .target_options = {form.Option3D2_0, form.Option3D2_1, form.Option3D2_2, form.Option3D2_3,
+                           form.Option3D2_4, form.Option3D2_5, form.Option3D2_6, form.Option3D2_7,
+                           form.Option3D2_8, form.Option3D2_9, form.Option3D2_10},
+        .not_empty_note = form.Label2,
+        .import_all_button = form.Command2,
+        .apply_button = form.Command1,
+        .cancel_button = form.Command4,
+        .ok_button = form.Command3,
+    };
+    const controls& c = controls_;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    source_options_ = {ui->Option3D1_0, ui->Option3D1_1, ui->Option3D1_2, ui->Option3D1_3, ui->Option3D1_4,
-                       ui->Option3D1_5, ui->Option3D1_6, ui->Option3D1_7, ui->Option3D1_8, ui->Option3D1_9};
-    target_options_ = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2, ui->Option3D2_3,
-                       ui->Option3D2_4, ui->Option3D2_5, ui->Option3D2_6, ui->Option3D2_7,
-                       ui->Option3D2_8, ui->Option3D2_9, ui->Option3D2_10};
     for (int b = 0; b < 10; ++b)
-        connect(source_options_[b], &QRadioButton::clicked, this, [this, b] { choose_source(b); });
+        connect(c.source_options[b], &QRadioButton::clicked, this, [this, b] { choose_source(b); });
     for (int b = 0; b <= kDummyBank; ++b)
-        connect(target_options_[b], &QRadioButton::clicked, this, [this, b] { choose_target(b); });
+        connect(c.target_options[b], &QRadioButton::clicked, this, [this, b] { choose_target(b); });
 
-    QTableWidget* grid = ui->grid1;
+    QTableWidget* grid = c.viewer;
     grid->setColumnCount(10);
     grid->setRowCount(100);
     for (int c = 0; c < 10; ++c) {
@@ -66,40 +76,38 @@ bank_import_dialog::bank_import_dialog(QWidget* parent)
     // A click in a bank's column, or on its heading (which highlights the
     // whole column), takes that bank as the source.
     const auto column_clicked = [this](int col) {
-        source_options_[col]->setChecked(true);
+        controls_.source_options[col]->setChecked(true);
         choose_source(col);
     };
     connect(grid, &QTableWidget::cellClicked, this, [column_clicked](int, int col) { column_clicked(col); });
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, column_clicked);
 
-    connect(ui->Command6, &QPushButton::clicked, this, &bank_import_dialog::toggle_names);
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { apply(); });
-    connect(ui->Command2, &QPushButton::clicked, this, &bank_import_dialog::import_all);
-    connect(ui->Command3, &QPushButton::clicked, this, &bank_import_dialog::ok);
-    connect(ui->Command4, &QPushButton::clicked, this, &bank_import_dialog::reject);
-    ui->Command1->setEnabled(false);
-    ui->Command2->setEnabled(false);
+    connect(c.names_button, &QPushButton::clicked, this, &bank_import_dialog::toggle_names);
+    connect(c.apply_button, &QPushButton::clicked, this, [this] { apply(); });
+    connect(c.import_all_button, &QPushButton::clicked, this, &bank_import_dialog::import_all);
+    connect(c.ok_button, &QPushButton::clicked, this, &bank_import_dialog::ok);
+    connect(c.cancel_button, &QPushButton::clicked, this, &bank_import_dialog::reject);
+    c.apply_button->setEnabled(false);
+    c.import_all_button->setEnabled(false);
 
-    QPalette red = ui->Label2->palette();
+    QPalette red = c.not_empty_note->palette();
     red.setColor(QPalette::WindowText, kRed);
-    ui->Label2->setPalette(red);
+    c.not_empty_note->setPalette(red);
     // The note comes and goes as targets are chosen; the buttons below it
     // must not move under the pointer.
-    QSizePolicy keep_room = ui->Label2->sizePolicy();
+    QSizePolicy keep_room = c.not_empty_note->sizePolicy();
     keep_room.setRetainSizeWhenHidden(true);
-    ui->Label2->setSizePolicy(keep_room);
+    c.not_empty_note->setSizePolicy(keep_room);
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // A fixed border: the window takes the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bank_import_dialog::~bank_import_dialog() = default;
-
 bool bank_import_dialog::ask_for_file() {
     show_target_captions();
     bool any_data = false;
     for (int b = 0; b < kDummyBank; ++b) any_data = any_data || bank_has_data(b) == 1;
-    ui->Label2->setVisible(any_data);
+    controls_.not_empty_note->setVisible(any_data);
     adjustSize();
     center_on_screen(this);
 
@@ -117,7 +125,7 @@ bool bank_import_dialog::ask_for_file() {
 // A bank that holds data has a red caption.
 void bank_import_dialog::show_target_captions() {
     for (int b = 0; b <= kDummyBank; ++b) {
-        QRadioButton* option = target_options_[b];
+        QRadioButton* option = controls_.target_options[b];
         if (b < kDummyBank) option->setText(caption(std::to_string(b + 1) + ": " + without_leading_blanks(bank_tags[b])));
         QPalette p = option->palette();
         p.setColor(QPalette::WindowText, bank_has_data(b) == 1 ? kRed : QColor(Qt::black));
@@ -129,31 +137,34 @@ void bank_import_dialog::read_file(const std::string& path) {
     read_complete_ = read_memfile_banks(path, banks_) == memfile_banks_read_status::Ok;
     if (!read_complete_) return;
     fill_viewer();
-    ui->Command2->setEnabled(true);
+    controls_.import_all_button->setEnabled(true);
 }
 
 void bank_import_dialog::fill_viewer() {
     for (int b = 0; b < 10; ++b)
         for (int row = 1; row <= 100; ++row) {
             const std::string& freq = banks_.cell(b, row, kColFreq);
-            ui->grid1->setItem(row - 1, b, new QTableWidgetItem(val(freq) > 0 ? from_cp1252(freq) : QString()));
+            controls_.viewer->setItem(row - 1, b,
+                                      new QTableWidgetItem(val(freq) > 0 ? from_cp1252(freq) : QString()));
         }
 }
 
 void bank_import_dialog::choose_source(int bank) { source_ = bank; }
 
 void bank_import_dialog::choose_target(int bank) {
+    const controls& c = controls_;
     target_ = bank;
-    ui->Command1->setEnabled(read_complete_);
-    ui->Label2->setVisible(bank_has_data(bank) == 1);
+    c.apply_button->setEnabled(read_complete_);
+    c.not_empty_note->setVisible(bank_has_data(bank) == 1);
 }
 
 void bank_import_dialog::toggle_names() {
+    const controls& c = controls_;
     names_shown_ = !names_shown_;
     for (int b = 0; b < 10; ++b)
-        source_options_[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
-                                                 : "Bank " + QString::number(b + 1));
-    ui->Command6->setText(names_shown_ ? "Default" : "Names");
+        c.source_options[b]->setText(names_shown_ ? caption(std::to_string(b + 1) + ": " + banks_.names[b])
+                                                  : "Bank " + QString::number(b + 1));
+    c.names_button->setText(names_shown_ ? "Default" : "Names");
 }
 
 bank_import_dialog::apply_outcome bank_import_dialog::apply() {
@@ -168,7 +179,7 @@ bank_import_dialog::apply_outcome bank_import_dialog::apply() {
         return apply_outcome::Declined;
     copy_bank_into_table(banks_, source_, target_);
     copied_ = true;
-    ui->Command1->setEnabled(false);
+    controls_.apply_button->setEnabled(false);
     show_target_captions();
     return apply_outcome::Copied;
 }
@@ -180,6 +191,6 @@ void bank_import_dialog::import_all() {
 }
 
 void bank_import_dialog::ok() {
-    if (ui->Command1->isEnabled() && apply() == apply_outcome::NoTarget) return;
+    if (controls_.apply_button->isEnabled() && apply() == apply_outcome::NoTarget) return;
     accept();
 }

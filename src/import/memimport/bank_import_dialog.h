@@ -7,13 +7,11 @@
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
+class QLabel;
+class QPushButton;
 class QRadioButton;
-
-namespace Ui {
-class bank_import_dialog;
-}
+class QTableWidget;
 
 class bank_import_dialog : public QDialog {
     Q_OBJECT
@@ -23,7 +21,6 @@ public:
     static bool run(QWidget* parent);
 
     explicit bank_import_dialog(QWidget* parent = nullptr);
-    ~bank_import_dialog() override;
 
     // Before showing: options captioned and coloured, the file asked for and read.
     // False when the user cancelled the file choice.
@@ -42,9 +39,19 @@ private:
     void toggle_names();
     void ok();
 
-    std::unique_ptr<Ui::bank_import_dialog> ui;
-    std::array<QRadioButton*, 10> source_options_{};  // banks 1..10 of the file
-    std::array<QRadioButton*, 11> target_options_{};  // banks 1..10 and the Dummy bank of mem_table
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QTableWidget* viewer;                          // "Selected MEM File Viewer:", the file's frequencies
+        std::array<QRadioButton*, 10> source_options;  // banks 1..10 of the file
+        QPushButton* names_button;                     // "Names" or "Default": the source options' captions
+        std::array<QRadioButton*, 11> target_options;  // banks 1..10 and the Dummy bank of mem_table
+        QLabel* not_empty_note;                        // "Memory banks in red are not empty."
+        QPushButton* import_all_button;                // "Import All banks"
+        QPushButton* apply_button;                     // "Apply"
+        QPushButton* cancel_button;
+        QPushButton* ok_button;
+    } controls_{};
     memfile_banks banks_;
     bool read_complete_ = false;  // only a whole file may be copied
     int source_ = 0;
