@@ -21,8 +21,8 @@ void restyle(QLabel* picture, bool lit) {
 
 }  // namespace
 
-QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption_name, const QString& caption,
-                 const key_place& place) {
+std::pair<QLabel*, QLabel*> make_key(QWidget* parent, const QString& picture, const QString& caption_name,
+                                     const QString& caption, const key_place& place) {
     auto* key = new QLabel(parent);
     key->setObjectName(picture);
     key->setGeometry(twips_to_px(parent, place.left), twips_to_px(parent, place.top), twips_to_px(parent, place.width),
@@ -36,7 +36,7 @@ QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption
     auto* layout = new QVBoxLayout(key);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
-    return key;
+    return {key, label};
 }
 
 void set_key_lamp(QLabel* picture, bool on) {

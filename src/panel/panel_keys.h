@@ -2,6 +2,7 @@
 // The keys of the panel: a picture with its caption centred on it, placed in
 // twips. A function key's picture is its lamp: the "on" or the "off" look.
 #include <QString>
+#include <utility>
 
 class QLabel;
 class QWidget;
@@ -10,9 +11,10 @@ struct key_place {
     int left, top, width, height;  // twips
 };
 
-// The picture (named picture) and its caption label (named caption_name).
-QLabel* make_key(QWidget* parent, const QString& picture, const QString& caption_name, const QString& caption,
-                 const key_place& place);
+// The picture (named picture) and its caption label (named caption_name), in
+// that order.
+std::pair<QLabel*, QLabel*> make_key(QWidget* parent, const QString& picture, const QString& caption_name,
+                                     const QString& caption, const key_place& place);
 
 void set_key_lamp(QLabel* picture, bool on);
 // A key's caption in a colour: black, or white while the mouse holds it down.

@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -49,16 +50,86 @@ key_place function_place(int k) {
 // Digit keys 1..9 in three rows, then ".", "0", "E"; the second row below.
 key_place digit_place(int column, int row) { return {4440 + column * 1140, 180 + row * kKeyRow, kDigitWidth, kKeyHeight}; }
 
-// The boxes whose ticks vfo.ini keeps, by their option number.
-std::array<std::pair<QCheckBox*, int>, 8> option_boxes(const Ui::panel_window& ui) {
-    return {{{ui.Check4, 1}, {ui.Check2, 2}, {ui.Check7, 4}, {ui.Check8, 5}, {ui.Check9, 6}, {ui.Check10, 7}, {ui.Check11, 8},
-             {ui.Check3, 14}}};
-}
-
 }  // namespace
 
-panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::panel_window>()) {
-    ui->setupUi(this);
+panel_window::panel_window(QWidget* parent) : QMainWindow(parent) {
+    Ui::panel_window form;
+    form.setupUi(this);
+    controls_ = {
+        .exit_action = form.mnuExit,
+        .recording_on_action = form.mnuAudioOn,
+        .recording_properties_action = form.mnuProperties,
+        .copy_action = form.mnuCopy,
+        .background = form.centralwidget,
+        .title = form.Label99,
+        .display_panel = form.Picture1,
+        .status_caption = form.Label5,
+        .status_line = form.Label22,
+        .trunk_id_tag = form.Label25,
+        .status_column = form.statusColumn,
+        .busy_lamp = form.Picture11,
+        .busy_caption = form.Label4_3,
+        .meter = form.meter,
+        .recording_mark = form.Label27,
+        .menu_help = form.Picture23,
+        .pages = form.SSTab1,
+        .key_pad = form.Picture8,
+        .history_grid = form.loggrid,
+        .save_history_button = form.cmdSaveHistory,
+        .clear_history_button = form.cmdClearHistory,
+        .search_grid = form.sgrid,
+        .auto_resume_box = form.Check2,
+        .resume_seconds_box = form.Combo1,
+        .only_new_box = form.Check4,
+        .log_to_disk_box = form.Check3,
+        .log_file_button = form.cmdLogFile,
+        .log_file_name = form.Label18,
+        .lockout_in_id_search_box = form.Check7,
+        .lockout_in_search_box = form.Check8,
+        .resume_in_id_search_box = form.Check9,
+        .resume_in_search_box = form.Check10,
+        .record_frame = form.Frame_record,
+        .record_out_box = form.Check11,
+        .audio_folder = form.Label33,
+        .audio_folder_button = form.cmdAudioPath,
+        .post_busy_delay_bar = form.HScroll1,
+        .post_busy_delay_value = form.audiodel,
+        .busy_trigger_option = form.Option2_0,
+        .manual_trigger_option = form.Option2_1,
+        .low_quality_option = form.Option1_0,
+        .medium_quality_option = form.Option1_1,
+        .autostart_box = form.Check1,
+        .start_button = form.cmdStart,
+        .stop_button = form.cmdStop,
+        .record_out_channel = form.recChannel,
+        .record_out_bank = form.recBank,
+        .record_out_row = form.recRow,
+        .record_out_flag = form.recFlag,
+        .custom_display_box = form.Check6,
+        .font_frame = form.Frame_font,
+        .font_name_box = form.Combo3,
+        .font_size_box = form.Combo2,
+        .bold_box = form.Check5,
+        .colors_frame = form.Frame_colors,
+        .text_fore_swatch = form.Picture13,
+        .text_fore_button = form.cmdTextFore,
+        .text_back_swatch = form.Picture15,
+        .text_back_button = form.cmdTextBack,
+        .display_back_swatch = form.Picture16,
+        .display_back_button = form.cmdDisplayBack,
+        .default_colors_button = form.cmdDefault,
+        .preview_panel = form.rpreview,
+        .apply_button = form.cmdApply,
+        .list_frames = {form.Frame12_0, form.Frame12_1, form.Frame12_2},
+        .list_lamp_rows = {form.Frame12_0_lamps, form.Frame12_1_lamps, form.Frame12_2_lamps},
+        .list_replies = {form.Label38, form.Label39, form.Label40},
+        .sent_lists = form.Text18,
+        .volume_keys = form.miscKeys,
+        .vfo_frequency = form.Text19,
+        .tune_button = form.cmdTune,
+        .trunk_lists = form.trunkLists,
+    };
+    const controls& c = controls_;
     poll_timer_ = make_timer(this, "Timer1", 25);
     watchdog_timer_ = make_timer(this, "Timer2", 1000);
     collector_timer_ = make_timer(this, "Timer10", 50);
@@ -71,12 +142,12 @@ panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_
     connect(collector_timer_, &QTimer::timeout, this, &panel_window::dispatch_reply);
     connect(watchdog_timer_, &QTimer::timeout, this, &panel_window::reply_watchdog);
     connect(blink_timer_, &QTimer::timeout, this, &panel_window::blink_tick);
-    connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(c.exit_action, &QAction::triggered, this, &QWidget::close);
 
-    for (const auto& [box, n] : option_boxes(*ui))
+    for (const auto& [box, n] : vfo_option_boxes())
         connect(box, &QCheckBox::toggled, this, [n = n](bool on) { vfo_options[static_cast<size_t>(n)] = on ? 1 : 0; });
-    connect(ui->HScroll1, &QScrollBar::valueChanged, this,
-            [this](int v) { ui->audiodel->setText(QString::number(v)); });
+    connect(c.post_busy_delay_bar, &QScrollBar::valueChanged, this,
+            [this](int v) { controls_.post_busy_delay_value->setText(QString::number(v)); });
 
     style_window();
     build_keys();
@@ -90,51 +161,70 @@ panel_window::panel_window(QWidget* parent) : QMainWindow(parent), ui(std::make_
 
 panel_window::~panel_window() = default;
 
+std::array<std::pair<QCheckBox*, int>, 8> panel_window::vfo_option_boxes() const {
+    const controls& c = controls_;
+    return {{{c.only_new_box, 1},
+             {c.auto_resume_box, 2},
+             {c.lockout_in_id_search_box, 4},
+             {c.lockout_in_search_box, 5},
+             {c.resume_in_id_search_box, 6},
+             {c.resume_in_search_box, 7},
+             {c.record_out_box, 8},
+             {c.log_to_disk_box, 14}}};
+}
+
 void panel_window::style_window() {
+    const controls& c = controls_;
     // The title and the recording mark stand on the window's dark background;
     // the menu help is a card of its own.
-    for (auto [label, color] : {std::pair{ui->Label99, QColor(0xe0, 0xe0, 0xe0)}, std::pair{ui->Label27, QColor(Qt::red)}}) {
+    for (auto [label, color] :
+         {std::pair{c.title, QColor(0xe0, 0xe0, 0xe0)}, std::pair{c.recording_mark, QColor(Qt::red)}}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, color);
         label->setPalette(p);
     }
-    QPalette card = ui->Picture23->palette();
+    QPalette card = c.menu_help->palette();
     card.setColor(QPalette::Window, QColor(0xf4, 0xf4, 0xf4));
     card.setColor(QPalette::WindowText, Qt::black);
-    ui->Picture23->setPalette(card);
-    ui->Picture23->setAutoFillBackground(true);
+    c.menu_help->setPalette(card);
+    c.menu_help->setAutoFillBackground(true);
     // Eight pages side by side in the window's fixed width.
-    QFont tabs = ui->SSTab1->tabBar()->font();
+    QFont tabs = c.pages->tabBar()->font();
     tabs.setPointSizeF(tabs.pointSizeF() * 0.9);
-    ui->SSTab1->tabBar()->setFont(tabs);
-    ui->SSTab1->setUsesScrollButtons(false);
+    c.pages->tabBar()->setFont(tabs);
+    c.pages->setUsesScrollButtons(false);
     // The window may be made short enough to show the display alone.
-    ui->SSTab1->setMinimumHeight(1);
+    c.pages->setMinimumHeight(1);
 }
 
-QLabel* panel_window::function_key(int k) const { return findChild<QLabel*>(QString("Picture4_%1").arg(k)); }
-
+// The keys are made here under the names the tests know them by, and kept
+// by their number.
 void panel_window::build_keys() {
-    QWidget* pad = ui->Picture8;
+    QWidget* pad = controls_.key_pad;
     for (int k = 0; k < 12; ++k)
-        make_key(pad, QString("Picture4_%1").arg(k), QString("Label1_%1").arg(k), kFunctionKeys[k], function_place(k));
+        std::tie(function_keys_[static_cast<size_t>(k)], function_key_captions_[static_cast<size_t>(k)]) = make_key(
+            pad, QString("Picture4_%1").arg(k), QString("Label1_%1").arg(k), kFunctionKeys[k], function_place(k));
     // Digit key k: "0".."9", 10 "E", 11 ".".
     const int digit_at[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {11, 0, 10}};
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
             const int k = digit_at[row][col];
             const QString caption = k == 10 ? "E" : k == 11 ? "." : QString::number(k);
-            make_key(pad, QString("Picture7_%1").arg(k), QString("Label2_%1").arg(k), caption, digit_place(col, row));
+            std::tie(digit_keys_[static_cast<size_t>(k)], digit_key_captions_[static_cast<size_t>(k)]) = make_key(
+                pad, QString("Picture7_%1").arg(k), QString("Label2_%1").arg(k), caption, digit_place(col, row));
         }
     const std::tuple<int, const char*, int, int> second_row[] = {
         {5, "UP", 0, 4}, {0, "DOWN", 1, 4}, {6, "CLR", 2, 4}, {1, "PRI", 0, 5}, {4, "MODE", 1, 5}};
     for (const auto& [k, caption, col, row] : second_row)
-        make_key(pad, QString("Picture9_%1").arg(k), QString("Label4_%1").arg(k), caption, digit_place(col, row));
+        std::tie(second_row_keys_[static_cast<size_t>(k)], second_row_captions_[static_cast<size_t>(k)]) =
+            make_key(pad, QString("Picture9_%1").arg(k), QString("Label4_%1").arg(k), caption, digit_place(col, row));
     pad->setMinimumHeight(twips_to_px(this, 2760 + kKeyHeight + 180));
 
-    QWidget* misc = ui->miscKeys;
-    make_key(misc, "Picture9_8", "Label4_8", "V UP", {0, 60, kDigitWidth, kKeyHeight});
-    make_key(misc, "Picture9_9", "Label4_9", "V DOWN", {kDigitWidth + 90, 60, kDigitWidth, kKeyHeight});
+    QWidget* misc = controls_.volume_keys;
+    std::tie(second_row_keys_[8], second_row_captions_[8]) =
+        make_key(misc, "Picture9_8", "Label4_8", "V UP", {0, 60, kDigitWidth, kKeyHeight});
+    std::tie(second_row_keys_[9], second_row_captions_[9]) =
+        make_key(misc, "Picture9_9", "Label4_9", "V DOWN", {kDigitWidth + 90, 60, kDigitWidth, kKeyHeight});
     misc->setMinimumSize(twips_to_px(this, 2 * kDigitWidth + 90), twips_to_px(this, kKeyHeight + 120));
 }
 
@@ -145,6 +235,7 @@ bool panel_window::wait_while_open(float seconds) {
 }
 
 void panel_window::open() {
+    const controls& c = controls_;
     vc_running = 1;
     unloading = false;
     stop_waiting = 0;
@@ -153,24 +244,24 @@ void panel_window::open() {
 
     {
         // Filling the lists chooses nothing.
-        const QSignalBlocker quiet2(ui->Combo2), quiet3(ui->Combo3);
-        ui->Combo2->addItems({"8", "10", "12", "18", "20", "24"});
-        ui->Combo3->addItems(QFontDatabase::families());
-        ui->Combo2->setCurrentIndex(-1);
-        ui->Combo3->setCurrentIndex(-1);
+        const QSignalBlocker quiet_size(c.font_size_box), quiet_name(c.font_name_box);
+        c.font_size_box->addItems({"8", "10", "12", "18", "20", "24"});
+        c.font_name_box->addItems(QFontDatabase::families());
+        c.font_size_box->setCurrentIndex(-1);
+        c.font_name_box->setCurrentIndex(-1);
     }
-    ui->Combo1->addItems({"1", "2", "5", "10", "60"});
-    ui->Combo1->setCurrentIndex(2);
+    c.resume_seconds_box->addItems({"1", "2", "5", "10", "60"});
+    c.resume_seconds_box->setCurrentIndex(2);
     fill_search_grid();
     setFixedWidth(twips_to_px(this, kWidthTwips));
     setMaximumHeight(twips_to_px(this, kMaxHeightTwips));
     resize(width(), twips_to_px(this, kMaxHeightTwips));
 
     read_settings();
-    QFont small = ui->Label5->font();
+    QFont small = c.status_caption->font();
     small.setPointSize(8);
-    ui->Label5->setFont(small);
-    ui->Label22->setFont(small);
+    c.status_caption->setFont(small);
+    c.status_line->setFont(small);
     setup_display();
     setup_log_grid();
     fast_cycle = false;
@@ -183,26 +274,27 @@ void panel_window::open() {
     open_port();
     startup_queries();
     if (!is_open()) return;
-    ui->Frame_record->show();
+    c.record_frame->show();
     open_audio();
     start_polling();
 }
 
 // audio.ini, the AutoStart box and vfo.ini into the globals and the controls.
 void panel_window::read_settings() {
+    const controls& c = controls_;
     read_audio_values();
-    (audio_quality == 1 ? ui->Option1_1 : ui->Option1_0)->setChecked(true);
-    (record_trigger == 1 ? ui->Option2_1 : ui->Option2_0)->setChecked(true);
-    ui->HScroll1->setValue(post_busy_delay >= 100 && post_busy_delay <= 1000 ? post_busy_delay : 100);
-    ui->Check1->setChecked(regdata_read("audiostart", "0x") == "1");
+    (audio_quality == 1 ? c.medium_quality_option : c.low_quality_option)->setChecked(true);
+    (record_trigger == 1 ? c.manual_trigger_option : c.busy_trigger_option)->setChecked(true);
+    c.post_busy_delay_bar->setValue(post_busy_delay >= 100 && post_busy_delay <= 1000 ? post_busy_delay : 100);
+    c.autostart_box->setChecked(regdata_read("audiostart", "0x") == "1");
 
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
     read_vfo_values(px_to_twips(this, screen.width()), px_to_twips(this, screen.height()));
-    ui->Label18->setText(QString::fromStdString(log_filename));
-    ui->Label33->setText(QString::fromStdString(audio_path));
+    c.log_file_name->setText(QString::fromStdString(log_filename));
+    c.audio_folder->setText(QString::fromStdString(audio_path));
     // Ticking "Log History Data to disk:" opens the log, which may fail and
     // untick it again. Each is written back as the box stands.
-    for (const auto& [box, n] : option_boxes(*ui)) {
+    for (const auto& [box, n] : vfo_option_boxes()) {
         box->setChecked(vfo_options[static_cast<size_t>(n)] == 1);
         vfo_options[static_cast<size_t>(n)] = box->isChecked() ? 1 : 0;
     }
@@ -261,6 +353,7 @@ void panel_window::closeEvent(QCloseEvent* event) {
 }
 
 void panel_window::stop_and_save() {
+    const controls& c = controls_;
     awaiting_reply = true;
     stop_waiting = 1;
     polling_ = false;
@@ -269,9 +362,9 @@ void panel_window::stop_and_save() {
     for (QTimer* t : {poll_timer_, watchdog_timer_, collector_timer_, blink_timer_, hit_timer_}) t->stop();
     end_keys();
     write_display_settings();
-    audio_quality = ui->Option1_1->isChecked() ? 1 : 0;
-    record_trigger = ui->Option2_1->isChecked() ? 1 : 0;
-    post_busy_delay = static_cast<int16_t>(ui->HScroll1->value());
+    audio_quality = c.medium_quality_option->isChecked() ? 1 : 0;
+    record_trigger = c.manual_trigger_option->isChecked() ? 1 : 0;
+    post_busy_delay = static_cast<int16_t>(c.post_busy_delay_bar->value());
     save_audio_ini();
     close_audio();
     save_vfo_ini();
@@ -296,7 +389,7 @@ void panel_window::write_display_settings() {
     regdata_write("vcolor2", colors[1] + "x");
     regdata_write("vcolor3", colors[2] + "x");
     regdata_write("vcolor4", colors[0] + "x");
-    regdata_write("audiostart", ui->Check1->isChecked() ? "1x" : "0x");
+    regdata_write("audiostart", controls_.autostart_box->isChecked() ? "1x" : "0x");
 }
 
 void panel_window::hand_back_to_main() {

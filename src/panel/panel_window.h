@@ -3,7 +3,8 @@
 // the serial port from opening to closing and polls the scanner's display and
 // status, one query at a time, on three timers (poll, collector, watchdog).
 // Its code is split by topic:
-//   panel_window.cpp           opening, closing, size, settings to and from the controls
+//   panel_window.cpp           the controls bound, the keys built; opening, closing, size,
+//                              settings to and from the controls
 //   panel_window_poll.cpp      the poll engine and the reply dispatch
 //   panel_window_display.cpp   the drawn display and the "Font" page
 //   panel_window_audio.cpp     the audio pages and menu over the recorder
@@ -30,17 +31,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QTableWidget;
 class QTimer;
 class audio_recorder;
 class lcd_cell;
 class status_window;
-
-namespace Ui {
-class panel_window;
-}
 
 class panel_window : public QMainWindow {
     Q_OBJECT
@@ -151,7 +160,9 @@ private:
     void write_display_settings();
     void style_window();  // colours and sizes the form cannot hold
     void build_keys();
-    QLabel* function_key(int k) const;
+    QLabel* function_key(int k) const { return function_keys_[static_cast<size_t>(k)]; }
+    // The boxes whose ticks vfo.ini keeps, by their option number.
+    std::array<std::pair<QCheckBox*, int>, 8> vfo_option_boxes() const;
 
     // panel_window_poll.cpp
     void build_poll_lamps();
@@ -196,7 +207,6 @@ private:
     void close_log();
 
     // panel_window_mode.cpp, panel_window_keys.cpp, panel_window_resume.cpp, panel_window_extender.cpp
-    QLabel* array_label(const char* array, int k) const;  // "Label1", 3: Label1_3
     void connect_keys();
     void connect_list_lamps();
     void build_trunk_lists();
@@ -210,9 +220,95 @@ private:
     void skip_if_encrypted();
     double now_of_day() const;
     static int64_t now_ms();  // a monotonic clock for the keys' pauses and replies
-    void toggle_list_lamp(int i);
+    void toggle_list_lamp(int i);  // list_lamps_[i]
 
-    std::unique_ptr<Ui::panel_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        // Menus.
+        QAction* exit_action;                  // "Exit"
+        QAction* recording_on_action;          // "Audio Recording ON"
+        QAction* recording_properties_action;  // "Properties"
+        QAction* copy_action;                  // "Copy": the selected history cells
+        // Above the pages.
+        QWidget* background;                   // the window's own, around the display and the pages
+        QLabel* title;                         // "TOLVEN Virtual Control Pro"
+        QFrame* display_panel;                 // the drawn display with the status and tag lines
+        QLabel* status_caption;                // "Status:"
+        QLabel* status_line;                   // the mode, the retries, the lost link
+        QLabel* trunk_id_tag;                  // the tag of the trunk ID heard
+        QWidget* status_column;                // the lamps and the menu help beside the display
+        QFrame* busy_lamp;
+        QLabel* busy_caption;                  // "Busy"
+        QWidget* meter;                        // the S-meter's bars
+        QLabel* recording_mark;
+        QFrame* menu_help;                     // the card of the scanner menu's items
+        QTabWidget* pages;
+        // "Keyboard"
+        QWidget* key_pad;
+        // "History"
+        QTableWidget* history_grid;
+        QPushButton* save_history_button;      // "Save current history"
+        QPushButton* clear_history_button;     // "Clear History"
+        // "Src Extender"
+        QTableWidget* search_grid;
+        QCheckBox* auto_resume_box;            // "Auto Resume after:"
+        QComboBox* resume_seconds_box;
+        // "Log Setup"
+        QCheckBox* only_new_box;               // "Only Log new frequencies"
+        QCheckBox* log_to_disk_box;            // "Log History Data to disk:"
+        QPushButton* log_file_button;          // "...."
+        QLabel* log_file_name;
+        QCheckBox* lockout_in_id_search_box;   // "Auto Lockout after logged:" "in Trunk ID search mode"
+        QCheckBox* lockout_in_search_box;      // "Auto Lockout after logged:" "in Search mode"
+        QCheckBox* resume_in_id_search_box;    // "Auto Resume after logged:" "in Trunk ID search mode"
+        QCheckBox* resume_in_search_box;       // "Auto Resume after logged:" "in Search mode"
+        // "Audio Setup"
+        QGroupBox* record_frame;               // "Record selected memory channels:"
+        QCheckBox* record_out_box;             // "Use Record Out parameter"
+        QLabel* audio_folder;
+        QPushButton* audio_folder_button;      // "..."
+        QScrollBar* post_busy_delay_bar;
+        QLabel* post_busy_delay_value;
+        QRadioButton* busy_trigger_option;     // "Automatically start when BUSY is shown"
+        QRadioButton* manual_trigger_option;   // "Manual Control"
+        QRadioButton* low_quality_option;      // "Low"
+        QRadioButton* medium_quality_option;   // "Medium"
+        // "Audio Rec."
+        QCheckBox* autostart_box;              // "AutoStart"
+        QPushButton* start_button;             // "Start"
+        QPushButton* stop_button;              // "Stop"
+        QLineEdit* record_out_channel;         // "Channel:"
+        QLineEdit* record_out_bank;            // "Bank:"
+        QLineEdit* record_out_row;             // "Row:"
+        QLineEdit* record_out_flag;            // "Record:"
+        // "Font"
+        QCheckBox* custom_display_box;         // "Use custom settings:"
+        QGroupBox* font_frame;                 // "Font Settings:"
+        QComboBox* font_name_box;
+        QComboBox* font_size_box;
+        QCheckBox* bold_box;                   // "Bold"
+        QGroupBox* colors_frame;               // "Colors:"
+        QFrame* text_fore_swatch;
+        QPushButton* text_fore_button;         // "Text ForeColor"
+        QFrame* text_back_swatch;
+        QPushButton* text_back_button;         // "Text BackColor"
+        QFrame* display_back_swatch;
+        QPushButton* display_back_button;      // "Display Back"
+        QPushButton* default_colors_button;    // "Default"
+        QFrame* preview_panel;                 // the preview row of the display's first line
+        QPushButton* apply_button;             // "Apply"
+        // "Misc.": scan banks, search banks, scan lists
+        std::array<QGroupBox*, 3> list_frames;   // "Active Scanbanks ...", "Active Searchbanks ...",
+                                                 // "Active Scanlists ..."
+        std::array<QWidget*, 3> list_lamp_rows;  // the ten lamps of each
+        std::array<QLabel*, 3> list_replies;     // the scanner's answer beside them
+        QLineEdit* sent_lists;                 // "Sent:": the letters of the lists last sent
+        QWidget* volume_keys;                  // "V UP" and "V DOWN"
+        QLineEdit* vfo_frequency;              // "VFO:"
+        QPushButton* tune_button;              // "Tune"
+        QWidget* trunk_lists;                  // "Trunk Lists:"
+    } controls_{};
     scanner_port port_;
 
     // Each timer's objectName, given beside it, is in the style of the
@@ -236,6 +332,16 @@ private:
     std::vector<lcd_cell*> preview_line_;  // the preview row on the "Font" page ("rlijn_0"..)
     std::array<QLabel*, 8> meter_bars_{};        // Picture20(0..7)
     std::array<QLabel*, 30> list_lamps_{};       // linkb1(100..129)
+    // The keys build_keys makes, by key number: each a picture (its lamp)
+    // with a caption on it. Function keys Picture4(0..11) with Label1(0..11);
+    // digits Picture7(0..11) with Label2(0..11); the second row and the
+    // volume keys Picture9(0, 1, 4, 5, 6, 8, 9) with Label4(same), none at 2, 3, 7.
+    std::array<QLabel*, 12> function_keys_{};
+    std::array<QLabel*, 12> function_key_captions_{};
+    std::array<QLabel*, 12> digit_keys_{};
+    std::array<QLabel*, 12> digit_key_captions_{};
+    std::array<QLabel*, 10> second_row_keys_{};
+    std::array<QLabel*, 10> second_row_captions_{};
     // Applied colours of the display and the blink colour.
     int32_t shown_text_ = 0;
     int32_t shown_back_ = 0;

@@ -12,10 +12,16 @@
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"
 #include "panel/status_window.h"
-#include "ui_panel_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace {
@@ -62,7 +68,8 @@ void set_colors(QWidget* w, int32_t fore, int32_t back) {
 }  // namespace
 
 void panel_window::setup_display() {
-    QWidget* panel = ui->Picture1;
+    const controls& c = controls_;
+    QWidget* panel = c.display_panel;
     const QFont font = display_font("Terminal", kDefaultSize, false);
     int top = twips_to_px(this, kTop);
     int cell_height = 0;
@@ -81,80 +88,84 @@ void panel_window::setup_display() {
     }
     // The status line and the trunk-ID tag line under the display.
     const int left = twips_to_px(this, kLeft);
-    ui->Label5->adjustSize();
-    ui->Label5->move(left, top);
-    ui->Label22->setGeometry(ui->Label5->geometry().right() + 6, top, twips_to_px(this, 6000), ui->Label5->height());
-    ui->Label25->setGeometry(left, top + ui->Label5->height() + 2, twips_to_px(this, 6600), ui->Label5->height());
-    panel->setFixedSize(2 * left + 18 * QFontMetrics(font).horizontalAdvance('W'), ui->Label25->geometry().bottom() + 6);
+    c.status_caption->adjustSize();
+    c.status_caption->move(left, top);
+    const int line_height = c.status_caption->height();
+    c.status_line->setGeometry(c.status_caption->geometry().right() + 6, top, twips_to_px(this, 6000), line_height);
+    c.trunk_id_tag->setGeometry(left, top + line_height + 2, twips_to_px(this, 6600), line_height);
+    panel->setFixedSize(2 * left + 18 * QFontMetrics(font).horizontalAdvance('W'),
+                        c.trunk_id_tag->geometry().bottom() + 6);
     // The lamps and the menu help stand beside the display, never below it.
-    ui->statusColumn->setFixedHeight(panel->height());
+    c.status_column->setFixedHeight(panel->height());
 
     for (int i = 0; i < 18; ++i) {
-        auto* cell = new lcd_cell(ui->rpreview);
+        auto* cell = new lcd_cell(c.preview_panel);
         cell->setObjectName(QString("rlijn_%1").arg(i));
         cell->set_min_width(twips_to_px(this, kMinPreviewCell));
         cell->set_cell_font(font);
         cell->move(twips_to_px(this, kMinPreviewCell) * i, 2);
         preview_line_.push_back(cell);
     }
-    ui->rpreview->setFixedSize(18 * QFontMetrics(font).horizontalAdvance('W') + 4, cell_height + 4);
+    c.preview_panel->setFixedSize(18 * QFontMetrics(font).horizontalAdvance('W') + 4, cell_height + 4);
 
     if (custom_display == 1) {
         font_name = display_font_name(panel_store_read("Fontname", "Terminal"));
         font_size = display_font_size(int16_of(panel_store_read("Fontsize", "24")));
         font_bold = int16_of(panel_store_read("Fontbold", "1"));
-        ui->Combo3->setCurrentIndex(ui->Combo3->findText(from_cp1252(font_name)));
-        ui->Combo2->setCurrentIndex(ui->Combo2->findText(QString::number(font_size)));
-        ui->Check5->setChecked(font_bold == 1);
+        c.font_name_box->setCurrentIndex(c.font_name_box->findText(from_cp1252(font_name)));
+        c.font_size_box->setCurrentIndex(c.font_size_box->findText(QString::number(font_size)));
+        c.bold_box->setChecked(font_bold == 1);
         apply_display_font();
-        ui->Check6->setChecked(true);
+        c.custom_display_box->setChecked(true);
         text_color = int32_of(panel_store_read("color1", "10"));
         text_back_color = int32_of(panel_store_read("color2", "10"));
         display_back_color = int32_of(panel_store_read("color3", "10"));
         show_swatches();
         apply_colors();
-        ui->Frame_font->setEnabled(true);
-        ui->Frame_colors->setEnabled(true);
+        c.font_frame->setEnabled(true);
+        c.colors_frame->setEnabled(true);
     } else {
-        ui->Check6->setChecked(false);
+        c.custom_display_box->setChecked(false);
         default_colors();
         apply_colors();
-        ui->Frame_font->setEnabled(false);
-        ui->Frame_colors->setEnabled(false);
+        c.font_frame->setEnabled(false);
+        c.colors_frame->setEnabled(false);
     }
 }
 
 void panel_window::connect_font_page() {
-    connect(ui->Check6, &QCheckBox::toggled, this, &panel_window::use_custom_display);
-    connect(ui->Combo3, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const controls& c = controls_;
+    connect(c.custom_display_box, &QCheckBox::toggled, this, &panel_window::use_custom_display);
+    connect(c.font_name_box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        font_name = to_cp1252(ui->Combo3->currentText());
+        font_name = to_cp1252(controls_.font_name_box->currentText());
         apply_display_font();
     });
-    connect(ui->Combo2, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(c.font_size_box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        font_size = int16_of(to_cp1252(ui->Combo2->currentText()));
+        font_size = int16_of(to_cp1252(controls_.font_size_box->currentText()));
         apply_display_font();
     });
-    connect(ui->Check5, &QCheckBox::toggled, this, [this](bool on) {
+    connect(c.bold_box, &QCheckBox::toggled, this, [this](bool on) {
         font_bold = on ? 1 : 0;
         apply_display_font();
     });
-    connect(ui->cmdTextFore, &QPushButton::clicked, this, [this] { pick_color(text_color); });
-    connect(ui->cmdTextBack, &QPushButton::clicked, this, [this] { pick_color(text_back_color); });
-    connect(ui->cmdDisplayBack, &QPushButton::clicked, this,
+    connect(c.text_fore_button, &QPushButton::clicked, this, [this] { pick_color(text_color); });
+    connect(c.text_back_button, &QPushButton::clicked, this, [this] { pick_color(text_back_color); });
+    connect(c.display_back_button, &QPushButton::clicked, this,
             [this] { pick_color(display_back_color); });
-    connect(ui->cmdDefault, &QPushButton::clicked, this, &panel_window::default_colors);
-    connect(ui->cmdApply, &QPushButton::clicked, this, &panel_window::apply_colors);
+    connect(c.default_colors_button, &QPushButton::clicked, this, &panel_window::default_colors);
+    connect(c.apply_button, &QPushButton::clicked, this, &panel_window::apply_colors);
 }
 
 void panel_window::use_custom_display(bool on) {
+    const controls& c = controls_;
     custom_display = on ? 1 : 0;
-    ui->Frame_font->setEnabled(on);
-    ui->Frame_colors->setEnabled(on);
+    c.font_frame->setEnabled(on);
+    c.colors_frame->setEnabled(on);
     if (on) {
         // An unlisted font (none chosen) keeps the name it had.
-        if (!ui->Combo3->currentText().isEmpty()) font_name = to_cp1252(ui->Combo3->currentText());
+        if (!c.font_name_box->currentText().isEmpty()) font_name = to_cp1252(c.font_name_box->currentText());
         apply_display_font();
         return;
     }
@@ -176,7 +187,8 @@ void panel_window::apply_display_font() {
 
 void panel_window::parse_lcd(std::string_view reply) {
     parse_lcd_reply(reply, lcd);
-    if (ui->Picture23->isVisibleTo(this) != lcd.menu_help) ui->Picture23->setVisible(lcd.menu_help);
+    QFrame* menu_help = controls_.menu_help;
+    if (menu_help->isVisibleTo(this) != lcd.menu_help) menu_help->setVisible(lcd.menu_help);
     set_key_lamp(function_key(kMuteKey), lcd.mute_lamp);
     set_key_lamp(function_key(kLockOutKey), lcd.lockout_lamp);
     for (int n = 0; n < 4; ++n) draw_line(n);
@@ -239,23 +251,26 @@ void panel_window::default_colors() {
 }
 
 void panel_window::show_swatches() {
-    set_back(ui->Picture13, text_color);
-    set_back(ui->Picture15, text_back_color);
-    set_back(ui->Picture16, display_back_color);
+    const controls& c = controls_;
+    set_back(c.text_fore_swatch, text_color);
+    set_back(c.text_back_swatch, text_back_color);
+    set_back(c.display_back_swatch, display_back_color);
 }
 
 void panel_window::apply_colors() {
+    const controls& c = controls_;
     shown_text_ = text_color;
     shown_back_ = text_back_color;
     blink_color_ = shown_text_;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Label5, ui->Label22, ui->Label25, ui->Label4_3})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.status_caption, c.status_line, c.trunk_id_tag, c.busy_caption})
         set_colors(w, text_color, text_back_color);
     // The window's own background stays off the tab pages.
-    set_back(ui->centralwidget, display_back_color);
+    set_back(c.background, display_back_color);
     QPalette pages = QApplication::palette();
     pages.setResolveMask(~QPalette::ResolveMask(0));
-    ui->SSTab1->setPalette(pages);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Picture1, ui->rpreview, ui->Picture11}) set_back(w, text_back_color);
+    c.pages->setPalette(pages);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.display_panel, c.preview_panel, c.busy_lamp})
+        set_back(w, text_back_color);
     const QColor fore = color_of_bgr(text_color), back = color_of_bgr(text_back_color);
     for (auto& line : display_lines_)
         for (lcd_cell* cell : line) cell->set_colors(fore, back);

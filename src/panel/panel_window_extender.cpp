@@ -8,12 +8,12 @@
 #include "core/twips.h"
 #include "panel/panel_window.h"
 #include "panel/search_extender.h"
-#include "ui_panel_window.h"
 
 #include <QHeaderView>
+#include <QTableWidget>
 
 void panel_window::fill_search_grid() {
-    QTableWidget* grid = ui->sgrid;
+    QTableWidget* grid = controls_.search_grid;
     const int widths[] = {500, 1200, 1200, 600, 600, 3300};
     for (int c = 0; c < 6; ++c) grid->setColumnWidth(c, twips_to_px(this, widths[c]));
     grid->verticalHeader()->hide();

@@ -8,12 +8,16 @@
 #include "core/twips.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"
-#include "ui_panel_window.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -45,23 +49,24 @@ std::string choose_csv(const std::string& title, bool confirm_overwrite) {
 }  // namespace
 
 void panel_window::connect_hits() {
+    const controls& c = controls_;
     hit_timer_ = new QTimer(this);
     hit_timer_->setObjectName("Timer8");
     hit_timer_->setInterval(500);
     connect(hit_timer_, &QTimer::timeout, this, &panel_window::detect_hits);
-    connect(ui->cmdClearHistory, &QPushButton::clicked, this, [this] {
+    connect(c.clear_history_button, &QPushButton::clicked, this, [this] {
         clear_history();
         show_history();
     });
-    connect(ui->cmdSaveHistory, &QPushButton::clicked, this, &panel_window::save_history);
-    connect(ui->cmdLogFile, &QPushButton::clicked, this, &panel_window::choose_log_file);
-    connect(ui->Check3, &QCheckBox::toggled, this, &panel_window::log_to_disk);
-    connect(ui->mnuCopy, &QAction::triggered, this, &panel_window::copy_history);
+    connect(c.save_history_button, &QPushButton::clicked, this, &panel_window::save_history);
+    connect(c.log_file_button, &QPushButton::clicked, this, &panel_window::choose_log_file);
+    connect(c.log_to_disk_box, &QCheckBox::toggled, this, &panel_window::log_to_disk);
+    connect(c.copy_action, &QAction::triggered, this, &panel_window::copy_history);
 }
 
 // At opening: widths, one item per cell, the history emptied; then the tick.
 void panel_window::setup_log_grid() {
-    QTableWidget* grid = ui->loggrid;
+    QTableWidget* grid = controls_.history_grid;
     grid->setRowCount(kHistoryRows);
     grid->setColumnCount(kHistoryCols);
     for (int c = 0; c < kHistoryCols; ++c) {
@@ -78,32 +83,34 @@ void panel_window::setup_log_grid() {
 }
 
 void panel_window::detect_hits() {
+    const controls& c = controls_;
     hit_input in;
     in.busy = busy;
     in.mode_code = mode_code;
     in.mode_class = mode_class;
     in.trunk_bank = trunk_bank;
-    in.options = {ui->Check4->isChecked(), ui->Check7->isChecked(), ui->Check8->isChecked(), ui->Check9->isChecked(),
-                  ui->Check10->isChecked()};
+    in.options = {c.only_new_box->isChecked(), c.lockout_in_id_search_box->isChecked(),
+                  c.lockout_in_search_box->isChecked(), c.resume_in_id_search_box->isChecked(),
+                  c.resume_in_search_box->isChecked()};
     in.stamp = [this] { return hit_stamp_of(hit_clock ? hit_clock() : QDateTime::currentDateTime(), QLocale()); };
     for (const hit_action& action : ::detect_hits(hits, lcd, in)) {
         switch (action.what) {
         case hit_action::kind::log: log_hit(action.text); break;
         case hit_action::kind::key: send_key(action.text); break;
-        case hit_action::kind::id_tag: ui->Label25->setText(from_cp1252(action.text)); break;
+        case hit_action::kind::id_tag: c.trunk_id_tag->setText(from_cp1252(action.text)); break;
         }
     }
 }
 
 void panel_window::log_hit(const std::string& line) {
     history.shift();
-    if (ui->Check3->isChecked()) log_file_.write(line);
+    if (controls_.log_to_disk_box->isChecked()) log_file_.write(line);
     history.put_newest(line);
     show_history();
 }
 
 void panel_window::show_history() {
-    QTableWidget* grid = ui->loggrid;
+    QTableWidget* grid = controls_.history_grid;
     for (int r = 0; r < kHistoryRows; ++r)
         for (int c = 0; c < kShownHistoryCols; ++c) grid->item(r, c)->setText(from_cp1252(history.cell(r + 1, c)));
     // A column is never narrower than its own width, and wide enough to show
@@ -130,7 +137,7 @@ void panel_window::log_to_disk(bool on) {
     if (log_file_.open(log_filename, error)) return;
     msg_box("The log file could not be opened: " + shown_path(log_filename) + crlf + to_cp1252(QString::fromStdString(error)),
             msg_buttons::Ok, msg_icon::Exclamation);
-    ui->Check3->setChecked(false);
+    controls_.log_to_disk_box->setChecked(false);
 }
 
 void panel_window::close_log() { log_file_.close(); }
@@ -142,7 +149,7 @@ void panel_window::choose_log_file() {
     const std::string chosen = choose_csv("Log History Data to disk", false);
     if (chosen.empty()) return;
     log_filename = csv_name(chosen);
-    ui->Label18->setText(QString::fromStdString(log_filename));
+    controls_.log_file_name->setText(QString::fromStdString(log_filename));
 }
 
 void panel_window::save_history() {
@@ -161,7 +168,7 @@ void panel_window::save_history() {
 // Copy: the selected cells, TAB between cells and a line break between rows,
 // shown and then put on the clipboard.
 void panel_window::copy_history() {
-    QTableWidget* grid = ui->loggrid;
+    QTableWidget* grid = controls_.history_grid;
     const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
     int top = grid->currentRow(), left = grid->currentColumn(), bottom = top, right = left;
     if (!ranges.isEmpty()) {

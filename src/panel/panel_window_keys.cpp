@@ -11,10 +11,14 @@
 #include "panel/panel_keys.h"
 #include "panel/panel_window.h"
 #include "panel/vfo_tune.h"
-#include "ui_panel_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <chrono>
 
@@ -67,8 +71,8 @@ void panel_window::connect_keys() {
 
     // Second row: the left button pressed; the caption white while it is down.
     for (const int k : kSecondRow) {
-        QLabel* caption = array_label("Label4", k);
-        on_mouse(array_label("Picture9", k), [this, caption, k](QEvent::Type type, const QMouseEvent& e) {
+        QLabel* caption = second_row_captions_[static_cast<size_t>(k)];
+        on_mouse(second_row_keys_[static_cast<size_t>(k)], [this, caption, k](QEvent::Type type, const QMouseEvent& e) {
             if (type == QEvent::MouseButtonPress && e.button() == Qt::RightButton && k == kPriKey) send_key("KEY05H");
             if (type == QEvent::MouseButtonPress && e.button() == Qt::LeftButton) {
                 set_caption_color(caption, "white");
@@ -80,8 +84,8 @@ void panel_window::connect_keys() {
     }
     // Digit keys: a click; the caption white while the button is down.
     for (int k = 0; k < 12; ++k) {
-        QLabel* key = array_label("Picture7", k);
-        QLabel* caption = array_label("Label2", k);
+        QLabel* key = digit_keys_[static_cast<size_t>(k)];
+        QLabel* caption = digit_key_captions_[static_cast<size_t>(k)];
         on_mouse(key, [this, key, caption, k, click = click_tracker()](QEvent::Type type, const QMouseEvent& e) mutable {
             if (type == QEvent::MouseButtonPress && e.button() == Qt::LeftButton) set_caption_color(caption, "white");
             if (type == QEvent::MouseButtonRelease) set_caption_color(caption, "black");
@@ -93,11 +97,12 @@ void panel_window::connect_keys() {
     connect_list_lamps();
     build_trunk_lists();
     connect_vfo();
-    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(controls_.resume_seconds_box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(std::size(kResumeSeconds)))
             resume_after = static_cast<int16_t>(kResumeSeconds[index]);
     });
-    connect(ui->sgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { program_search_range(row + 1); });
+    connect(controls_.search_grid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { program_search_range(row + 1); });
 }
 
 void panel_window::press_function_key(int k) {
@@ -171,8 +176,8 @@ void panel_window::start_key_timers() {
 
 // Active lists: a double click toggles a lamp and sends its row's letters.
 void panel_window::connect_list_lamps() {
-    for (int i = 100; i < 130; ++i)
-        on_mouse(array_label("linkb1", i), [this, i](QEvent::Type type, const QMouseEvent& e) {
+    for (int i = 0; i < 30; ++i)
+        on_mouse(list_lamps_[static_cast<size_t>(i)], [this, i](QEvent::Type type, const QMouseEvent& e) {
             if (type != QEvent::MouseButtonDblClick || e.button() != Qt::LeftButton) return false;
             toggle_list_lamp(i);
             return true;
@@ -180,30 +185,32 @@ void panel_window::connect_list_lamps() {
 }
 
 void panel_window::toggle_list_lamp(int i) {
-    QLabel* lamp = array_label("linkb1", i);
+    QLabel* lamp = list_lamps_[static_cast<size_t>(i)];
     set_list_lamp(lamp, !list_lamp_lit(lamp));
     const int first = i - i % 10;
     std::array<bool, 10> lit{};
-    for (int k = 0; k < 10; ++k) lit[static_cast<size_t>(k)] = list_lamp_lit(array_label("linkb1", first + k));
+    for (int k = 0; k < 10; ++k)
+        lit[static_cast<size_t>(k)] = list_lamp_lit(list_lamps_[static_cast<size_t>(first + k)]);
     static const char* const heads[] = {"SB", "CB", "IS"};
-    ui->Text18->setText(QString::fromStdString(list_letters(lit)));
-    send_key(list_command(heads[(first - 100) / 10], lit));
+    controls_.sent_lists->setText(QString::fromStdString(list_letters(lit)));
+    send_key(list_command(heads[first / 10], lit));
 }
 
 // Trunk lists: ten rows of ten lamps that only change colour.
 void panel_window::build_trunk_lists() {
-    auto* grid = new QGridLayout(ui->trunkLists);
+    QWidget* lists = controls_.trunk_lists;
+    auto* grid = new QGridLayout(lists);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     for (int bank = 0; bank < 10; ++bank) {
-        auto* name = new QLabel(QString("Bank %1:").arg(bank + 1), ui->trunkLists);
+        auto* name = new QLabel(QString("Bank %1:").arg(bank + 1), lists);
         name->setFont(small);
         grid->addWidget(name, bank, 0);
         for (int list = 0; list < 10; ++list) {
-            auto* lamp = new QLabel(QString::number(list + 1), ui->trunkLists);
+            auto* lamp = new QLabel(QString::number(list + 1), lists);
             lamp->setObjectName(QString("linkb2_%1").arg(10 * bank + list));
             lamp->setFont(small);
             lamp->setAlignment(Qt::AlignCenter);
@@ -224,24 +231,26 @@ void panel_window::build_trunk_lists() {
 
 // VFO: Enter tunes; only digits, "-", "." and backspace are typed.
 void panel_window::connect_vfo() {
-    filter_keys(ui->Text19, [this](char16_t typed) {
+    const controls& c = controls_;
+    filter_keys(c.vfo_frequency, [this](char16_t typed) {
         if (typed == u'\r') {
             tune_vfo();
             return false;
         }
         return vfo_key_allowed(typed);
     });
-    connect(ui->cmdTune, &QPushButton::clicked, this, &panel_window::tune_vfo);
+    connect(c.tune_button, &QPushButton::clicked, this, &panel_window::tune_vfo);
 }
 
 void panel_window::tune_vfo() {
-    const QString typed = ui->Text19->text();
+    QLineEdit* box = controls_.vfo_frequency;
+    const QString typed = box->text();
     const std::optional<std::string> fixed = vfo_frequency(to_cp1252(typed));
     if (!fixed) {
         msg_box(vfo_refusal(to_cp1252(typed)), msg_buttons::Ok, msg_icon::Exclamation);
         return;
     }
-    ui->Text19->setText(from_cp1252(*fixed));
+    box->setText(from_cp1252(*fixed));
     std::vector<key_step> steps;
     for (const std::string& command : vfo_tune_commands(*fixed)) steps.push_back(send_step(command));
     run_keys(steps);

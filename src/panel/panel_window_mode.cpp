@@ -3,7 +3,6 @@
 #include "panel/mode_view.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_window.h"
-#include "ui_panel_window.h"
 
 #include <QLabel>
 
@@ -18,26 +17,23 @@ constexpr int kMenuHiddenSecondRow[] = {1, 4, 6};
 
 }  // namespace
 
-QLabel* panel_window::array_label(const char* array, int k) const {
-    return findChild<QLabel*>(QString("%1_%2").arg(array).arg(k));
-}
-
 void panel_window::show_mode_keys() {
     show_mode_text();
     for (const int k : kModeLampKeys) set_key_lamp(function_key(k), function_lamp(k, mode_code));
-    array_label("Label2", kPointKey)->setText(QString::fromStdString(point_key_caption(mode_code)));
+    digit_key_captions_[kPointKey]->setText(QString::fromStdString(point_key_caption(mode_code)));
 
     const bool menu = in_menu(mode_code);
     QLabel* manual = function_key(kManualKey);
     manual->move(menu ? function_key(kTrunkKey)->pos() : manual_place_);
     for (const int k : kMenuHiddenKeys) function_key(k)->setVisible(!menu);
-    for (const int k : kMenuHiddenSecondRow) array_label("Picture9", k)->setVisible(!menu);
+    for (const int k : kMenuHiddenSecondRow) second_row_keys_[static_cast<size_t>(k)]->setVisible(!menu);
     for (const int k : {0, 2, 3, 4, kManualKey})
-        array_label("Label1", k)->setText(QString::fromStdString(function_caption(k, mode_code)));
+        function_key_captions_[static_cast<size_t>(k)]->setText(QString::fromStdString(function_caption(k, mode_code)));
 }
 
 void panel_window::show_mode_text() {
     const mode_status status{mode_code, lcd.tone_state, lcd.trunk_system, lcd.channel_text, trunk_bank};
-    if (const std::optional<std::string> text = mode_status_text(status)) ui->Label22->setText(QString::fromStdString(*text));
+    if (const std::optional<std::string> text = mode_status_text(status))
+        controls_.status_line->setText(QString::fromStdString(*text));
     mode_class = mode_class_of(mode_code, mode_class);
 }

@@ -12,8 +12,9 @@
 #include "panel/panel_window.h"
 #include "panel/poll_cycle.h"
 #include "panel/status_window.h"
-#include "ui_panel_window.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -35,11 +36,12 @@ constexpr int64_t kBehindKeysMs = 500;
 }  // namespace
 
 void panel_window::build_poll_lamps() {
+    const controls& c = controls_;
     // The S-meter: six bars of one look, then two of another.
     constexpr int kBarWidth = 10, kBarGap = 3, kMeterHeight = 40;
-    ui->meter->setFixedSize(8 * (kBarWidth + kBarGap), kMeterHeight);
+    c.meter->setFixedSize(8 * (kBarWidth + kBarGap), kMeterHeight);
     for (int i = 0; i < 8; ++i) {
-        auto* bar = new QLabel(ui->meter);
+        auto* bar = new QLabel(c.meter);
         bar->setObjectName(QString("Picture20_%1").arg(i));
         const int h = 12 + 4 * i;
         bar->setGeometry(i * (kBarWidth + kBarGap), kMeterHeight - h, kBarWidth, h);
@@ -50,7 +52,7 @@ void panel_window::build_poll_lamps() {
     show_meter(0);
 
     // Lamps 1..10 of the active scan banks, search banks and scan lists.
-    QWidget* rows[3] = {ui->Frame12_0_lamps, ui->Frame12_1_lamps, ui->Frame12_2_lamps};
+    const std::array<QWidget*, 3>& rows = c.list_lamp_rows;
     for (int f = 0; f < 3; ++f) {
         auto* row = new QHBoxLayout(rows[f]);
         row->setContentsMargins(0, 0, 0, 0);
@@ -71,11 +73,11 @@ void panel_window::build_poll_lamps() {
     }
 
     // The busy lamp keeps its room while it is out.
-    QSizePolicy keep = ui->Picture11->sizePolicy();
+    QSizePolicy keep = c.busy_lamp->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    ui->Picture11->setSizePolicy(keep);
-    ui->Picture11->setFixedSize(twips_to_px(this, 1200), twips_to_px(this, 420));
-    ui->Picture11->hide();
+    c.busy_lamp->setSizePolicy(keep);
+    c.busy_lamp->setFixedSize(twips_to_px(this, 1200), twips_to_px(this, 420));
+    c.busy_lamp->hide();
 }
 
 bool panel_window::polling_allowed() const { return poll_retries <= kReconnects + 1 || vfo_options[12] == 1; }
@@ -195,7 +197,7 @@ void panel_window::handle_reply(const std::string& line) {
             hits.scanning_seen();
             lcd.trunk_id_text.clear();
             lcd.id_slot_text.clear();
-            ui->Label25->clear();
+            controls_.trunk_id_tag->clear();
             set_key_lamp(function_key(kLockOutKey), false);
             set_key_lamp(function_key(kAttKey), false);
             stop_time = 0;
@@ -228,22 +230,22 @@ void panel_window::handle_reply(const std::string& line) {
 // frame 0 scan banks, 1 search banks, 2 scan lists: the reply as it comes,
 // and with the whole answer the answer and the lamps.
 void panel_window::show_list(int frame, const std::string& raw, const std::string* complete_line) {
-    QLabel* labels[3] = {ui->Label38, ui->Label39, ui->Label40};
-    QGroupBox* frames[3] = {ui->Frame12_0, ui->Frame12_1, ui->Frame12_2};
+    const controls& c = controls_;
     QString shown = from_cp1252(complete_line ? *complete_line : raw);
     shown.remove('\r');
-    labels[frame]->setText(shown);
+    c.list_replies[static_cast<size_t>(frame)]->setText(shown);
     if (!complete_line) return;
-    frames[frame]->setEnabled(true);
+    c.list_frames[static_cast<size_t>(frame)]->setEnabled(true);
     const std::array<bool, 10> on = list_lamps(*complete_line);
     for (size_t k = 0; k < on.size(); ++k) set_list_lamp(list_lamps_[static_cast<size_t>(10 * frame) + k], on[k]);
 }
 
 void panel_window::set_busy(bool on) {
-    if (busy == on && ui->Picture11->isVisibleTo(this) == on) return;
+    const controls& c = controls_;
+    if (busy == on && c.busy_lamp->isVisibleTo(this) == on) return;
     busy = on;
-    ui->Picture11->setVisible(on);
-    ui->Label4_3->setVisible(on);
+    c.busy_lamp->setVisible(on);
+    c.busy_caption->setVisible(on);
     compact_status_->set_lamp(on);
 }
 
@@ -253,7 +255,7 @@ void panel_window::show_meter(int level) {
 }
 
 void panel_window::reply_watchdog() {
-    ui->Label22->setText("Retry:" + QString::number(poll_retries));
+    controls_.status_line->setText("Retry:" + QString::number(poll_retries));
     if (!polling_allowed()) return;
     awaiting_reply = true;
     watchdog_timer_->stop();
@@ -282,5 +284,5 @@ void panel_window::give_up() {
     collector_timer_->stop();
     polling_ = false;
     msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.");
-    ui->Label22->setText("No communication, Press HOLD to try again.");
+    controls_.status_line->setText("No communication, Press HOLD to try again.");
 }

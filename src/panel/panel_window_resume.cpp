@@ -4,8 +4,8 @@
 #include "core/string_pos.h"
 #include "panel/panel_window.h"
 #include "panel/resume_rules.h"
-#include "ui_panel_window.h"
 
+#include <QCheckBox>
 #include <QTime>
 
 namespace {
@@ -17,7 +17,7 @@ double panel_window::now_of_day() const {
 }
 
 void panel_window::auto_resume_tick() {
-    const auto_resume_input in{mode_code, busy, ui->Check2->isChecked(), resume_after};
+    const auto_resume_input in{mode_code, busy, controls_.auto_resume_box->isChecked(), resume_after};
     const auto_resume_result result = ::auto_resume_tick(in, stop_time, now_of_day());
     stop_time = result.stop_time;
     if (result.press_resume) press_function_key(kResumeKey);

@@ -10,6 +10,8 @@
 #include "ui_status_window.h"
 
 #include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -31,43 +33,48 @@ QFont line_font() {
 }  // namespace
 
 status_window::status_window(panel_window& panel)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), panel_(panel), ui(std::make_unique<Ui::status_window>()) {
-    ui->setupUi(this);
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), panel_(panel) {
+    Ui::status_window form;
+    form.setupUi(this);
+    controls_ = {
+        .lines = {form.Label1_0, form.Label1_1, form.Label1_2, form.Label1_3},
+        .back_mark = form.Label2,
+        .busy_lamp = form.Shape1,
+    };
+    const controls& c = controls_;
     setAttribute(Qt::WA_ShowWithoutActivating);
     lay_out();
-    QLabel* lines[4] = {ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3};
-    for (QLabel* line : lines)
+    for (QLabel* line : c.lines)
         on_mouse(line, [this](QEvent::Type type, const QMouseEvent& e) {
             if (type != QEvent::MouseButtonDblClick || e.button() != Qt::LeftButton) return false;
             back_to_panel();
             return true;
         });
-    on_mouse(ui->Label2, [this](QEvent::Type type, const QMouseEvent& e) {
+    on_mouse(c.back_mark, [this](QEvent::Type type, const QMouseEvent& e) {
         if (type != QEvent::MouseButtonRelease || e.button() != Qt::LeftButton) return false;
-        if (ui->Label2->rect().contains(e.position().toPoint())) back_to_panel();
+        if (controls_.back_mark->rect().contains(e.position().toPoint())) back_to_panel();
         return true;
     });
-    ui->Shape1->hide();
+    c.busy_lamp->hide();
 }
 
-status_window::~status_window() = default;
-
 void status_window::lay_out() {
+    const controls& c = controls_;
     setFixedSize(twips_to_px(this, kWidth), twips_to_px(this, kHeight));
-    QLabel* lines[4] = {ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3};
+    const std::array<QLabel*, 4>& lines = c.lines;
     const QFont font = line_font();
     for (int i = 0; i < 4; ++i) {
         lines[i]->setFont(font);
         lines[i]->setGeometry(twips_to_px(this, kLineLeft), twips_to_px(this, i * kLineStep),
                               twips_to_px(this, kLineWidth), twips_to_px(this, kLineHeight));
     }
-    QFont bold = ui->Label2->font();
+    QFont bold = c.back_mark->font();
     bold.setBold(true);
-    ui->Label2->setFont(bold);
-    const int x_width = ui->Label2->sizeHint().width() + 4;
-    ui->Label2->setGeometry(width() - x_width, 0, x_width, ui->Label2->sizeHint().height());
-    ui->Shape1->setGeometry(twips_to_px(this, kLampLeft), 0, twips_to_px(this, kLampWidth),
-                            twips_to_px(this, kLampHeight));
+    c.back_mark->setFont(bold);
+    const int x_width = c.back_mark->sizeHint().width() + 4;
+    c.back_mark->setGeometry(width() - x_width, 0, x_width, c.back_mark->sizeHint().height());
+    c.busy_lamp->setGeometry(twips_to_px(this, kLampLeft), 0, twips_to_px(this, kLampWidth),
+                             twips_to_px(this, kLampHeight));
 }
 
 void status_window::open() {
@@ -92,14 +99,14 @@ void status_window::hide_keeping_place() {
 }
 
 void status_window::set_lines(const std::array<std::string, 4>& lines) {
-    QLabel* labels[4] = {ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3};
+    const std::array<QLabel*, 4>& labels = controls_.lines;
     for (size_t i = 0; i < 4; ++i) {
         const QString text = from_cp1252(lines[i]);
         if (labels[i]->text() != text) labels[i]->setText(text);
     }
 }
 
-void status_window::set_lamp(bool on) { ui->Shape1->setVisible(on); }
+void status_window::set_lamp(bool on) { controls_.busy_lamp->setVisible(on); }
 
 void status_window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) apply_colors();
@@ -113,9 +120,10 @@ void status_window::apply_colors() {
     p.setColor(QPalette::WindowText, fore);
     setPalette(p);
     setAutoFillBackground(true);
-    ui->Shape1->setStyleSheet(QString("QFrame#Shape1 { background: %1; border-radius: %2px; }")
-                                  .arg(fore.name())
-                                  .arg(ui->Shape1->width() / 2));
+    QFrame* lamp = controls_.busy_lamp;
+    lamp->setStyleSheet(QString("QFrame#%1 { background: %2; border-radius: %3px; }")
+                            .arg(lamp->objectName(), fore.name())
+                            .arg(lamp->width() / 2));
 }
 
 void status_window::back_to_panel() {

@@ -5,20 +5,16 @@
 // lamp. A double click on a line, or its "X", brings the panel back.
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <string>
 
+class QFrame;
+class QLabel;
 class panel_window;
-
-namespace Ui {
-class status_window;
-}
 
 class status_window : public QWidget {
     Q_OBJECT
 public:
     explicit status_window(panel_window& panel);
-    ~status_window() override;
 
     // Placed bottom right, or at the stored place when status_custom
     // is 1; the panel's colours; shown on top of all others.
@@ -41,6 +37,12 @@ private:
     void back_to_panel();
 
     panel_window& panel_;
-    std::unique_ptr<Ui::status_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        std::array<QLabel*, 4> lines;  // the display's four lines
+        QLabel* back_mark;             // "X": back to the Virtual Control window
+        QFrame* busy_lamp;
+    } controls_{};
     bool open_ = false;
 };
