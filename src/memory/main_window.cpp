@@ -45,13 +45,55 @@ protected:
 };
 }  // namespace
 
-main_window::main_window(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::main_window>()) {
-    ui->setupUi(this);
-    ui->catch_->setObjectName("catch");  // a C++ keyword cannot name the member
+main_window::main_window(QWidget* parent) : QMainWindow(parent) {
+    Ui::main_window form;
+    form.setupUi(this);
+    form.catch_->setObjectName("catch");  // a C++ keyword cannot name the member
+    controls_ = {
+        .editing_strip = form.Picture2,
+        .text_and_list_frame = form.frame3d2,
+        .text_and_list_layout = form.frame3d2_layout,
+        .text_box = form.Text1,
+        .text_length = form.Label1,
+        .step_box = form.combostep,
+        .tone_box = form.ctc,
+        .delay_box = form.offsetcombo,
+        .tag_history_box = form.textcombo,
+        .bank_tag_history_boxes = {form.bankcombo_0, form.bankcombo_1, form.bankcombo_2, form.bankcombo_3,
+                                   form.bankcombo_4, form.bankcombo_5, form.bankcombo_6, form.bankcombo_7,
+                                   form.bankcombo_8, form.bankcombo_9},
+        .info_button = form.command2,
+        .option_frame = form.frame3d3,
+        .value_options = {form.option3d1_0, form.option3d1_1, form.option3d1_2, form.option3d1_3,
+                          form.option3d1_4},
+        .step_twin = form.step2,
+        .tone_twin = form.ctc2,
+        .delay_twin = form.off2,
+        .dcs_box = form.dcsc,
+        .dcs_twin = form.dcsc2,
+        .paste_special_button = form.Command3,
+        .file_name_box = form.fnaam,
+        .bank_tabs = form.tabbed1,
+        .grid = form.memtabel,
+        .view_bank_items = {form.bk0_0, form.bk0_1, form.bk0_2, form.bk0_3, form.bk0_4, form.bk0_5, form.bk0_6,
+                            form.bk0_7, form.bk0_8, form.bk0_9, form.bk0_10, form.bk0_11},
+        .toolbar_item = form.mnu_toolb,
+        .undo_item = form.tabundo,
+        .shift_up_item = form.edit_shiftup,
+        .shift_down_item = form.edit_shiftdown,
+        .fill_series_item = form.menu_fs,
+        .virtual_control_item = form.vc,
+        .direct_tune_item = form.ditun,
+        .direct_tune_button = form.Toolbar2_6,
+        .upper_toolbar = form.Toolbar1,
+        .lower_toolbar = form.Toolbar2,
+        .status_bar = form.StatusBar1,
+    };
+    const controls& c = controls_;
     setWindowTitle(from_cp1252(app_title));
     build_status_bar();
-    ui->Text1->setFixedWidth(grid().twips_to_px(1755));
-    ui->Text1->setMaxLength(10);
+    c.text_box->setFixedWidth(grid().twips_to_px(1755));
+    c.text_box->setMaxLength(10);
 
     redraw_timer_ = one_shot(this, "Timer1", 500);
     connect(redraw_timer_, &QTimer::timeout, this, [this] { redraw_bank(); });
@@ -65,21 +107,21 @@ main_window::main_window(QWidget* parent) : QMainWindow(parent), ui(std::make_un
     connect(stop_reset_timer_, &QTimer::timeout, this, [] { stop_waiting = 0; });
     vc_start_timer_ = one_shot(this, "Timer6", 750);
     connect(vc_start_timer_, &QTimer::timeout, this, [this] {
-        if (setup_settings.vstart == 1) ui->vc->trigger();
+        if (setup_settings.vstart == 1) controls_.virtual_control_item->trigger();
     });
     register_hooks();
 
     {
         // Adding the first tab selects it; that is no bank switch.
-        const QSignalBlocker quiet(ui->tabbed1);
-        for (int b = 0; b <= kDummyBank; ++b) ui->tabbed1->addTab(QString());
+        const QSignalBlocker quiet(c.bank_tabs);
+        for (int b = 0; b <= kDummyBank; ++b) c.bank_tabs->addTab(QString());
     }
-    ui->tabbed1->setExpanding(false);
-    ui->tabbed1->setDrawBase(false);
-    connect(ui->tabbed1, &QTabBar::currentChanged, this, [this] {
+    c.bank_tabs->setExpanding(false);
+    c.bank_tabs->setDrawBase(false);
+    connect(c.bank_tabs, &QTabBar::currentChanged, this, [this] {
         if (!load_guard) bank_switch();
     });
-    connect(ui->fnaam, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(c.file_name_box, &QLineEdit::textChanged, this, [this](const QString& text) {
         setWindowTitle(QString(kAppTitle) + " - [ " + text + " ]");
     });
     connect(&grid(), &channel_grid::selection_changed, this, [this](bool by_user) {
@@ -88,7 +130,7 @@ main_window::main_window(QWidget* parent) : QMainWindow(parent), ui(std::make_un
 
     build_popup_menu();
     set_toolbar_icons();
-    connect_commands();
+    connect_commands(form);
     connect_editing();
 }
 
@@ -97,7 +139,7 @@ main_window::~main_window() {
     set_main_hooks({});
 }
 
-channel_grid& main_window::grid() { return *ui->memtabel; }
+channel_grid& main_window::grid() { return *controls_.grid; }
 
 void main_window::register_hooks() {
     main_hooks hooks;
@@ -115,7 +157,7 @@ void main_window::register_hooks() {
 }
 
 void main_window::build_status_bar() {
-    QStatusBar* bar = ui->StatusBar1;
+    QStatusBar* bar = controls_.status_bar;
     bar->setSizeGripEnabled(true);
     // Panel 1 (help text) takes the room the others leave.
     const int widths[6] = {0, 0, 110, 140, 60, 60};
@@ -166,7 +208,7 @@ void main_window::progress_show(int value) {
     if (!progress_bar_->isHidden() && progress_shown_.isValid() && progress_shown_.elapsed() < kFrameMs) return;
     progress_shown_.start();
     QLabel* panel = panels_[3];
-    const QStatusBar* bar = ui->StatusBar1;
+    const QStatusBar* bar = controls_.status_bar;
     const int left = grid().twips_to_px(40);
     const int top = grid().twips_to_px(60) - panel->y();
     const int width = panel->width() - grid().twips_to_px(100);

@@ -1,7 +1,8 @@
 #pragma once
 // The main window, the Memory Manager: the grid of the bank on show with its
 // bank tabs, menus, toolbars and status bar. Its code is split by topic:
-//   main_window.cpp                 construction, timers, hooks, status bar, resize
+//   main_window.cpp                 construction (the form's controls bound), timers, hooks,
+//                                   status bar, resize
 //   main_window_startup.cpp         start_up, closing (confirm_exit and write_settings_files)
 //   main_window_banks.cpp           store/redraw of the bank on show, bank switch
 //   main_window_presentation.cpp    headings, widths, help texts, drop-downs, toolbars
@@ -40,10 +41,18 @@
 
 class QAction;
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
 class panel_window;
 class channel_grid;
 
@@ -149,7 +158,7 @@ public:
     // The save dialog of Save and Save As, opened on folder.
     std::string ask_save_name(const std::string& folder);
     void load_memfile(const std::string& path);
-    std::string file_name() const;  // the file name box fnaam
+    std::string file_name() const;  // the hidden file name box
     void set_file_name(const std::string& name);
     // Frequencies from MEM File...: the bank import window between an undo
     // snapshot and a redraw.
@@ -202,8 +211,9 @@ protected:
 private:
     void build_status_bar();
     void register_hooks();
-    void connect_commands();
-    void connect_dialog_commands();
+    // The constructor's form ties the menu items and toolbar buttons to commands.
+    void connect_commands(const Ui::main_window& form);
+    void connect_dialog_commands(const Ui::main_window& form);
     // Each of actions runs handler.
     void bind(std::initializer_list<QAction*> actions, const std::function<void()>& handler);
     void build_popup_menu();
@@ -217,11 +227,10 @@ private:
     void apply_alignment();
     void fill_drop_downs_delay_step();
     void fill_tone_drop_downs();
-    std::array<QAction*, 12> view_items() const;
     void place_toolbars(bool shown);
     void editors_to_rest();
     void clear_tag_combos();
-    void text_box_follows_cell();  // Text1 shows the current frequency or tag cell
+    void text_box_follows_cell();  // the text box shows the current frequency or tag cell
     int tag_box_width() const;     // pixels
     void mark_modified();  // an edit of a bank 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
@@ -260,7 +269,50 @@ private:
     void edit_cells(const std::string& text);  // every selected cell
     bool bandplan_check_selection();           // true when a cell changed
 
-    std::unique_ptr<Ui::main_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        // The editing strip above the bank tabs: two frames in one place,
+        // one shown at a time, none while the selection spans columns.
+        QFrame* editing_strip;
+        QFrame* text_and_list_frame;  // the text box, or the list of the current column
+        QHBoxLayout* text_and_list_layout;
+        QLineEdit* text_box;                                // the frequency or tag of the current cell
+        QLabel* text_length;                                // the number of characters in the text box
+        QComboBox* step_box;                                // Step
+        QComboBox* tone_box;                                // PL/DPL
+        QComboBox* delay_box;                               // Delay Time
+        QComboBox* tag_history_box;                         // every tag entered, sorted
+        std::array<QComboBox*, 10> bank_tag_history_boxes;  // the tags entered in each bank 1..10
+        QPushButton* info_button;                           // "Info", shown by a setting; it has no action
+        QFrame* option_frame;                               // the option buttons of an On/Off or Mode column
+        std::array<QRadioButton*, 5> value_options;         // captioned per column: "Off", "On" or the modes
+        // Hidden twins of the lists with the same items, where the place of
+        // a cell's value is looked up.
+        QComboBox* step_twin;
+        QComboBox* tone_twin;
+        QComboBox* delay_twin;
+        QComboBox* dcs_box;  // two hidden DCS code lists, filled and read nowhere
+        QComboBox* dcs_twin;
+        QPushButton* paste_special_button;  // "paste special", hidden: Paste Frequencies
+        QLineEdit* file_name_box;           // hidden: the current file's path, or "Untitled"
+
+        QTabBar* bank_tabs;  // banks 1..10, then the Dummy bank
+        channel_grid* grid;
+
+        std::array<QAction*, 12> view_bank_items;  // View: "Bank 1".."Bank 10", "Dummy", a hidden one
+        QAction* toolbar_item;                     // View: "Toolbar", checkable
+        QAction* undo_item;                        // Edit: "&Undo"
+        QAction* shift_up_item;                    // Edit: "Shift Channel Up"
+        QAction* shift_down_item;                  // Edit: "Shift Channel Down"
+        QAction* fill_series_item;                 // Options: "Fill Series"
+        QAction* virtual_control_item;             // "&Virtual Control"
+        QAction* direct_tune_item;                 // "Direct Tune", checkable
+        QAction* direct_tune_button;               // the same on the lower toolbar
+        QToolBar* upper_toolbar;
+        QToolBar* lower_toolbar;  // on a row of its own
+        QStatusBar* status_bar;
+    } controls_{};
     std::array<QLabel*, 6> panels_{};
     QProgressBar* progress_bar_ = nullptr;
     QElapsedTimer progress_shown_;  // since the bar was last painted

@@ -7,10 +7,15 @@
 #include "memory/channel_grid.h"
 #include "memory/grid_presentation.h"
 #include "memory/main_window.h"
-#include "ui_main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTabBar>
 
 void main_window::store_bank() {
     ::store_bank(grid(), tags_);
@@ -30,7 +35,7 @@ void main_window::redraw_bank() {
 void main_window::show_empty_status() { panels_[1]->setText(from_cp1252(empty_status_string())); }
 
 void main_window::show_bank_tags(const std::string& dummy_prefix) {
-    const auto items = view_items();
+    const auto& items = controls_.view_bank_items;
     for (int b = 0; b <= kDummyBank; ++b) {
         const std::string caption =
             b < kDummyBank ? std::to_string(b + 1) + ": " + bank_tags[b] : dummy_prefix + bank_tags[b];
@@ -44,25 +49,22 @@ void main_window::show_bank_tags(const std::string& dummy_prefix) {
 
 // A tab caption, like a menu caption, takes "&" as its mnemonic mark.
 void main_window::set_tab_caption(int tab, const std::string& caption) {
-    ui->tabbed1->setTabText(tab, from_cp1252(caption).replace("&", "&&"));
+    controls_.bank_tabs->setTabText(tab, from_cp1252(caption).replace("&", "&&"));
 }
 
 void main_window::show_bank_tags_but_dummy_tab() {
-    const QString dummy = ui->tabbed1->tabText(kDummyBank);
+    QTabBar* tabs = controls_.bank_tabs;
+    const QString dummy = tabs->tabText(kDummyBank);
     show_bank_tags();
-    ui->tabbed1->setTabText(kDummyBank, dummy);
-}
-
-std::array<QAction*, 12> main_window::view_items() const {
-    return {ui->bk0_0, ui->bk0_1, ui->bk0_2, ui->bk0_3, ui->bk0_4,  ui->bk0_5,
-            ui->bk0_6, ui->bk0_7, ui->bk0_8, ui->bk0_9, ui->bk0_10, ui->bk0_11};
+    tabs->setTabText(kDummyBank, dummy);
 }
 
 void main_window::bank_switch() {
+    const controls& c = controls_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     select_all_cells();
     clear_selection();
-    current_bank = static_cast<int16_t>(std::min(ui->tabbed1->currentIndex(), int(kDummyBank)));
+    current_bank = static_cast<int16_t>(std::min(c.bank_tabs->currentIndex(), int(kDummyBank)));
 
     const bool dummy = current_bank == kDummyBank;
     show_bank_name(dummy ? "Dummy Bank" : "Bank " + std::to_string(current_bank + 1));
@@ -75,32 +77,32 @@ void main_window::bank_switch() {
     show_col_help();
     if (dummy) show_help_text(kDummyBankHelp);
 
-    const auto items = view_items();
-    for (int i = 0; i <= 11; ++i) items[static_cast<std::size_t>(i)]->setChecked(i == current_bank);
+    for (int i = 0; i <= 11; ++i) c.view_bank_items[static_cast<std::size_t>(i)]->setChecked(i == current_bank);
 
     editors_to_rest();
     redraw_bank();
     const std::string first = mem_table[kColFreq][1][current_bank];
-    ui->Text1->setText(val(first) > 0 ? from_cp1252(grid().text_matrix(1, 1)) : QString());
-    ui->Text1->setFixedWidth(grid().twips_to_px(1755));
-    ui->Text1->setMaxLength(10);
+    c.text_box->setText(val(first) > 0 ? from_cp1252(grid().text_matrix(1, 1)) : QString());
+    c.text_box->setFixedWidth(grid().twips_to_px(1755));
+    c.text_box->setMaxLength(10);
     QApplication::restoreOverrideCursor();
     grid().select(1, 1, 1, 1);
 }
 
 void main_window::view_bank_clicked(int bank) {
-    ui->tabbed1->setCurrentIndex(bank);
-    const auto items = view_items();
+    controls_.bank_tabs->setCurrentIndex(bank);
+    const auto& items = controls_.view_bank_items;
     for (int i = 0; i <= 11; ++i) items[static_cast<std::size_t>(i)]->setChecked(i == bank);
 }
 
 void main_window::editors_to_rest() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->combostep, ui->ctc, ui->offsetcombo, ui->textcombo,
-                                                      ui->frame3d3, ui->Label1})
+    const controls& c = controls_;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.step_box, c.tone_box, c.delay_box, c.tag_history_box,
+                                                      c.option_frame, c.text_length})
         w->hide();
-    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->hide();
-    ui->frame3d2->show();
-    ui->Text1->show();
+    for (QComboBox* box : c.bank_tag_history_boxes) box->hide();
+    c.text_and_list_frame->show();
+    c.text_box->show();
 }
 
 void main_window::mark_modified() {

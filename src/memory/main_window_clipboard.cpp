@@ -7,8 +7,7 @@
 #include "memory/channel_grid.h"
 #include "memory/grid_clipboard.h"
 #include "memory/main_window.h"
-#include "ui_main_window.h"
-
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -16,7 +15,7 @@ void main_window::undo_snapshot() {
     store_bank();
     if (current_bank > kDummyBank) return;
     undo_.snapshot(current_bank);
-    ui->tabundo->setEnabled(true);
+    controls_.undo_item->setEnabled(true);
 }
 
 // The snapshot stays, so the toolbar button can restore it again; the menu
@@ -24,7 +23,7 @@ void main_window::undo_snapshot() {
 void main_window::undo() {
     if (!undo_.restore(current_bank)) return;
     redraw_bank();
-    ui->tabundo->setEnabled(false);
+    controls_.undo_item->setEnabled(false);
     mark_modified();
 }
 

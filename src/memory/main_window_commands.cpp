@@ -54,9 +54,9 @@ void main_window::build_popup_menu() {
             [this](const QPoint& pos) { grid_popup_->popup(grid().viewport()->mapToGlobal(pos)); });
 }
 
-void main_window::connect_commands() {
+void main_window::connect_commands(const Ui::main_window& form) {
     auto popup = [this](const char* name) { return grid_popup_->findChild<QAction*>(name); };
-    auto& u = *ui;
+    const auto& u = form;
 
     // File
     bind({u.menunew}, [this] { new_command(); });
@@ -83,12 +83,12 @@ void main_window::connect_commands() {
     bind({u.paste_freq, popup("psste_freq4")}, [this] { paste_frequencies(); });
 
     // View
-    const auto banks = view_items();
+    const auto& banks = controls_.view_bank_items;
     for (int b = 0; b <= kDummyBank; ++b)
         bind({banks[static_cast<std::size_t>(b)]}, [this, b] { view_bank_clicked(b); });
     bind({u.mnu_toolb}, [this] {
         // The check mark has already flipped.
-        if (ui->mnu_toolb->isChecked())
+        if (controls_.toolbar_item->isChecked())
             show_toolbar();
         else
             hide_toolbar();
@@ -101,8 +101,8 @@ void main_window::connect_commands() {
     bind({u.comset}, [this] { serial_setup_command(); });
     bind({u.vc, u.Toolbar2_24}, [this] { virtual_control_command(); });
     // The check mark has already flipped on the item that was clicked.
-    bind({u.ditun}, [this] { set_direct_tune(ui->ditun->isChecked()); });
-    bind({u.Toolbar2_6}, [this] { set_direct_tune(ui->Toolbar2_6->isChecked()); });
+    bind({u.ditun}, [this] { set_direct_tune(controls_.direct_tune_item->isChecked()); });
+    bind({u.Toolbar2_6}, [this] { set_direct_tune(controls_.direct_tune_button->isChecked()); });
     connect(&grid(), &channel_grid::selection_changed, this, [this](bool by_user) { direct_tune_on_move(by_user); });
     bind({u.other82}, [this] { other_options_command(); });
     bind({u.redit, u.Toolbar1_25}, [this] { range_editor_command(); });
@@ -151,8 +151,8 @@ void main_window::connect_commands() {
     bind({u.shortkey}, [this] { show_keyboard_shortcuts(); });
     bind({u.Toolbar1_30}, [] { msg_box("Use right mouse button click in grid to show the popup menu"); });
 
-    connect_dialog_commands();
-    ui->tabundo->setEnabled(false);  // nothing to undo yet
+    connect_dialog_commands(form);
+    controls_.undo_item->setEnabled(false);  // nothing to undo yet
 }
 
 void main_window::show_keyboard_shortcuts() {

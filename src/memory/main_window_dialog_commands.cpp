@@ -35,8 +35,8 @@ std::vector<int16_t> active_bank_lists() {
 }
 }  // namespace
 
-void main_window::connect_dialog_commands() {
-    auto& u = *ui;
+void main_window::connect_dialog_commands(const Ui::main_window& form) {
+    const auto& u = form;
     bind({u.copy_channhels, u.Toolbar1_12}, [this] { copy_channels_command(); });
     bind({u.swapbanks, u.Toolbar1_13}, [this] { copy_banks_command(); });
     bind({u.tabeasy, u.Toolbar2_19, grid_popup_->findChild<QAction*>("easypopup")},

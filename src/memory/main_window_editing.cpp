@@ -12,23 +12,26 @@
 #include "memory/grid_presentation.h"
 #include "memory/main_window.h"
 #include "memory/paste_frequencies.h"
-#include "ui_main_window.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace {
-constexpr int kOptionButtons = 5;
-
 // The character a key types, as Windows-1252 code (Enter 13, Backspace 8,
 // Ctrl+letter 1..26); 0 for keys that type nothing.
 int typed_code(const QKeyEvent* e) {
@@ -64,26 +67,30 @@ grid_selection selection_of(const grid_cells& g) { return {g.row(), g.col(), g.r
 }  // namespace
 
 void main_window::connect_editing() {
+    const controls& c = controls_;
     grid().installEventFilter(this);
     grid().viewport()->installEventFilter(this);
-    ui->Text1->installEventFilter(this);
+    c.text_box->installEventFilter(this);
     connect(&grid(), &channel_grid::selection_changed, this, [this](bool by_user) {
         if (by_user) grid_selection_changed();
     });
-    connect(ui->Text1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { ui->Label1->setNum(static_cast<int>(to_cp1252(text).size())); });
+    connect(c.text_box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        controls_.text_length->setNum(static_cast<int>(to_cp1252(text).size()));
+    });
     // After a choice the keyboard goes back to the grid, so the arrow keys
     // move the cursor again instead of changing the cell; a chosen tag waits
     // in the text box for Enter.
-    for (QComboBox* list : {ui->combostep, ui->ctc, ui->offsetcombo})
+    for (QComboBox* list : {c.step_box, c.tone_box, c.delay_box})
         connect(list, &QComboBox::activated, this, [this, list] {
             list_clicked(list);
             grid().setFocus();
         });
-    for (QComboBox* tags : findChildren<QComboBox*>(QRegularExpression("^(textcombo|bankcombo_\\d+)$")))
+    std::vector<QComboBox*> tag_lists = {c.tag_history_box};
+    tag_lists.insert(tag_lists.end(), c.bank_tag_history_boxes.begin(), c.bank_tag_history_boxes.end());
+    for (QComboBox* tags : tag_lists)
         connect(tags, &QComboBox::activated, this, [this, tags] {
-            ui->Text1->setText(tags->currentText());
-            ui->Text1->setFocus();
+            controls_.text_box->setText(tags->currentText());
+            controls_.text_box->setFocus();
         });
     // The text box shows the current cell whatever changed or moved it.
     connect(&grid(), &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
@@ -92,37 +99,36 @@ void main_window::connect_editing() {
     connect(&grid(), &channel_grid::selection_changed, this, [this](bool by_user) {
         if (!by_user) text_box_follows_cell();
     });
-    for (int j = 0; j < kOptionButtons; ++j) {
-        auto* button = findChild<QRadioButton*>(QString("option3d1_%1").arg(j));
+    for (QRadioButton* button : c.value_options) {
         // The grid keeps the keyboard: the buttons take no focus.
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !clearing_options_) option_to_cells();
         });
     }
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { paste_frequencies(); });
-    ui->Label1->setFixedWidth(grid().twips_to_px(400));
-    ui->frame3d2_layout->setSpacing(grid().twips_to_px(200));
-    ui->textcombo->setFixedWidth(grid().twips_to_px(3000));
-    for (QComboBox* list : {ui->combostep, ui->offsetcombo}) list->setFixedWidth(grid().twips_to_px(1755));
-    ui->ctc->setFixedWidth(grid().twips_to_px(2000));
+    connect(c.paste_special_button, &QPushButton::clicked, this, [this] { paste_frequencies(); });
+    c.text_length->setFixedWidth(grid().twips_to_px(400));
+    c.text_and_list_layout->setSpacing(grid().twips_to_px(200));
+    c.tag_history_box->setFixedWidth(grid().twips_to_px(3000));
+    for (QComboBox* list : {c.step_box, c.delay_box}) list->setFixedWidth(grid().twips_to_px(1755));
+    c.tone_box->setFixedWidth(grid().twips_to_px(2000));
     // Both frames stand in the same place, and the strip keeps its height
     // with either or neither shown: the grid never moves under the mouse.
-    const int height = std::max(ui->ctc->sizeHint().height(), ui->Text1->sizeHint().height());
-    ui->frame3d2->setFixedHeight(height);
-    ui->frame3d3->setFixedHeight(height);
-    ui->Picture2->setFixedHeight(ui->Picture2->sizeHint().height());
+    const int height = std::max(c.tone_box->sizeHint().height(), c.text_box->sizeHint().height());
+    c.text_and_list_frame->setFixedHeight(height);
+    c.option_frame->setFixedHeight(height);
+    c.editing_strip->setFixedHeight(c.editing_strip->sizeHint().height());
 }
 
 void main_window::text_box_follows_cell() {
     const int kind = current_col_kind();
-    if (load_guard == 1 || ui->Text1->isHidden() || (kind != 1 && kind != 2)) return;
-    ui->Text1->setText(from_cp1252(grid().text()));
+    if (load_guard == 1 || controls_.text_box->isHidden() || (kind != 1 && kind != 2)) return;
+    controls_.text_box->setText(from_cp1252(grid().text()));
 }
 
 // Room for a whole tag in the widest letters.
 int main_window::tag_box_width() const {
-    const QLineEdit* box = ui->Text1;
+    const QLineEdit* box = controls_.text_box;
     QStyleOptionFrame option;
     option.initFrom(box);
     const QFontMetrics fm(box->font());
@@ -132,15 +138,15 @@ int main_window::tag_box_width() const {
                      cm.right();
     const int needed =
         box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fm.height()), box).width();
-    return std::max(ui->memtabel->twips_to_px(2000), needed);
+    return std::max(controls_.grid->twips_to_px(2000), needed);
 }
 
 // A move the user made. Several columns at once have no editor.
 void main_window::grid_selection_changed() {
     if (load_guard == 1) return;
     if (grid().col() != grid().col_sel()) {
-        ui->frame3d2->hide();
-        ui->frame3d3->hide();
+        controls_.text_and_list_frame->hide();
+        controls_.option_frame->hide();
         return;
     }
     choose_editor();
@@ -158,7 +164,7 @@ bool main_window::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ui->Text1 && type == QEvent::KeyPress) return text_box_key(static_cast<QKeyEvent*>(event));
+    if (watched == controls_.text_box && type == QEvent::KeyPress) return text_box_key(static_cast<QKeyEvent*>(event));
     if (watched == grid().viewport()) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
             const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
@@ -214,32 +220,32 @@ bool main_window::grid_key_down(QKeyEvent* event) {
     }
     // The menu items, so the keys follow shiftdir as they do.
     if (ctrl && key == Qt::Key_D) {
-        ui->edit_shiftdown->trigger();
+        controls_.shift_down_item->trigger();
         return true;
     }
     if (ctrl && key == Qt::Key_U) {
-        ui->edit_shiftup->trigger();
+        controls_.shift_up_item->trigger();
         return true;
     }
     if (key == Qt::Key_Delete) {
         blank_selection(g);
         return true;
     }
-    if (key == Qt::Key_Space && !shift && !ui->frame3d3->isHidden()) cycle_value();
+    if (key == Qt::Key_Space && !shift && !controls_.option_frame->isHidden()) cycle_value();
     if (!ctrl) {
         const std::string value = value_key(kind, key_char(event));
         if (!value.empty()) g.fill_selection(value);
     }
     if (key == Qt::Key_Space) {
         const int delta = shift ? -1 : 1;
-        if (kind == 12) step_list(ui->combostep, delta);
-        if (kind == 8) step_list(ui->ctc, delta);
-        if (kind == 5) step_list(ui->offsetcombo, delta);
+        if (kind == 12) step_list(controls_.step_box, delta);
+        if (kind == 8) step_list(controls_.tone_box, delta);
+        if (kind == 5) step_list(controls_.delay_box, delta);
         return true;
     }
     if (kind == 8 && !shift && (event->modifiers() & Qt::KeypadModifier)) {
-        if (key == Qt::Key_Plus) step_list(ui->ctc, 10);
-        if (key == Qt::Key_Minus) step_list(ui->ctc, -10);
+        if (key == Qt::Key_Plus) step_list(controls_.tone_box, 10);
+        if (key == Qt::Key_Minus) step_list(controls_.tone_box, -10);
     }
     return false;
 }
@@ -253,23 +259,23 @@ bool main_window::text_box_key(QKeyEvent* event) {
         text_box_enter(kind);
         return true;
     }
-    return !text_box_key_passes(kind, code, to_cp1252(ui->Text1->text()).size());
+    return !text_box_key_passes(kind, code, to_cp1252(controls_.text_box->text()).size());
 }
 
 void main_window::text_box_enter(int kind) {
     channel_grid& g = grid();
     g.fill_repeat = true;
     if (kind == 2) {
-        std::string tag = to_cp1252(ui->Text1->text());
+        std::string tag = to_cp1252(controls_.text_box->text());
         // A memory file cannot hold a double quote, however it came in.
         std::erase(tag, '"');
         if (tag.size() > static_cast<std::size_t>(kTagMax)) tag.resize(kTagMax);
-        ui->Text1->setText(from_cp1252(tag));
+        controls_.text_box->setText(from_cp1252(tag));
         std::string copy = tag;
         add_tag_history(copy, current_bank);
         g.set_text(tag);
     } else if (kind == 1) {
-        commit_text_frequency(g, to_cp1252(ui->Text1->text()));
+        commit_text_frequency(g, to_cp1252(controls_.text_box->text()));
     }
     g.fill_repeat = false;
 }
@@ -278,7 +284,7 @@ void main_window::choose_editor() {
     channel_grid& g = grid();
     if (load_guard == 1 || g.col() != g.col_sel() || g.col() == 0) return;
     const int kind = current_col_kind();
-    ui->menu_fs->setEnabled(kind == 2);
+    controls_.fill_series_item->setEnabled(kind == 2);
     const bool single_row = g.row() == g.row_sel();
     switch (kind) {
     case 1:
@@ -290,30 +296,34 @@ void main_window::choose_editor() {
     }
 }
 
-// The text box (frequency, tag) or the list of the column in frame3d2.
+// The text box (frequency, tag) or the list of the column in the text-and-list frame.
 void main_window::show_list_editor(int kind, bool single_row) {
-    ui->frame3d3->hide();
-    ui->frame3d2->show();
+    const controls& c = controls_;
+    c.option_frame->hide();
+    c.text_and_list_frame->show();
     editors_to_rest();
-    ui->Text1->hide();
+    c.text_box->hide();
     if (kind == 1 || kind == 2) {
         const bool tag = kind == 2;
-        ui->Text1->setFixedWidth(tag ? tag_box_width() : grid().twips_to_px(1755));
+        c.text_box->setFixedWidth(tag ? tag_box_width() : grid().twips_to_px(1755));
         // A tag is stored with 16 characters: the box takes no more.
-        ui->Text1->setMaxLength(tag ? kTagMax : 10);
-        ui->Text1->setText(from_cp1252(grid().text()));
-        ui->Text1->show();
+        c.text_box->setMaxLength(tag ? kTagMax : 10);
+        c.text_box->setText(from_cp1252(grid().text()));
+        c.text_box->show();
         if (tag) {
-            ui->Label1->show();
+            c.text_length->show();
             if (setup_settings.option9 == 1) {
-                ui->textcombo->show();
-                if (auto* own = findChild<QComboBox*>(QString("bankcombo_%1").arg(current_bank))) own->show();
+                c.tag_history_box->show();
+                // The Dummy bank keeps no tag history of its own.
+                const auto& own = c.bank_tag_history_boxes;
+                if (current_bank >= 0 && current_bank < static_cast<int>(own.size()))
+                    own[static_cast<std::size_t>(current_bank)]->show();
             }
         }
         return;
     }
-    QComboBox* list = kind == 12 ? ui->combostep : kind == 8 ? ui->ctc : ui->offsetcombo;
-    const QComboBox* twin = kind == 12 ? ui->step2 : kind == 8 ? ui->ctc2 : ui->off2;
+    QComboBox* list = kind == 12 ? c.step_box : kind == 8 ? c.tone_box : c.delay_box;
+    const QComboBox* twin = kind == 12 ? c.step_twin : kind == 8 ? c.tone_twin : c.delay_twin;
     list->show();
     if (!single_row || twin->count() == 0) return;
     const std::string cell = grid().text();
@@ -331,26 +341,25 @@ void main_window::show_list_editor(int kind, bool single_row) {
     }
 }
 
-// The option buttons of an On/Off or Mode column in frame3d3. Setting the
-// button of the cell's value writes it back, as a click does.
+// The option buttons of an On/Off or Mode column in the option frame. Setting
+// the button of the cell's value writes it back, as a click does.
 void main_window::show_option_editor(int kind, bool single_row) {
-    ui->frame3d2->hide();
-    ui->frame3d3->show();
-    std::array<QRadioButton*, kOptionButtons> buttons{};
+    const controls& c = controls_;
+    c.text_and_list_frame->hide();
+    c.option_frame->show();
+    const auto& buttons = c.value_options;
     clearing_options_ = true;
-    for (int j = 0; j < kOptionButtons; ++j) {
-        QRadioButton* b = findChild<QRadioButton*>(QString("option3d1_%1").arg(j));
+    for (QRadioButton* b : buttons) {
         b->setText(" ");
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);
-        buttons[static_cast<std::size_t>(j)] = b;
     }
     clearing_options_ = false;
-    for (int j = 0; j < kOptionButtons; ++j) {
-        const std::string caption = value_name(j, kind);
-        buttons[static_cast<std::size_t>(j)]->setText(from_cp1252(caption));
-        buttons[static_cast<std::size_t>(j)]->setVisible(!caption.empty());
+    for (std::size_t j = 0; j < buttons.size(); ++j) {
+        const std::string caption = value_name(static_cast<int>(j), kind);
+        buttons[j]->setText(from_cp1252(caption));
+        buttons[j]->setVisible(!caption.empty());
     }
     if (!single_row) return;
     const std::string cell = grid().text();
@@ -365,8 +374,7 @@ void main_window::show_option_editor(int kind, bool single_row) {
 void main_window::option_to_cells() {
     channel_grid& g = grid();
     g.set_col_sel(g.col());
-    for (int j = 0; j < kOptionButtons; ++j) {
-        const auto* b = findChild<QRadioButton*>(QString("option3d1_%1").arg(j));
+    for (const QRadioButton* b : controls_.value_options) {
         if (b->isChecked()) {
             g.fill_selection(to_cp1252(b->text()));
             break;
@@ -382,25 +390,26 @@ void main_window::cycle_value() {
         if (const auto next = cycled_value(g.col(), g.text_matrix(2, g.col()))) g.fill_selection(*next);
         return;
     }
-    auto button = [this](int j) { return findChild<QRadioButton*>(QString("option3d1_%1").arg(j)); };
-    int next = 0;
-    for (int j = 0; j <= 3; ++j) {
-        if (button(j)->isChecked()) {
-            next = button(j + 1)->isHidden() ? 0 : j + 1;
+    const auto& buttons = controls_.value_options;
+    std::size_t next = 0;
+    for (std::size_t j = 0; j <= 3; ++j) {
+        if (buttons[j]->isChecked()) {
+            next = buttons[j + 1]->isHidden() ? 0 : j + 1;
             break;
         }
     }
-    button(next)->setChecked(true);
+    buttons[next]->setChecked(true);
     option_to_cells();
 }
 
 void main_window::grid_double_click() {
     mark_modified();
-    if (!ui->frame3d3->isHidden()) cycle_value();
+    const controls& c = controls_;
+    if (!c.option_frame->isHidden()) cycle_value();
     const int kind = current_col_kind();
-    if (kind == 12) step_list(ui->combostep, 1);
-    if (kind == 8 && !ui->ctc->isHidden()) step_list(ui->ctc, 1);
-    if (kind == 5) step_list(ui->offsetcombo, 1);
+    if (kind == 12) step_list(c.step_box, 1);
+    if (kind == 8 && !c.tone_box->isHidden()) step_list(c.tone_box, 1);
+    if (kind == 5) step_list(c.delay_box, 1);
 }
 
 void main_window::set_list_index(QComboBox* list, int index) {
@@ -412,7 +421,7 @@ void main_window::set_list_index(QComboBox* list, int index) {
 }
 
 void main_window::list_clicked(QComboBox* list) {
-    if (list == ui->offsetcombo && combo_preselect == 1) return;
+    if (list == controls_.delay_box && combo_preselect == 1) return;
     edit_cells(to_cp1252(list->currentText()));
 }
 

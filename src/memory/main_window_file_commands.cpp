@@ -10,14 +10,15 @@
 #include "memory/channel_grid.h"
 #include "memory/main_window.h"
 #include "memory/table_check.h"
-#include "ui_main_window.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStatusBar>
 
 // Paths are the file system's own UTF-8, not text of the files' code page.
-std::string main_window::file_name() const { return ui->fnaam->text().toStdString(); }
-void main_window::set_file_name(const std::string& name) { ui->fnaam->setText(QString::fromStdString(name)); }
+std::string main_window::file_name() const { return controls_.file_name_box->text().toStdString(); }
+void main_window::set_file_name(const std::string& name) { controls_.file_name_box->setText(QString::fromStdString(name)); }
 
 namespace {
 bool starts_untitled(const std::string& name) { return name.rfind("Untitled", 0) == 0; }
@@ -159,8 +160,8 @@ std::string main_window::ask_save_name(const std::string& folder) {
 }
 
 void main_window::clear_tag_combos() {
-    ui->textcombo->clear();
-    for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+    controls_.tag_history_box->clear();
+    for (QComboBox* box : controls_.bank_tag_history_boxes) box->clear();
 }
 
 void main_window::load_memfile(const std::string& path) {
@@ -210,6 +211,6 @@ void main_window::backup_tick(const QDateTime& now) {
         return;
     }
     backup_failed_ = true;
-    ui->StatusBar1->showMessage(
+    controls_.status_bar->showMessage(
         QString::fromStdString("Automatic backup failed: " + *path + ": " + last_write_error()), 60000);
 }

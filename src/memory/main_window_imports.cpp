@@ -8,11 +8,9 @@
 #include "import/memimport/bank_import_dialog.h"
 #include "memory/channel_grid.h"
 #include "memory/main_window.h"
-#include "ui_main_window.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 // The folder the JORVEL open dialog showed last.
@@ -44,8 +42,8 @@ void main_window::open_jorvel_command() {
 void main_window::open_jorvel_file(const std::string& path) {
     jorvel_hooks hooks;
     hooks.before_clear = [this] {
-        ui->textcombo->clear();
-        for (QComboBox* c : findChildren<QComboBox*>(QRegularExpression("^bankcombo_\\d+$"))) c->clear();
+        controls_.tag_history_box->clear();
+        for (QComboBox* box : controls_.bank_tag_history_boxes) box->clear();
         tags_.clear();
     };
     hooks.add_tag_history = [this](int bank, const std::string& tag) {

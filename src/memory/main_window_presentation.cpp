@@ -8,9 +8,11 @@
 #include "memory/grid_columns.h"
 #include "memory/grid_presentation.h"
 #include "memory/main_window.h"
-#include "ui_main_window.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QToolBar>
 #include "memory/toolbar_icons.h"
 
@@ -52,7 +54,7 @@ void main_window::apply_alignment() {
 
 int main_window::current_col_kind() const {
     if (current_bank < 0 || current_bank > kDummyBank) return 0;
-    const int col = ui->memtabel->col();
+    const int col = controls_.grid->col();
     if (col < 0 || col >= kGridCols) return 0;
     return kind_of_heading(grid_headings_[static_cast<std::size_t>(col)]);
 }
@@ -72,16 +74,17 @@ void main_window::fill_tag_combos() {
         for (int i = 0; i <= count; ++i) box->addItem(from_cp1252(entries[i]));
         box->model()->sort(0);
     };
-    fill(ui->textcombo, tags_.all, tags_.count);
+    fill(controls_.tag_history_box, tags_.all, tags_.count);
     for (int b = 0; b < 10; ++b)
-        fill(findChild<QComboBox*>(QString("bankcombo_%1").arg(b)), tags_.bank[b], tags_.bank_count[b]);
+        fill(controls_.bank_tag_history_boxes[static_cast<std::size_t>(b)], tags_.bank[b], tags_.bank_count[b]);
 }
 
 void main_window::fill_drop_downs_delay_step() {
     const QStringList delays = {"None", "1", "2", "4", "Inf.", "-2", "-5", "-10", ""};
     const QStringList steps = {"5.0", "6.25", "7.5", "10.0", "12.5", "20.0", "25.0", "50.0", "100.0", "Auto", ""};
-    for (QComboBox* c : {ui->offsetcombo, ui->off2}) c->addItems(delays);
-    for (QComboBox* c : {ui->combostep, ui->step2}) c->addItems(steps);
+    const controls& c = controls_;
+    for (QComboBox* box : {c.delay_box, c.delay_twin}) box->addItems(delays);
+    for (QComboBox* box : {c.step_box, c.step_twin}) box->addItems(steps);
 }
 
 // The PL/DPL lists: None, the tones, the DCS codes, their "-" forms, "".
@@ -89,28 +92,31 @@ void main_window::fill_tone_drop_downs() {
     auto add = [](std::initializer_list<QComboBox*> boxes, const std::string& text) {
         for (QComboBox* b : boxes) b->addItem(from_cp1252(text));
     };
-    add({ui->ctc, ui->ctc2}, "None");
-    for (int i = 1; i <= 38; ++i) add({ui->ctc, ui->ctc2}, ctcss_table[i]);
-    for (int i = 0; i <= 103; ++i) add({ui->dcsc, ui->ctc, ui->ctc2, ui->dcsc2}, dcs_table[i]);
-    for (int i = 41; i <= 78; ++i) add({ui->ctc, ui->ctc2}, ctcss_table[i]);
-    for (int i = 110; i <= 213; ++i) add({ui->ctc, ui->ctc2}, dcs_table[i]);
-    add({ui->ctc, ui->ctc2}, "");
+    const controls& c = controls_;
+    add({c.tone_box, c.tone_twin}, "None");
+    for (int i = 1; i <= 38; ++i) add({c.tone_box, c.tone_twin}, ctcss_table[i]);
+    for (int i = 0; i <= 103; ++i) add({c.dcs_box, c.tone_box, c.tone_twin, c.dcs_twin}, dcs_table[i]);
+    for (int i = 41; i <= 78; ++i) add({c.tone_box, c.tone_twin}, ctcss_table[i]);
+    for (int i = 110; i <= 213; ++i) add({c.tone_box, c.tone_twin}, dcs_table[i]);
+    add({c.tone_box, c.tone_twin}, "");
 }
 
 void main_window::place_toolbars(bool shown) {
-    ui->Toolbar1->setVisible(shown);
-    ui->Toolbar2->setVisible(shown);
+    const controls& c = controls_;
+    c.upper_toolbar->setVisible(shown);
+    c.lower_toolbar->setVisible(shown);
     setup_settings.toolbar = shown ? 1 : 0;
-    ui->mnu_toolb->setChecked(shown);
+    c.toolbar_item->setChecked(shown);
 }
 
 void main_window::hide_toolbar() { place_toolbars(false); }
 void main_window::show_toolbar() { place_toolbars(true); }
 
 void main_window::set_toolbar_icons() {
-    set_toolbar_images(ui->Toolbar1->actions(), ui->Toolbar2->actions());
+    const controls& c = controls_;
+    set_toolbar_images(c.upper_toolbar->actions(), c.lower_toolbar->actions());
     set_theme_icons(*this);
-    for (QToolBar* bar : {ui->Toolbar1, ui->Toolbar2}) {
+    for (QToolBar* bar : {c.upper_toolbar, c.lower_toolbar}) {
         bar->setIconSize(QSize(24, 24));
         bar->toggleViewAction()->setVisible(false);
     }

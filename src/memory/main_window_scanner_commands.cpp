@@ -14,7 +14,9 @@
 #include "memory/main_window.h"
 #include "memory/table_check.h"
 #include "panel/panel_window.h"
-#include "ui_main_window.h"
+
+#include <QAction>
+#include <QLineEdit>
 
 bool main_window::refused_while_vc_runs() {
     if (vc_running != 1) return false;
@@ -52,7 +54,7 @@ void main_window::read_data_command() {
     }
     table_modified = 1;
     redraw_bank();
-    ui->Text1->setText(from_cp1252(grid().text_matrix(1, 1)));
+    controls_.text_box->setText(from_cp1252(grid().text_matrix(1, 1)));
 }
 
 void main_window::send_data_command() {
@@ -90,13 +92,13 @@ void main_window::virtual_control_command() {
 
 // The menu item and the toolbar button are one switch.
 void main_window::set_direct_tune(bool on) {
-    ui->ditun->setChecked(on);
-    ui->Toolbar2_6->setChecked(on);
+    controls_.direct_tune_item->setChecked(on);
+    controls_.direct_tune_button->setChecked(on);
 }
 
 // Only the user's moves tune: the cursor moves made by commands are no
 // channel choice.
 void main_window::direct_tune_on_move(bool by_user) {
-    if (!by_user || load_guard == 1 || !ui->ditun->isChecked()) return;
+    if (!by_user || load_guard == 1 || !controls_.direct_tune_item->isChecked()) return;
     direct_tune(100 * current_bank + grid().row());
 }

@@ -19,11 +19,13 @@
 #include "memory/table_check.h"
 #include "core/twips.h"
 #include "panel/panel_window.h"
-#include "ui_main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QPushButton>
 
 bool main_window::start_up() {
     scanlink_open = 0;
@@ -40,14 +42,11 @@ bool main_window::start_up() {
         if (start_window.exec() != QDialog::Accepted) return false;
     }
 
-    for (int b = 0; b < 10; ++b) {
-        auto* box = findChild<QComboBox*>(QString("bankcombo_%1").arg(b));
-        box->setFixedWidth(grid().twips_to_px(3000));
-    }
+    for (QComboBox* box : controls_.bank_tag_history_boxes) box->setFixedWidth(grid().twips_to_px(3000));
     init_bandplans();
     load_defdata();
     grid().set_fixed_back_color(QColor(192, 255, 255));
-    ui->command2->setVisible(setup_settings.infob == 1);
+    controls_.info_button->setVisible(setup_settings.infob == 1);
     undo_.clear();
     current_bank = 0;
     setWindowTitle(QString::fromStdString(app_title));
@@ -100,7 +99,7 @@ bool main_window::start_up() {
     for (int row = 1; row <= 100; ++row) grid().set_text_matrix(row, 0, std::to_string(row));
     grid().select(1, 1, 1, 1);
     // As after a bank switch: the bank on show is checked and named.
-    view_items()[0]->setChecked(true);
+    controls_.view_bank_items[0]->setChecked(true);
     show_bank_name("Bank 1");
     load_guard = 0;
     if (setup_settings.loadlast == 1) reopen_timer_->start();
@@ -215,6 +214,6 @@ window_place main_window::current_window_place() const {
 
 std::array<int, 11> main_window::column_widths() const {
     std::array<int, 11> widths{};
-    for (int i = 1; i <= 11; ++i) widths[static_cast<std::size_t>(i - 1)] = ui->memtabel->col_width_twips(i);
+    for (int i = 1; i <= 11; ++i) widths[static_cast<std::size_t>(i - 1)] = controls_.grid->col_width_twips(i);
     return widths;
 }
