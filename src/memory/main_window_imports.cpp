@@ -42,8 +42,7 @@ void main_window::open_jorvel_command() {
 void main_window::open_jorvel_file(const std::string& path) {
     jorvel_hooks hooks;
     hooks.before_clear = [this] {
-        controls_.tag_history_box->clear();
-        for (QComboBox* box : controls_.bank_tag_history_boxes) box->clear();
+        clear_tag_combos();
         tags_.clear();
     };
     hooks.add_tag_history = [this](int bank, const std::string& tag) {
