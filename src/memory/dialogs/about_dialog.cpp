@@ -52,29 +52,37 @@ std::string about_text() {
            "support.zarvo.example\n";
 }
 
-about_dialog::about_dialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::about_dialog>()) {
-    ui->setupUi(this);
-    ui->Picture1->setPixmap(logo());
-    ui->Picture1->installEventFilter(this);
+about_dialog::about_dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    Ui::about_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .logo_picture = form.Picture1,
+        .access_word_box = form.Text1,
+        .about_label = form.Label1,
+        .format_notice = form.Label2,
+        .ok_button = form.Command1,
+    };
+    const controls& c = controls_;
+    c.logo_picture->setPixmap(logo());
+    c.logo_picture->installEventFilter(this);
     QString text = from_cp1252(about_text());
-    ui->Label1->setText(text.remove('\r').trimmed());
-    ui->Label2->setText("The memory-file format is proprietary information of Zarvo (Republic of Estmark) 1998-2009.");
+    c.about_label->setText(text.remove('\r').trimmed());
+    c.format_notice->setText(
+        "The memory-file format is proprietary information of Zarvo (Republic of Estmark) 1998-2009.");
     shrink_timer_ = new QTimer(this);
     shrink_timer_->setInterval(100);
     connect(shrink_timer_, &QTimer::timeout, this, &about_dialog::shrink);
-    connect(ui->Command1, &QPushButton::clicked, shrink_timer_, qOverload<>(&QTimer::start));
-    connect(ui->Text1, &QLineEdit::textChanged, this, &about_dialog::access_word_typed);
+    connect(c.ok_button, &QPushButton::clicked, shrink_timer_, qOverload<>(&QTimer::start));
+    connect(c.access_word_box, &QLineEdit::textChanged, this, &about_dialog::access_word_typed);
     adjustSize();
     center_on_screen(this);
 }
 
-about_dialog::~about_dialog() = default;
-
 bool about_dialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Picture1 && event->type() == QEvent::MouseButtonPress &&
+    const controls& c = controls_;
+    if (watched == c.logo_picture && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        ui->Text1->show();
+        c.access_word_box->show();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -3,24 +3,28 @@
 // (scan_banks) and in searching (search_banks). Only Ok changes them.
 #include <QDialog>
 #include <array>
-#include <memory>
 
 class QCheckBox;
-
-namespace Ui {
-class active_banks_dialog;
-}
+class QPushButton;
 
 class active_banks_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit active_banks_dialog(QWidget* parent = nullptr);
-    ~active_banks_dialog() override;
 
 private:
     void tick(int first, bool on);  // ten boxes from first
     void store();
 
-    std::unique_ptr<Ui::active_banks_dialog> ui;
-    std::array<QCheckBox*, 20> bank_boxes_{};  // 0..9 scan banks, 10..19 search banks
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        std::array<QCheckBox*, 20> bank_checks;  // 0..9 scan banks, 10..19 search banks
+        QPushButton* all_scan_banks_button;      // "All" of "Scanbank:"
+        QPushButton* clear_scan_banks_button;    // "Clr" of "Scanbank:"
+        QPushButton* all_search_banks_button;    // "All" of "Searchbank:"
+        QPushButton* clear_search_banks_button;  // "Clr" of "Searchbank:"
+        QPushButton* ok_button;                  // "Ok"
+        QPushButton* cancel_button;              // "Cancel"
+    } controls_{};
 };

@@ -8,15 +8,19 @@
 #include "memory/csv_export.h"
 #include "ui_csv_export_dialog.h"
 
-csv_export_dialog::csv_export_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::csv_export_dialog>()) {
-    ui->setupUi(this);
+csv_export_dialog::csv_export_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::csv_export_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .choice_options = {form.option3d1_0, form.option3d1_1, form.option3d1_2, form.option3d1_3, form.option3d1_4},
+        .ok_button = form.Command1,
+        .cancel_button = form.Command2,
+    };
+    const controls& c = controls_;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    choice_buttons_ = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4};
-    connect(ui->Command1, &QPushButton::clicked, this, &csv_export_dialog::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &csv_export_dialog::reject);
+    connect(c.ok_button, &QPushButton::clicked, this, &csv_export_dialog::ok);
+    connect(c.cancel_button, &QPushButton::clicked, this, &csv_export_dialog::reject);
 }
-
-csv_export_dialog::~csv_export_dialog() = default;
 
 void csv_export_dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -37,8 +41,8 @@ void csv_export_dialog::ok() {
     if (path != chosen && !may_replace_file(path, "Export CSV data")) return;
 
     auto choice = export_choice::CurrentBank;
-    for (std::size_t i = 0; i < choice_buttons_.size(); ++i)
-        if (choice_buttons_[i]->isChecked()) choice = static_cast<export_choice>(i);
+    for (std::size_t i = 0; i < controls_.choice_options.size(); ++i)
+        if (controls_.choice_options[i]->isChecked()) choice = static_cast<export_choice>(i);
     if (!write_text_lines(path, export_lines(choice, current_bank))) {
         msg_box("Problem in export routine 1." + crlf + " Err = " + std::to_string(last_write_error_number()) +
                 crlf + " Error: " + to_cp1252(QString::fromStdString(last_write_error())));

@@ -3,19 +3,14 @@
 // the search ranges, or the trunk IDs to a comma-separated file.
 #include <QDialog>
 #include <array>
-#include <memory>
 
+class QPushButton;
 class QRadioButton;
-
-namespace Ui {
-class csv_export_dialog;
-}
 
 class csv_export_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit csv_export_dialog(QWidget* parent = nullptr);
-    ~csv_export_dialog() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,6 +18,14 @@ protected:
 private:
     void ok();
 
-    std::unique_ptr<Ui::csv_export_dialog> ui;
-    std::array<QRadioButton*, 5> choice_buttons_{};
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        // In export_choice order: "Export Current Bank", "Export All Memory
+        // Banks", "Export Search/Edge Data", "Export Trunk Id's (current
+        // bank)", "Export Trunk Id's (all banks)".
+        std::array<QRadioButton*, 5> choice_options;
+        QPushButton* ok_button;      // "Ok"
+        QPushButton* cancel_button;  // "Cancel"
+    } controls_{};
 };

@@ -6,19 +6,27 @@
 #include "ui_default_data_dialog.h"
 
 namespace {
-// The slots shown, each a check box Check1_<slot> and a list Combo1_<slot>
-// whose position is the stored value.
+// The slots shown, one row each in the order of the slot controls; a list's
+// position is the stored value.
 constexpr int kSlots[] = {1, 2, 4, 5, 6};
 constexpr int kDelaySlot = 1;
 }  // namespace
 
-default_data_dialog::default_data_dialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::default_data_dialog>()) {
-    ui->setupUi(this);
+default_data_dialog::default_data_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::default_data_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .slot_checks = {form.Check1_1, form.Check1_2, form.Check1_4, form.Check1_5, form.Check1_6},
+        .slot_lists = {form.Combo1_1, form.Combo1_2, form.Combo1_4, form.Combo1_5, form.Combo1_6},
+        .ok_button = form.Command1,
+        .cancel_button = form.Command2,
+    };
+    const controls& c = controls_;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    for (const int slot : kSlots) {
-        auto* box = findChild<QCheckBox*>("Check1_" + QString::number(slot));
-        auto* list = findChild<QComboBox*>("Combo1_" + QString::number(slot));
+    for (std::size_t row = 0; row < std::size(kSlots); ++row) {
+        const int slot = kSlots[row];
+        QCheckBox* box = c.slot_checks[row];
+        QComboBox* list = c.slot_lists[row];
         if (slot == kDelaySlot)
             for (const char* name : kDelayNames) list->addItem(name);
         else
@@ -27,18 +35,18 @@ default_data_dialog::default_data_dialog(QWidget* parent)
         const int value = defdata_values[0][slot];
         list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
     }
-    connect(ui->Command1, &QPushButton::clicked, this, &default_data_dialog::store);
-    connect(ui->Command2, &QPushButton::clicked, this, &default_data_dialog::reject);
+    connect(c.ok_button, &QPushButton::clicked, this, &default_data_dialog::store);
+    connect(c.cancel_button, &QPushButton::clicked, this, &default_data_dialog::reject);
     adjustSize();
     center_on_screen(this);
 }
 
-default_data_dialog::~default_data_dialog() = default;
-
 void default_data_dialog::store() {
-    for (const int slot : kSlots) {
-        defdata_flags[slot] = findChild<QCheckBox*>("Check1_" + QString::number(slot))->isChecked() ? 1 : 0;
-        const int position = findChild<QComboBox*>("Combo1_" + QString::number(slot))->currentIndex();
+    const controls& c = controls_;
+    for (std::size_t row = 0; row < std::size(kSlots); ++row) {
+        const int slot = kSlots[row];
+        defdata_flags[slot] = c.slot_checks[row]->isChecked() ? 1 : 0;
+        const int position = c.slot_lists[row]->currentIndex();
         if (position >= 0) defdata_values[0][slot] = static_cast<int16_t>(position);
     }
     accept();

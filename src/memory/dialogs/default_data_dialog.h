@@ -3,20 +3,28 @@
 // value (defdata_flags, defdata_values row 0). Only OK changes them; the
 // slots it does not show (trunk, PL/DPL, 7..10) stay as they are.
 #include <QDialog>
-#include <memory>
+#include <array>
 
-namespace Ui {
-class default_data_dialog;
-}
+class QCheckBox;
+class QComboBox;
+class QPushButton;
 
 class default_data_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit default_data_dialog(QWidget* parent = nullptr);
-    ~default_data_dialog() override;
 
 private:
     void store();
 
-    std::unique_ptr<Ui::default_data_dialog> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        // One row a slot shown, slots 1, 2, 4, 5, 6: "Delay Time:", "Beep
+        // Alert:", "Lockout:", "Attenuator:", "Record Out:".
+        std::array<QCheckBox*, 5> slot_checks;
+        std::array<QComboBox*, 5> slot_lists;
+        QPushButton* ok_button;      // "OK"
+        QPushButton* cancel_button;  // "Cancel"
+    } controls_{};
 };

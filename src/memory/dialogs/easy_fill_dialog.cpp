@@ -33,9 +33,43 @@ bool tag_key(char16_t c) {
 }
 }  // namespace
 
-easy_fill_dialog::easy_fill_dialog(int first_row, int last_row, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::easy_fill_dialog>()) {
-    ui->setupUi(this);
+easy_fill_dialog::easy_fill_dialog(int first_row, int last_row, QWidget* parent) : QDialog(parent) {
+    Ui::easy_fill_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .from_channel_box = form.Text1,
+        .to_channel_box = form.Text2,
+        .whole_bank_button = form.Command2,
+        .all_channels_button = form.command7,
+        .frequency_field = form.ef_1,
+        .start_frequency_box = form.Text6,
+        .series_step_list = form.Combo3,
+        .tag_field = form.ef_2,
+        .tag_box = form.Text3,
+        .tag_length = form.Label7,
+        .tag_series_check = form.check3d1,
+        .delay_field = form.ef_5,
+        .delay_list = form.Combo2_5,
+        .record_field = form.ef_6,
+        .record_list = form.Combo2_6,
+        .beep_field = form.ef_7,
+        .beep_list = form.Combo2_7,
+        .tone_field = form.ef_8,
+        .tone_list = form.ctc,
+        .tone_auto_check = form.Check1,
+        .lockout_field = form.ef_9,
+        .lockout_list = form.Combo2_9,
+        .atten_field = form.ef_10,
+        .atten_list = form.Combo2_10,
+        .mode_field = form.ef_11,
+        .mode_list = form.ec_11,
+        .step_field = form.ef_12,
+        .step_list = form.stepje,
+        .apply_button = form.Command5,
+        .cancel_button = form.Command3,
+        .ok_button = form.Command4,
+    };
+    const controls& c = controls_;
     const int base = current_bank * 100;
     const int first = std::min(first_row, last_row), last = std::max(first_row, last_row);
     if (first == last)
@@ -45,22 +79,22 @@ easy_fill_dialog::easy_fill_dialog(int first_row, int last_row, QWidget* parent)
     fill_lists();
     filter_boxes();
 
-    connect(ui->Text3, &QLineEdit::textChanged, this,
-            [this](const QString& text) { ui->Label7->setText(QString::number(to_cp1252(text).size())); });
-    for (QLineEdit* box : {ui->Text1, ui->Text2})
+    connect(c.tag_box, &QLineEdit::textChanged, this,
+            [this](const QString& text) { controls_.tag_length->setText(QString::number(to_cp1252(text).size())); });
+    for (QLineEdit* box : {c.from_channel_box, c.to_channel_box})
         connect(box, &QLineEdit::textChanged, this, &easy_fill_dialog::enable_apply);
-    for (QCheckBox* field : {ui->ef_1, ui->ef_2, ui->ef_5, ui->ef_6, ui->ef_7, ui->ef_8, ui->ef_9, ui->ef_10,
-                             ui->ef_11, ui->ef_12})
+    for (QCheckBox* field : {c.frequency_field, c.tag_field, c.delay_field, c.record_field, c.beep_field, c.tone_field,
+                             c.lockout_field, c.atten_field, c.mode_field, c.step_field})
         connect(field, &QCheckBox::clicked, this, &easy_fill_dialog::enable_apply);
-    for (QComboBox* list : {ui->Combo2_5, ui->Combo2_6, ui->Combo2_7, ui->Combo2_9, ui->Combo2_10, ui->ec_11})
+    for (QComboBox* list : {c.delay_list, c.record_list, c.beep_list, c.lockout_list, c.atten_list, c.mode_list})
         connect(list, &QComboBox::activated, this, &easy_fill_dialog::enable_apply);
 
-    connect(ui->Command2, &QPushButton::clicked, this,
+    connect(c.whole_bank_button, &QPushButton::clicked, this,
             [this] { set_range(current_bank * 100 + 1, current_bank * 100 + 100); });
-    connect(ui->command7, &QPushButton::clicked, this, [this] { set_range(1, 1000); });
-    connect(ui->Command5, &QPushButton::clicked, this, &easy_fill_dialog::apply);
-    connect(ui->Command3, &QPushButton::clicked, this, &easy_fill_dialog::reject);
-    connect(ui->Command4, &QPushButton::clicked, this, [this] {
+    connect(c.all_channels_button, &QPushButton::clicked, this, [this] { set_range(1, 1000); });
+    connect(c.apply_button, &QPushButton::clicked, this, &easy_fill_dialog::apply);
+    connect(c.cancel_button, &QPushButton::clicked, this, &easy_fill_dialog::reject);
+    connect(c.ok_button, &QPushButton::clicked, this, [this] {
         apply();
         accept();
     });
@@ -68,62 +102,64 @@ easy_fill_dialog::easy_fill_dialog(int first_row, int last_row, QWidget* parent)
     center_on_screen(this);
 }
 
-easy_fill_dialog::~easy_fill_dialog() = default;
-
 void easy_fill_dialog::set_range(int from, int to) {
-    ui->Text1->setText(QString::number(from));
-    ui->Text2->setText(QString::number(to));
+    const controls& c = controls_;
+    c.from_channel_box->setText(QString::number(from));
+    c.to_channel_box->setText(QString::number(to));
 }
 
 void easy_fill_dialog::fill_lists() {
-    fill(ui->Combo2_5, kDelayNames);
-    for (QComboBox* list : {ui->Combo2_6, ui->Combo2_7, ui->Combo2_9, ui->Combo2_10}) fill(list, kOnOff);
-    for (int code = kToneCtcssFirst; code <= kToneDcsLast; ++code) ui->ctc->addItem(from_cp1252(tone_text(code)));
-    fill(ui->ec_11, kModeNames);
-    fill(ui->stepje, kFillSteps);
-    fill(ui->Combo3, kSeriesSteps);
-    ui->Combo2_5->setCurrentIndex(2);
-    ui->Combo3->setCurrentText("10.0");
+    const controls& c = controls_;
+    fill(c.delay_list, kDelayNames);
+    for (QComboBox* list : {c.record_list, c.beep_list, c.lockout_list, c.atten_list}) fill(list, kOnOff);
+    for (int code = kToneCtcssFirst; code <= kToneDcsLast; ++code) c.tone_list->addItem(from_cp1252(tone_text(code)));
+    fill(c.mode_list, kModeNames);
+    fill(c.step_list, kFillSteps);
+    fill(c.series_step_list, kSeriesSteps);
+    c.delay_list->setCurrentIndex(2);
+    c.series_step_list->setCurrentText("10.0");
 }
 
 void easy_fill_dialog::filter_boxes() {
-    filter_keys(ui->Text1, digit_key);
-    filter_keys(ui->Text2, digit_key);
-    filter_keys(ui->Text6, number_key);
+    const controls& c = controls_;
+    filter_keys(c.from_channel_box, digit_key);
+    filter_keys(c.to_channel_box, digit_key);
+    filter_keys(c.start_frequency_box, number_key);
     // The list holds the focus and hands keys to its line edit itself, past
     // any filter there: the list is where typing is judged. A typed step is
     // taken as typed, never completed to an entry ("2" is not "20.0").
-    filter_keys(ui->Combo3, number_key);
-    ui->Combo3->setCompleter(nullptr);
-    filter_keys(ui->Text3, tag_key);
+    filter_keys(c.series_step_list, number_key);
+    c.series_step_list->setCompleter(nullptr);
+    filter_keys(c.tag_box, tag_key);
 }
 
-void easy_fill_dialog::enable_apply() { ui->Command5->setEnabled(true); }
+void easy_fill_dialog::enable_apply() { controls_.apply_button->setEnabled(true); }
 
 void easy_fill_dialog::apply() {
-    std::string from = to_cp1252(ui->Text1->text()), to = to_cp1252(ui->Text2->text());
-    std::string step = to_cp1252(ui->Combo3->currentText());
+    const controls& c = controls_;
+    std::string from = to_cp1252(c.from_channel_box->text()), to = to_cp1252(c.to_channel_box->text());
+    std::string step = to_cp1252(c.series_step_list->currentText());
     easy_fill_plan fill;
     fill.range = fill_range(from, to);
     clamp_fill_step(step);
-    ui->Text1->setText(from_cp1252(from));
-    ui->Text2->setText(from_cp1252(to));
-    ui->Combo3->setCurrentText(from_cp1252(step));
-    ui->Command5->setEnabled(false);
+    c.from_channel_box->setText(from_cp1252(from));
+    c.to_channel_box->setText(from_cp1252(to));
+    c.series_step_list->setCurrentText(from_cp1252(step));
+    c.apply_button->setEnabled(false);
 
-    if (ui->ef_1->isChecked()) fill.frequency = {{to_cp1252(ui->Text6->text()), step}};
-    if (ui->ef_2->isChecked()) fill.tag = to_cp1252(ui->Text3->text());
-    fill.tag_series = ui->check3d1->isChecked();
-    if (ui->ef_8->isChecked()) fill.tone = std::max(ui->ctc->currentIndex(), 0);
-    fill.tone_auto = ui->Check1->isChecked();
+    if (c.frequency_field->isChecked()) fill.frequency = {{to_cp1252(c.start_frequency_box->text()), step}};
+    if (c.tag_field->isChecked()) fill.tag = to_cp1252(c.tag_box->text());
+    fill.tag_series = c.tag_series_check->isChecked();
+    if (c.tone_field->isChecked()) fill.tone = std::max(c.tone_list->currentIndex(), 0);
+    fill.tone_auto = c.tone_auto_check->isChecked();
     const std::pair<QCheckBox*, std::pair<int, QComboBox*>> by_position[] = {
-        {ui->ef_5, {kColDelay, ui->Combo2_5}},   {ui->ef_6, {kColRecord, ui->Combo2_6}},
-        {ui->ef_7, {kColBeep, ui->Combo2_7}},    {ui->ef_9, {kColLockout, ui->Combo2_9}},
-        {ui->ef_10, {kColAtten, ui->Combo2_10}}, {ui->ef_11, {kColMode, ui->ec_11}},
+        {c.delay_field, {kColDelay, c.delay_list}}, {c.record_field, {kColRecord, c.record_list}},
+        {c.beep_field, {kColBeep, c.beep_list}},    {c.lockout_field, {kColLockout, c.lockout_list}},
+        {c.atten_field, {kColAtten, c.atten_list}}, {c.mode_field, {kColMode, c.mode_list}},
     };
     for (const auto& [field, target] : by_position)
         if (field->isChecked()) fill.codes.emplace_back(target.first, std::to_string(target.second->currentIndex()));
-    if (ui->ef_12->isChecked())
-        fill.codes.emplace_back(kColStep, code_of_display(kColStep, to_cp1252(ui->stepje->currentText())));
+    if (c.step_field->isChecked())
+        fill.codes.emplace_back(kColStep, code_of_display(kColStep, to_cp1252(c.step_list->currentText())));
     easy_fill(fill);
 }

@@ -17,25 +17,32 @@ void printer_failed(const std::string& where) {
 }
 }  // namespace
 
-print_dialog::print_dialog(const std::string& file_name, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::print_dialog>()) {
-    ui->setupUi(this);
+print_dialog::print_dialog(const std::string& file_name, QWidget* parent) : QDialog(parent) {
+    Ui::print_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .all_banks_option = form.Option3D1_2,
+        .search_ranges_option = form.Option3D1_1,
+        .bank_on_show_option = form.Option3D1_3,
+        .setup_printer_button = form.Command2,
+        .cancel_button = form.Command3,
+        .print_button = form.Command1,
+    };
+    const controls& c = controls_;
     // A fixed dialog: no minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    connect(ui->Option3D1_1, &QRadioButton::clicked, this, [this] { print_choice = 1; });
-    connect(ui->Option3D1_2, &QRadioButton::clicked, this, [this] { print_choice = 2; });
-    connect(ui->Option3D1_3, &QRadioButton::clicked, this, [this] { print_choice = 3; });
-    connect(ui->Command1, &QPushButton::clicked, this, &print_dialog::print);
-    connect(ui->Command2, &QPushButton::clicked, this, &print_dialog::setup_printer);
-    connect(ui->Command3, &QPushButton::clicked, this, &print_dialog::reject);
-    ui->Option3D1_3->setChecked(true);
+    connect(c.search_ranges_option, &QRadioButton::clicked, this, [this] { print_choice = 1; });
+    connect(c.all_banks_option, &QRadioButton::clicked, this, [this] { print_choice = 2; });
+    connect(c.bank_on_show_option, &QRadioButton::clicked, this, [this] { print_choice = 3; });
+    connect(c.print_button, &QPushButton::clicked, this, &print_dialog::print);
+    connect(c.setup_printer_button, &QPushButton::clicked, this, &print_dialog::setup_printer);
+    connect(c.cancel_button, &QPushButton::clicked, this, &print_dialog::reject);
+    c.bank_on_show_option->setChecked(true);
 
     context_.file_name = file_name;
     context_.date = to_cp1252(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     context_.notice = "Printed with " + app_title;
 }
-
-print_dialog::~print_dialog() = default;
 
 void print_dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

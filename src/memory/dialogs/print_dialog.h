@@ -5,21 +5,17 @@
 
 #include <QDialog>
 #include <cstdint>
-#include <memory>
 #include <string>
 
+class QPushButton;
+class QRadioButton;
 class print_job;
-
-namespace Ui {
-class print_dialog;
-}
 
 class print_dialog : public QDialog {
     Q_OBJECT
 public:
     // file_name: the main window's, for the page heads.
     explicit print_dialog(const std::string& file_name, QWidget* parent = nullptr);
-    ~print_dialog() override;
 
     int16_t print_choice = 3;  // 1 search ranges, 2 all banks, 3 the bank on show
 
@@ -34,6 +30,15 @@ private:
     bool print_search(print_job& job);
     bool finish(print_job& job);
 
-    std::unique_ptr<Ui::print_dialog> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QRadioButton* all_banks_option;      // "All Memory Banks"
+        QRadioButton* search_ranges_option;  // "Search / Edge Data"
+        QRadioButton* bank_on_show_option;   // "Active Bank"
+        QPushButton* setup_printer_button;   // "Setup Printer"
+        QPushButton* cancel_button;          // "Cancel"
+        QPushButton* print_button;           // "Print"
+    } controls_{};
     print_context context_;
 };

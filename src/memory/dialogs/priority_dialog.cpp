@@ -18,23 +18,29 @@ constexpr float kStepSecs = 0.1f;
 constexpr float kSendSecs = 0.2f;
 }  // namespace
 
-priority_dialog::priority_dialog(QWidget* parent) : link_dialog(parent), ui(std::make_unique<Ui::priority_dialog>()) {
-    ui->setupUi(this);
+priority_dialog::priority_dialog(QWidget* parent) : link_dialog(parent) {
+    Ui::priority_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .channel_boxes = {form.Text1_0, form.Text1_1, form.Text1_2, form.Text1_3, form.Text1_4, form.Text1_5,
+                          form.Text1_6, form.Text1_7, form.Text1_8, form.Text1_9},
+        .read_button = form.Command3,
+        .send_button = form.Command2,
+        .close_button = form.Command1,
+    };
+    const controls& c = controls_;
     for (int b = 0; b < 10; ++b) {
-        channel_boxes_[b] = findChild<QLineEdit*>(QString("Text1_%1").arg(b));
-        filter_keys(channel_boxes_[b], [](char16_t c) { return (c >= '0' && c <= '9') || c == 8; });
-        channel_boxes_[b]->installEventFilter(this);
+        filter_keys(c.channel_boxes[b], [](char16_t typed) { return (typed >= '0' && typed <= '9') || typed == 8; });
+        c.channel_boxes[b]->installEventFilter(this);
     }
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { link.work([this] { read_channels(); }, true); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { link.work([this] { send_channels(); }, true); });
-    connect(ui->Command1, &QPushButton::clicked, this, &priority_dialog::close_storing);
+    connect(c.read_button, &QPushButton::clicked, this, [this] { link.work([this] { read_channels(); }, true); });
+    connect(c.send_button, &QPushButton::clicked, this, [this] { link.work([this] { send_channels(); }, true); });
+    connect(c.close_button, &QPushButton::clicked, this, &priority_dialog::close_storing);
 }
-
-priority_dialog::~priority_dialog() = default;
 
 void priority_dialog::load() {
     center_on_screen(this);
-    for (int b = 0; b < 10; ++b) channel_boxes_[b]->setText(QString::number(priority_channels[b]));
+    for (int b = 0; b < 10; ++b) controls_.channel_boxes[b]->setText(QString::number(priority_channels[b]));
     link.open();
     link.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
 }
@@ -45,8 +51,10 @@ bool priority_dialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void priority_dialog::validate() {
+    const controls& c = controls_;
     for (int b = 0; b < 10; ++b)
-        channel_boxes_[b]->setText(QString::fromStdString(validated_priority(to_cp1252(channel_boxes_[b]->text()), b)));
+        c.channel_boxes[b]->setText(
+            QString::fromStdString(validated_priority(to_cp1252(c.channel_boxes[b]->text()), b)));
 }
 
 // The boxes take what the scanner reports, unchecked: the next focus, Send or
@@ -58,7 +66,7 @@ void priority_dialog::read_channels() {
         link.send(priority_query(b));
         if (!link.pause(kStepSecs)) return;
         if (const auto channel = priority_of_reply(link.input(), b))
-            channel_boxes_[b]->setText(QString::fromStdString(priority_box_text(*channel)));
+            controls_.channel_boxes[b]->setText(QString::fromStdString(priority_box_text(*channel)));
     }
 }
 
@@ -66,7 +74,7 @@ void priority_dialog::send_channels() {
     validate();
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        link.send(priority_link_command(b, int16_of(to_cp1252(channel_boxes_[b]->text()))));
+        link.send(priority_link_command(b, int16_of(to_cp1252(controls_.channel_boxes[b]->text()))));
         if (!link.pause(kSendSecs)) return;
         link.discard_input();
     }
@@ -74,6 +82,6 @@ void priority_dialog::send_channels() {
 
 void priority_dialog::close_storing() {
     validate();
-    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(channel_boxes_[b]->text()));
+    for (int b = 0; b < 10; ++b) priority_channels[b] = int16_of(to_cp1252(controls_.channel_boxes[b]->text()));
     accept();
 }

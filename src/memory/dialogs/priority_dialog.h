@@ -6,19 +6,14 @@
 #include "link/dialog_link.h"
 
 #include <array>
-#include <memory>
 
 class QLineEdit;
-
-namespace Ui {
-class priority_dialog;
-}
+class QPushButton;
 
 class priority_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit priority_dialog(QWidget* parent = nullptr);
-    ~priority_dialog() override;
 
     // The load: the boxes from priority_channels, the port and its opening
     // commands.
@@ -34,6 +29,12 @@ private:
     void send_channels();
     void close_storing();
 
-    std::unique_ptr<Ui::priority_dialog> ui;
-    std::array<QLineEdit*, 10> channel_boxes_{};
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        std::array<QLineEdit*, 10> channel_boxes;  // banks 1..10
+        QPushButton* read_button;                  // "Read"
+        QPushButton* send_button;                  // "Send"
+        QPushButton* close_button;                 // "Close"
+    } controls_{};
 };

@@ -6,15 +6,22 @@
 #include "memory/dialogs/tag_replace.h"
 #include "ui_replace_dialog.h"
 
-replace_dialog::replace_dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::replace_dialog>()) {
-    ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, [this] {
-        replace_in_tags(to_cp1252(ui->Text1->text()), to_cp1252(ui->Text2->text()), ui->Option3D1_1->isChecked(),
-                        current_bank);
+replace_dialog::replace_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::replace_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .find_box = form.Text1,
+        .replace_box = form.Text2,
+        .all_banks_option = form.Option3D1_1,
+        .apply_button = form.Command1,
+        .close_button = form.Command2,
+    };
+    const controls& c = controls_;
+    connect(c.apply_button, &QPushButton::clicked, this, [this] {
+        replace_in_tags(to_cp1252(controls_.find_box->text()), to_cp1252(controls_.replace_box->text()),
+                        controls_.all_banks_option->isChecked(), current_bank);
     });
-    connect(ui->Command2, &QPushButton::clicked, this, &replace_dialog::accept);
+    connect(c.close_button, &QPushButton::clicked, this, &replace_dialog::accept);
     adjustSize();
     center_on_screen(this);
 }
-
-replace_dialog::~replace_dialog() = default;
