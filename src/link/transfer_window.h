@@ -10,6 +10,7 @@
 // that dies (a write fails, the port will not open again) and a search-range
 // read the scanner leaves unanswered: the transfer stops as at STOP and one
 // message says why and how far it got; the window stays open.
+#include "link/range_queries.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -17,9 +18,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QTimer;
@@ -169,9 +168,8 @@ private:
     // The search ranges (transfer_window_search.cpp).
     void read_search_ranges();
     void send_search_ranges();
-    std::optional<std::string> read_range_item(int range, int item);
-    std::optional<std::string> read_limit(const char* head, int range);
-    bool await_input(std::string& input, const std::function<bool(const std::string&)>& answered);
+    query_link query_port();
+    range_answer read_range_item(int range, int item);
     bool set_range_item(int range, int item, int value);
 
     std::unique_ptr<Ui::transfer_window> ui;

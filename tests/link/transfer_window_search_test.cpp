@@ -193,6 +193,9 @@ TEST_P(SearchSilenceTest, NoValueComesFromAnotherRangeOrItem) {
         EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nSearch ranges not "
                                                      "read completely: " + not_whole + "."});
         EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
+        if (c.in_screens) {
+            EXPECT_EQ(scanner.commands().back(), "KEY09");  // out of the menu
+        }
     }
 }
 
