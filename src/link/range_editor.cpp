@@ -9,9 +9,9 @@
 #include "core/window_helpers.h"
 #include "core/key_filter.h"
 #include "link/link_forms.h"
-#include "link/menu_screen.h"
 #include "link/range_editor_rules.h"
 #include "link/range_link.h"
+#include "link/range_queries.h"
 #include "link/reply_fields.h"
 #include "ui_range_editor.h"
 
@@ -199,19 +199,20 @@ bool range_editor::scanner_answers(const char* not_found) {
     return false;
 }
 
-std::optional<std::string> range_editor::read_range_screen(int range, int item) {
+query_link range_editor::query_line() {
+    return {[this](const std::string& command) { return link.send(command) == 0; },
+            [this](float seconds) { return link.pause(seconds); }, [this] { return link.input(); },
+            [this] { link.discard_input(); }};
+}
+
+range_answer range_editor::read_range_screen(int range, int item) {
     const auto keys = editor_key_path(range, item);
     for (size_t k = 0; k < keys.size(); ++k) {
         link.send(keys[k]);
         const float after = k + 1 < keys.size() ? baud_pause_secs(com_settings.baud) : 0.3f;
-        if (!link.pause(after)) return std::nullopt;
+        if (!link.pause(after)) return {range_answer::Stopped, ""};
     }
-    link.discard_input();
-    link.send("LCD");
-    if (!link.pause(0.2f)) return std::nullopt;
-    const std::string screen = screen_of(link.input());
-    link.send("KEY09");
-    return screen;
+    return ask_screen(query_line());
 }
 
 bool range_editor::set_range_option(int range, int item, int option) {
@@ -230,29 +231,42 @@ void range_editor::read_ranges() {
         !scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
                          "remote mode"))
         return;
-    link.discard_input();
+    std::array<int, 10> fields_read{};
+    // A query the scanner leaves unanswered ends the read, told once; the
+    // boxes keep what was read. A stop (the editor closed, a write failed)
+    // touches nothing: work() tells a failed write.
+    const auto ended = [&](const range_answer& answer) {
+        if (answer.end == range_answer::Unanswered) {
+            progress(0);
+            msg_box(std::string(kMsgNoAnswer) + "\r\n\r\n" + ranges_not_read(fields_read));
+        }
+        return answer.end != range_answer::Answered;
+    };
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
         for (int i = 0; i < kRanges; ++i) {
             progress(lower ? i : i + 11);
-            link.send(limit_command(head, "", i));
-            if (!link.pause(0.2f)) return;
-            if (const auto limit = limit_of_reply(link.input(), head))
-                (lower ? rows_[i].start : rows_[i].end)->setText(from_cp1252(*limit));
+            const range_answer limit = ask_limit(query_line(), head, i);
+            if (ended(limit)) return;
+            (lower ? rows_[i].start : rows_[i].end)->setText(from_cp1252(limit.text));
+            ++fields_read[i];
         }
     }
     progress(10);
     for (int i = 0; i < kRanges; ++i) {
         progress(8 * i + 20);
-        const auto tag_screen = read_range_screen(i, kRangeTagItem);
-        if (!tag_screen) return;
-        if (const auto tag = screen_tag(*tag_screen)) rows_[i].tag->setText(from_cp1252(*tag));
-        const auto mode_screen = read_range_screen(i, kRangeModeItem);
-        if (!mode_screen) return;
-        if (const auto mode = selected_mode(*mode_screen)) rows_[i].mode->setCurrentIndex(*mode);
-        const auto step_screen = read_range_screen(i, kRangeStepItem);
-        if (!step_screen) return;
-        if (const auto step = selected_step(*step_screen)) rows_[i].step->setCurrentIndex(*step);
+        const range_answer tag_screen = read_range_screen(i, kRangeTagItem);
+        if (ended(tag_screen)) return;
+        if (const auto tag = screen_tag(tag_screen.text)) rows_[i].tag->setText(from_cp1252(*tag));
+        ++fields_read[i];
+        const range_answer mode_screen = read_range_screen(i, kRangeModeItem);
+        if (ended(mode_screen)) return;
+        if (const auto mode = selected_mode(mode_screen.text)) rows_[i].mode->setCurrentIndex(*mode);
+        ++fields_read[i];
+        const range_answer step_screen = read_range_screen(i, kRangeStepItem);
+        if (ended(step_screen)) return;
+        if (const auto step = selected_step(step_screen.text)) rows_[i].step->setCurrentIndex(*step);
+        ++fields_read[i];
     }
     progress(0);
 }

@@ -3,9 +3,12 @@
 // with start, end, mode, step and tag, filled from the presets of SEARCH.TXT,
 // read from the scanner or sent to it. Apply and Ok store them in
 // search_ranges, and so does a Send that went out whole; start, end and tag
-// are mirrored into bank 11 of mem_table as they are stored. The editor holds
-// the scanner port from its load until it closes; it has no close box.
+// are mirrored into bank 11 of mem_table as they are stored. A Read the
+// scanner leaves unanswered says so once; the boxes keep what was read.
+// The editor holds the scanner port from its load until it closes; it has no
+// close box.
 #include "link/dialog_link.h"
+#include "link/range_queries.h"
 
 #include <array>
 #include <cstdint>
@@ -57,8 +60,11 @@ private:
     // answered (not_found shown), or the editor closed or the port failed
     // meanwhile.
     bool scanner_answers(const char* not_found);
-    // The screen of an item of a range; nullopt when the editor closed meanwhile.
-    std::optional<std::string> read_range_screen(int range, int item);
+    // The editor's link for the queries that await an answer.
+    query_link query_line();
+    // The screen of an item of a range; Unanswered when none came, Stopped
+    // when the editor closed or a write failed meanwhile.
+    range_answer read_range_screen(int range, int item);
     // Chooses an option of the range's item; false when the editor closed.
     bool set_range_option(int range, int item, int option);
     // Each range's limit command ("LL" or "LU") with a pause; progress from
