@@ -12,22 +12,18 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 class QComboBox;
 class QLineEdit;
-
-namespace Ui {
-class range_editor;
-}
+class QProgressBar;
+class QPushButton;
 
 class range_editor : public link_dialog {
     Q_OBJECT
 public:
     explicit range_editor(QWidget* parent = nullptr);
-    ~range_editor() override;
 
     // The load: SEARCH.TXT into the preset lists, the ranges into the boxes,
     // the port and its opening commands.
@@ -35,13 +31,25 @@ public:
 
 private:
     struct range_controls {
-        QLineEdit* start;  // Text1
-        QLineEdit* end;    // Text2
-        QLineEdit* tag;    // Text3
-        QComboBox* mode;   // Combo1
-        QComboBox* step;   // Combo2
-        QComboBox* preset; // Combo3
+        QLineEdit* start;   // "Start:"
+        QLineEdit* end;     // "End:"
+        QLineEdit* tag;     // "Alpha Tag (max. 16)"
+        QComboBox* mode;    // "Mode:"
+        QComboBox* step;    // "Step:"
+        QComboBox* preset;  // "Preset Search Ranges:"
     };
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        std::array<range_controls, 10> rows;  // ranges A..J
+        QPushButton* read_button;             // "Read"
+        QPushButton* send_button;             // "Send"
+        QPushButton* clear_button;            // "Clear"
+        QPushButton* apply_button;            // "Apply"
+        QPushButton* ok_button;               // "Ok"
+        QPushButton* cancel_button;           // "Cancel"
+        QProgressBar* progress_bar;
+    } controls_{};
 
     // The boxes checked and formatted, into edit_ranges.
     void validate_ranges();
@@ -72,8 +80,6 @@ private:
     bool send_limits(const char* head, int field, int first, int step);
     void progress(int value);
 
-    std::unique_ptr<Ui::range_editor> ui;
-    std::array<range_controls, 10> rows_{};
     // The working copy of search_ranges fields 0..4: [field][range].
     std::string edit_ranges[5][10];
     int16_t scanner_found = 0;
