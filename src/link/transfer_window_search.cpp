@@ -11,7 +11,9 @@
 #include "link/range_queries.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
-#include "ui_transfer_window.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
 
 namespace {
 
@@ -20,13 +22,14 @@ constexpr float kQueryPause = 0.2f;
 }  // namespace
 
 void transfer_window::read_search_ranges() {
+    const controls& c = controls_;
     begin_read();
     set_busy_pointer(true);
     port.set_threshold(0);
     port.discard_input();
     reply_buf.clear();
     lock_options();
-    ui->Text3->setText("Read search data");
+    c.status_line->setText("Read search data");
     const run_check run = this_run();
     std::array<int, 10> fields_read{};
     // STOP or closing ends the read silently; a lost line or a scanner that
@@ -43,7 +46,7 @@ void transfer_window::read_search_ranges() {
     for (const char* head : {"LL", "LU"}) {
         const int field = head[1] == 'L' ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
-            ui->panel3d1->setValue(field == 0 ? i : i + 11);
+            c.progress_bar->setValue(field == 0 ? i : i + 11);
             const range_answer limit = ask_limit(query_port(), head, i);
             if (limit.end != range_answer::Answered) return stopped();
             search_ranges[field][i] = limit.text;
@@ -51,9 +54,9 @@ void transfer_window::read_search_ranges() {
             reply_buf.clear();
         }
     }
-    ui->panel3d1->setValue(10);
+    c.progress_bar->setValue(10);
     for (int i = 0; i < 10; ++i) {
-        ui->panel3d1->setValue(8 * i + 20);
+        c.progress_bar->setValue(8 * i + 20);
         const auto tag_screen = read_range_item(i, kRangeTagItem);
         if (tag_screen.end != range_answer::Answered) return stopped();
         if (const auto tag = screen_tag(tag_screen.text)) search_ranges[4][i] = *tag;
@@ -68,7 +71,7 @@ void transfer_window::read_search_ranges() {
         ++fields_read[i];
     }
     if (!run.on()) return;
-    ui->panel3d1->setValue(0);
+    c.progress_bar->setValue(0);
     set_busy_pointer(false);
     finish_timer->start();
 }
@@ -123,7 +126,7 @@ void transfer_window::send_search_ranges() {
     };
     const auto begin_step = [&](int n) {
         step = n;
-        ui->Text3->setText(QString("Send search data %1/6").arg(n));
+        controls_.status_line->setText(QString("Send search data %1/6").arg(n));
     };
     begin_step(1);
     if (!limits("LL", 0)) return stopped();
