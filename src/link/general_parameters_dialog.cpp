@@ -22,27 +22,36 @@ const char* kResetWarning =
     "WARNING: This option will clear the ENTIRE memory contents of your scanner! Are you sure you want to continue?";
 }  // namespace
 
-general_parameters_dialog::general_parameters_dialog(QWidget* parent)
-    : link_dialog(parent), ui(std::make_unique<Ui::general_parameters_dialog>()) {
-    ui->setupUi(this);
-    for (const general_item& item : general_items())
-        item_lists[item.combo] = findChild<QComboBox*>(QString("Combo1_%1").arg(item.combo));
-    for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i] = findChild<QLineEdit*>(QString("Text2_%1").arg(i));
-    filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { link.work([this] { read_from_scanner(); }, true); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { link.work([this] { send_to_scanner(); }, true); });
-    connect(ui->Command3, &QPushButton::clicked, this, &general_parameters_dialog::accept);
-    connect(ui->Command4, &QPushButton::clicked, this, &general_parameters_dialog::reset_scanner);
+general_parameters_dialog::general_parameters_dialog(QWidget* parent) : link_dialog(parent) {
+    Ui::general_parameters_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .item_lists = {form.Combo1_0, form.Combo1_1, form.Combo1_2, form.Combo1_3, nullptr, form.Combo1_5,
+                       form.Combo1_6, nullptr, nullptr, nullptr, nullptr, form.Combo1_11, form.Combo1_12},
+        .fips_boxes = {form.Text2_0, form.Text2_1, form.Text2_2, form.Text2_3, form.Text2_4, form.Text2_5,
+                       form.Text2_6, form.Text2_7, form.Text2_8, form.Text2_9, form.Text2_10, form.Text2_11,
+                       form.Text2_12, form.Text2_13, form.Text2_14},
+        .reset_word_box = form.Text1,
+        .reset_button = form.Command4,
+        .read_button = form.Command1,
+        .send_button = form.Command2,
+        .close_button = form.Command3,
+    };
+    const controls& c = controls_;
+    filter_keys(c.reset_word_box, [](char16_t typed) { return typed != u'\r'; });
+    connect(c.read_button, &QPushButton::clicked, this, [this] { link.work([this] { read_from_scanner(); }, true); });
+    connect(c.send_button, &QPushButton::clicked, this, [this] { link.work([this] { send_to_scanner(); }, true); });
+    connect(c.close_button, &QPushButton::clicked, this, &general_parameters_dialog::accept);
+    connect(c.reset_button, &QPushButton::clicked, this, &general_parameters_dialog::reset_scanner);
 }
 
-general_parameters_dialog::~general_parameters_dialog() = default;
-
 void general_parameters_dialog::load() {
+    const controls& c = controls_;
     setWindowTitle("UBC785 General parameters");
-    ui->Command4->setText("Reset UBC785");
-    for (int i = 0; i < kFipsSlots; ++i) fips_boxes[i]->setText(from_cp1252(fips_codes[i]));
+    c.reset_button->setText("Reset UBC785");
+    for (int i = 0; i < kFipsSlots; ++i) c.fips_boxes[i]->setText(from_cp1252(fips_codes[i]));
     for (const general_item& item : general_items()) {
-        QComboBox* list = item_lists[item.combo];
+        QComboBox* list = c.item_lists[item.combo];
         list->clear();
         for (std::string_view entry : item.entries) list->addItem(QString::fromLatin1(entry.data(), entry.size()));
         list->setCurrentIndex(-1);
@@ -89,11 +98,12 @@ std::optional<std::string> general_parameters_dialog::read_fips(int slot) {
 }
 
 void general_parameters_dialog::read_from_scanner() {
+    const controls& c = controls_;
     if (!link.ready()) return;
     for (const general_item& item : general_items()) {
         const auto screen = read_menu_screen(kSystemMenu, item.menu_item);
         if (!screen) return;
-        if (const auto entry = chosen_entry(item, *screen)) item_lists[item.combo]->setCurrentIndex(*entry);
+        if (const auto entry = chosen_entry(item, *screen)) c.item_lists[item.combo]->setCurrentIndex(*entry);
     }
     // A slot that gave no code keeps its box, and the codes are not taken as
     // read: sending them back could wipe a code the scanner holds.
@@ -104,16 +114,17 @@ void general_parameters_dialog::read_from_scanner() {
         if (code->empty())
             every_slot = false;
         else
-            fips_boxes[slot - 1]->setText(from_cp1252(*code));
+            c.fips_boxes[slot - 1]->setText(from_cp1252(*code));
     }
     if (every_slot) fips_read_ = true;
 }
 
 void general_parameters_dialog::send_to_scanner() {
+    const controls& c = controls_;
     if (!link.ready()) return;
     for (const general_item& item : general_items()) {
         if (!item.sent) continue;
-        if (!set_menu_option(kSystemMenu, item.menu_item, item_lists[item.combo]->currentIndex() + 1)) return;
+        if (!set_menu_option(kSystemMenu, item.menu_item, c.item_lists[item.combo]->currentIndex() + 1)) return;
     }
     if (!link.pause(kStepSecs)) return;
     link.send("KEY09");
@@ -125,10 +136,11 @@ void general_parameters_dialog::send_to_scanner() {
 }
 
 void general_parameters_dialog::send_fips() {
-    for (QLineEdit* box : fips_boxes)
+    const controls& c = controls_;
+    for (QLineEdit* box : c.fips_boxes)
         if (!box->text().isEmpty()) box->setText(from_cp1252(fips_box_text(to_cp1252(box->text()))));
     for (int slot = 1; slot <= kFipsSlots; ++slot) {
-        link.send(fips_command(slot, to_cp1252(fips_boxes[slot - 1]->text())));
+        link.send(fips_command(slot, to_cp1252(c.fips_boxes[slot - 1]->text())));
         if (!link.pause(kStepSecs)) return;
         link.discard_input();
     }
@@ -136,11 +148,12 @@ void general_parameters_dialog::send_fips() {
 
 void general_parameters_dialog::reset_scanner() {
     if (link.working()) return;  // a confirmed reset must not be dropped behind a read
-    const bool typed = ui->Text1->text() == "RESET";
+    const controls& c = controls_;
+    const bool typed = c.reset_word_box->text() == "RESET";
     QPointer<general_parameters_dialog> self(this);
     const bool confirmed = typed && msg_box(kResetWarning, msg_buttons::YesNo, msg_icon::Critical) == msg_result::Yes;
     if (!self || link.closed()) return;
-    ui->Text1->clear();
+    c.reset_word_box->clear();
     if (!confirmed) return;
     link.work([this] {
         if (!link.ready()) return;

@@ -6,22 +6,17 @@
 #include "link/dialog_link.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
 class QComboBox;
 class QLineEdit;
-
-namespace Ui {
-class general_parameters_dialog;
-}
+class QPushButton;
 
 class general_parameters_dialog : public link_dialog {
     Q_OBJECT
 public:
     explicit general_parameters_dialog(QWidget* parent = nullptr);
-    ~general_parameters_dialog() override;
 
     // The load: lists filled (nothing chosen), FIPS boxes from fips_codes,
     // the port and its opening commands.
@@ -41,9 +36,18 @@ private:
     std::optional<std::string> read_fips(int slot);
     void send_fips();
 
-    std::unique_ptr<Ui::general_parameters_dialog> ui;
-    std::array<QComboBox*, 13> item_lists{};  // "Combo1_N" by general_item::combo; 0..3, 5, 6, 11, 12 exist
-    std::array<QLineEdit*, 15> fips_boxes{};  // "Text2_N": the codes of slots 1..15
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        // The general settings by general_item::combo; 4 and 7 to 10 are none.
+        std::array<QComboBox*, 13> item_lists;
+        std::array<QLineEdit*, 15> fips_boxes;  // the codes of slots 1..15
+        QLineEdit* reset_word_box;              // "RESET" typed here allows the reset
+        QPushButton* reset_button;              // "Reset UBC785"
+        QPushButton* read_button;               // "Read from scanner"
+        QPushButton* send_button;               // "Send to scanner"
+        QPushButton* close_button;              // "Close"
+    } controls_{};
     // Every FIPS slot came back from the scanner in this window: its codes
     // may be sent back.
     bool fips_read_ = false;

@@ -9,9 +9,9 @@
 #include "core/window_helpers.h"
 #include "core/key_filter.h"
 #include "link/link_forms.h"
-#include "link/menu_screen.h"
 #include "link/range_editor_rules.h"
 #include "link/range_link.h"
+#include "link/range_queries.h"
 #include "link/reply_fields.h"
 #include "ui_range_editor.h"
 
@@ -65,44 +65,61 @@ void fit_limit_text(QLineEdit* box) {
 
 }  // namespace
 
-range_editor::range_editor(QWidget* parent) : link_dialog(parent), ui(std::make_unique<Ui::range_editor>()) {
-    ui->setupUi(this);
+range_editor::range_editor(QWidget* parent) : link_dialog(parent) {
+    Ui::range_editor form;
+    form.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    controls_ = {
+        .rows =
+            [this] {
+                std::array<range_controls, 10> rows;
+                for (int i = 0; i < kRanges; ++i) {
+                    const QString n = QString::number(i);
+                    rows[i] = {findChild<QLineEdit*>("Text1_" + n), findChild<QLineEdit*>("Text2_" + n),
+                               findChild<QLineEdit*>("Text3_" + n), findChild<QComboBox*>("Combo1_" + n),
+                               findChild<QComboBox*>("Combo2_" + n), findChild<QComboBox*>("Combo3_" + n)};
+                }
+                return rows;
+            }(),
+        .read_button = form.Command3,
+        .send_button = form.Command5,
+        .clear_button = form.Command6,
+        .apply_button = form.Apply,
+        .ok_button = form.Command1,
+        .cancel_button = form.Command2,
+        .progress_bar = form.panel3d1,
+    };
+    const controls& c = controls_;
     for (int i = 0; i < kRanges; ++i) {
-        const QString n = QString::number(i);
-        range_controls& row = rows_[i];
-        row = {findChild<QLineEdit*>("Text1_" + n), findChild<QLineEdit*>("Text2_" + n),
-               findChild<QLineEdit*>("Text3_" + n), findChild<QComboBox*>("Combo1_" + n),
-               findChild<QComboBox*>("Combo2_" + n), findChild<QComboBox*>("Combo3_" + n)};
+        const range_controls& row = c.rows[i];
         filter_limit_keys(row.start, 9);
         filter_limit_keys(row.end, 10);
         fit_limit_text(row.start);
         fit_limit_text(row.end);
-        filter_text(row.tag, [](char16_t c) { return !(c >= 9 && c <= 31) && c != '"' && c <= 126; });
+        filter_text(row.tag, [](char16_t ch) { return !(ch >= 9 && ch <= 31) && ch != '"' && ch <= 126; });
+        const auto enable_apply = [this] { controls_.apply_button->setEnabled(true); };
         for (QLineEdit* box : {row.start, row.end, row.tag})
-            connect(box, &QLineEdit::textChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
+            connect(box, &QLineEdit::textChanged, c.apply_button, enable_apply);
         for (QComboBox* list : {row.mode, row.step})
-            connect(list, &QComboBox::currentIndexChanged, ui->Apply, [this] { ui->Apply->setEnabled(true); });
+            connect(list, &QComboBox::currentIndexChanged, c.apply_button, enable_apply);
         connect(row.preset, &QComboBox::activated, this, [this, i](int entry) { choose_preset(i, entry); });
     }
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { link.work([this] { read_ranges(); }, true); });
-    connect(ui->Command5, &QPushButton::clicked, this, [this] { link.work([this] { send_ranges(); }, true); });
-    connect(ui->Command6, &QPushButton::clicked, this, &range_editor::clear_ranges);
-    connect(ui->Apply, &QPushButton::clicked, this, &range_editor::apply);
-    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+    connect(c.read_button, &QPushButton::clicked, this, [this] { link.work([this] { read_ranges(); }, true); });
+    connect(c.send_button, &QPushButton::clicked, this, [this] { link.work([this] { send_ranges(); }, true); });
+    connect(c.clear_button, &QPushButton::clicked, this, &range_editor::clear_ranges);
+    connect(c.apply_button, &QPushButton::clicked, this, &range_editor::apply);
+    connect(c.ok_button, &QPushButton::clicked, this, [this] {
         apply();
         accept();
     });
-    connect(ui->Command2, &QPushButton::clicked, this, &range_editor::reject);
+    connect(c.cancel_button, &QPushButton::clicked, this, &range_editor::reject);
 }
-
-range_editor::~range_editor() = default;
 
 void range_editor::load() {
     center_on_screen(this);
     stop_waiting = 0;
     load_search_txt();
-    for (const range_controls& row : rows_) {
+    for (const range_controls& row : controls_.rows) {
         for (int r = 1; r <= 200; ++r)
             if (is_preset(r)) row.preset->addItem(from_cp1252(preset_entry(r)), r);
         row.preset->setCurrentIndex(-1);
@@ -114,12 +131,12 @@ void range_editor::load() {
     show_ranges();
     link.open();
     if (!link.opening({"MA001", "KEY09", "IDF", "CDF", "QUF"}, 0.1f)) return;
-    ui->Apply->setEnabled(false);
+    controls_.apply_button->setEnabled(false);
 }
 
 void range_editor::show_ranges() {
     for (int i = 0; i < kRanges; ++i) {
-        const range_controls& row = rows_[i];
+        const range_controls& row = controls_.rows[i];
         row.start->setText(from_cp1252(edit_ranges[0][i]));
         row.end->setText(from_cp1252(edit_ranges[1][i]));
         row.tag->setText(from_cp1252(edit_ranges[4][i]));
@@ -134,7 +151,7 @@ void range_editor::show_ranges() {
 
 void range_editor::validate_ranges() {
     for (int i = 0; i < kRanges; ++i) {
-        const range_controls& row = rows_[i];
+        const range_controls& row = controls_.rows[i];
         const auto [start, end] = validated_limits(to_cp1252(row.start->text()), to_cp1252(row.end->text()));
         row.start->setText(QString::fromStdString(start));
         row.end->setText(QString::fromStdString(end));
@@ -144,7 +161,7 @@ void range_editor::validate_ranges() {
         edit_ranges[3][i] = std::to_string(std::max(0, row.step->currentIndex()));
         edit_ranges[4][i] = cut_tag(to_cp1252(row.tag->text()));
     }
-    ui->Apply->setEnabled(false);
+    controls_.apply_button->setEnabled(false);
 }
 
 void range_editor::store_ranges() {
@@ -159,7 +176,7 @@ void range_editor::store_ranges() {
 void range_editor::apply() {
     validate_ranges();
     store_ranges();
-    ui->Apply->setEnabled(false);
+    controls_.apply_button->setEnabled(false);
 }
 
 void range_editor::clear_ranges() {
@@ -169,7 +186,7 @@ void range_editor::clear_ranges() {
 }
 
 void range_editor::choose_preset(int range, int entry) {
-    const range_controls& row = rows_[range];
+    const range_controls& row = controls_.rows[range];
     const int r = row.preset->itemData(entry).toInt();
     if (r < 1) return;
     row.start->setText(from_cp1252(search_presets[0][r]));
@@ -199,19 +216,20 @@ bool range_editor::scanner_answers(const char* not_found) {
     return false;
 }
 
-std::optional<std::string> range_editor::read_range_screen(int range, int item) {
+query_link range_editor::query_line() {
+    return {[this](const std::string& command) { return link.send(command) == 0; },
+            [this](float seconds) { return link.pause(seconds); }, [this] { return link.input(); },
+            [this] { link.discard_input(); }};
+}
+
+range_answer range_editor::read_range_screen(int range, int item) {
     const auto keys = editor_key_path(range, item);
     for (size_t k = 0; k < keys.size(); ++k) {
         link.send(keys[k]);
         const float after = k + 1 < keys.size() ? baud_pause_secs(com_settings.baud) : 0.3f;
-        if (!link.pause(after)) return std::nullopt;
+        if (!link.pause(after)) return {range_answer::Stopped, ""};
     }
-    link.discard_input();
-    link.send("LCD");
-    if (!link.pause(0.2f)) return std::nullopt;
-    const std::string screen = screen_of(link.input());
-    link.send("KEY09");
-    return screen;
+    return ask_screen(query_line());
 }
 
 bool range_editor::set_range_option(int range, int item, int option) {
@@ -230,29 +248,43 @@ void range_editor::read_ranges() {
         !scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
                          "remote mode"))
         return;
-    link.discard_input();
+    const controls& c = controls_;
+    std::array<int, 10> fields_read{};
+    // A query the scanner leaves unanswered ends the read, told once; the
+    // boxes keep what was read. A stop (the editor closed, a write failed)
+    // touches nothing: work() tells a failed write.
+    const auto ended = [&](const range_answer& answer) {
+        if (answer.end == range_answer::Unanswered) {
+            progress(0);
+            msg_box(std::string(kMsgNoAnswer) + "\r\n\r\n" + ranges_not_read(fields_read));
+        }
+        return answer.end != range_answer::Answered;
+    };
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
         for (int i = 0; i < kRanges; ++i) {
             progress(lower ? i : i + 11);
-            link.send(limit_command(head, "", i));
-            if (!link.pause(0.2f)) return;
-            if (const auto limit = limit_of_reply(link.input(), head))
-                (lower ? rows_[i].start : rows_[i].end)->setText(from_cp1252(*limit));
+            const range_answer limit = ask_limit(query_line(), head, i);
+            if (ended(limit)) return;
+            (lower ? c.rows[i].start : c.rows[i].end)->setText(from_cp1252(limit.text));
+            ++fields_read[i];
         }
     }
     progress(10);
     for (int i = 0; i < kRanges; ++i) {
         progress(8 * i + 20);
-        const auto tag_screen = read_range_screen(i, kRangeTagItem);
-        if (!tag_screen) return;
-        if (const auto tag = screen_tag(*tag_screen)) rows_[i].tag->setText(from_cp1252(*tag));
-        const auto mode_screen = read_range_screen(i, kRangeModeItem);
-        if (!mode_screen) return;
-        if (const auto mode = selected_mode(*mode_screen)) rows_[i].mode->setCurrentIndex(*mode);
-        const auto step_screen = read_range_screen(i, kRangeStepItem);
-        if (!step_screen) return;
-        if (const auto step = selected_step(*step_screen)) rows_[i].step->setCurrentIndex(*step);
+        const range_answer tag_screen = read_range_screen(i, kRangeTagItem);
+        if (ended(tag_screen)) return;
+        if (const auto tag = screen_tag(tag_screen.text)) c.rows[i].tag->setText(from_cp1252(*tag));
+        ++fields_read[i];
+        const range_answer mode_screen = read_range_screen(i, kRangeModeItem);
+        if (ended(mode_screen)) return;
+        if (const auto mode = selected_mode(mode_screen.text)) c.rows[i].mode->setCurrentIndex(*mode);
+        ++fields_read[i];
+        const range_answer step_screen = read_range_screen(i, kRangeStepItem);
+        if (ended(step_screen)) return;
+        if (const auto step = selected_step(step_screen.text)) c.rows[i].step->setCurrentIndex(*step);
+        ++fields_read[i];
     }
     progress(0);
 }
@@ -294,4 +326,4 @@ bool range_editor::send_limits(const char* head, int field, int first, int step)
     return true;
 }
 
-void range_editor::progress(int value) { ui->panel3d1->setValue(value); }
+void range_editor::progress(int value) { controls_.progress_bar->setValue(value); }

@@ -3,28 +3,27 @@
 // with start, end, mode, step and tag, filled from the presets of SEARCH.TXT,
 // read from the scanner or sent to it. Apply and Ok store them in
 // search_ranges, and so does a Send that went out whole; start, end and tag
-// are mirrored into bank 11 of mem_table as they are stored. The editor holds
-// the scanner port from its load until it closes; it has no close box.
+// are mirrored into bank 11 of mem_table as they are stored. A Read the
+// scanner leaves unanswered says so once; the boxes keep what was read.
+// The editor holds the scanner port from its load until it closes; it has no
+// close box.
 #include "link/dialog_link.h"
+#include "link/range_queries.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 class QComboBox;
 class QLineEdit;
-
-namespace Ui {
-class range_editor;
-}
+class QProgressBar;
+class QPushButton;
 
 class range_editor : public link_dialog {
     Q_OBJECT
 public:
     explicit range_editor(QWidget* parent = nullptr);
-    ~range_editor() override;
 
     // The load: SEARCH.TXT into the preset lists, the ranges into the boxes,
     // the port and its opening commands.
@@ -32,13 +31,25 @@ public:
 
 private:
     struct range_controls {
-        QLineEdit* start;  // Text1
-        QLineEdit* end;    // Text2
-        QLineEdit* tag;    // Text3
-        QComboBox* mode;   // Combo1
-        QComboBox* step;   // Combo2
-        QComboBox* preset; // Combo3
+        QLineEdit* start;   // "Start:"
+        QLineEdit* end;     // "End:"
+        QLineEdit* tag;     // "Alpha Tag (max. 16)"
+        QComboBox* mode;    // "Mode:"
+        QComboBox* step;    // "Step:"
+        QComboBox* preset;  // "Preset Search Ranges:"
     };
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        std::array<range_controls, 10> rows;  // ranges A..J
+        QPushButton* read_button;             // "Read"
+        QPushButton* send_button;             // "Send"
+        QPushButton* clear_button;            // "Clear"
+        QPushButton* apply_button;            // "Apply"
+        QPushButton* ok_button;               // "Ok"
+        QPushButton* cancel_button;           // "Cancel"
+        QProgressBar* progress_bar;
+    } controls_{};
 
     // The boxes checked and formatted, into edit_ranges.
     void validate_ranges();
@@ -57,8 +68,11 @@ private:
     // answered (not_found shown), or the editor closed or the port failed
     // meanwhile.
     bool scanner_answers(const char* not_found);
-    // The screen of an item of a range; nullopt when the editor closed meanwhile.
-    std::optional<std::string> read_range_screen(int range, int item);
+    // The editor's link for the queries that await an answer.
+    query_link query_line();
+    // The screen of an item of a range; Unanswered when none came, Stopped
+    // when the editor closed or a write failed meanwhile.
+    range_answer read_range_screen(int range, int item);
     // Chooses an option of the range's item; false when the editor closed.
     bool set_range_option(int range, int item, int option);
     // Each range's limit command ("LL" or "LU") with a pause; progress from
@@ -66,8 +80,6 @@ private:
     bool send_limits(const char* head, int field, int first, int step);
     void progress(int value);
 
-    std::unique_ptr<Ui::range_editor> ui;
-    std::array<range_controls, 10> rows_{};
     // The working copy of search_ranges fields 0..4: [field][range].
     std::string edit_ranges[5][10];
     int16_t scanner_found = 0;

@@ -23,12 +23,6 @@ std::string limit_command(std::string_view head, std::string_view field, int ran
     return std::string(head) + digits + " " + bank_letter(range);
 }
 
-std::optional<std::string> limit_of_reply(std::string_view reply, std::string_view head) {
-    const size_t p = instr(reply, head);
-    if (p == 0) return std::nullopt;
-    return mid(reply, p + 2, 4) + "." + mid(reply, p + 6, 4);
-}
-
 std::optional<std::string> range_limit_of_replies(std::string_view replies, std::string_view head, int range) {
     const std::string letter = bank_letter(range);
     size_t start = 0;

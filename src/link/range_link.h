@@ -18,9 +18,6 @@ inline constexpr int kRangeTagItem = 4;
 // characters and the four after its point, so an empty one gives the query
 // "LL A".
 std::string limit_command(std::string_view head, std::string_view field, int range);
-// The limit in a reply to "LL x" / "LU x" as a cell "0145.0000"; nullopt
-// when the reply lacks head.
-std::optional<std::string> limit_of_reply(std::string_view reply, std::string_view head);
 // The limit of range in replies that may hold others' too (a scanner that was
 // busy answers what queued up at once): the first line that is head, eight
 // digits and the range's letter ("LL01450000 A"), or head and eight digits

@@ -35,87 +35,100 @@ std::string number_text(double v) { return QString::number(v, 'g', 10).toStdStri
 
 }  // namespace
 
-serial_setup_dialog::serial_setup_dialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::serial_setup_dialog>()) {
-    ui->setupUi(this);
-    port_options = {ui->option3d1_0, ui->option3d1_1, ui->option3d1_2, ui->option3d1_3, ui->option3d1_4,
-                    ui->option3d1_5, ui->option3d1_6, ui->option3d1_7, ui->option3d1_8};
-    for (QRadioButton* option : port_options)
+serial_setup_dialog::serial_setup_dialog(QWidget* parent) : QDialog(parent) {
+    Ui::serial_setup_dialog form;
+    form.setupUi(this);
+    controls_ = {
+        .port_options = {form.option3d1_0, form.option3d1_1, form.option3d1_2, form.option3d1_3, form.option3d1_4,
+                         form.option3d1_5, form.option3d1_6, form.option3d1_7, form.option3d1_8},
+        .port_devices = {form.portDevice_0, form.portDevice_1, form.portDevice_2, form.portDevice_3,
+                         form.portDevice_4, form.portDevice_5, form.portDevice_6, form.portDevice_7,
+                         form.portDevice_8},
+        .other_port_box = form.Text1,
+        .baud_list = form.Combo1,
+        .usb_delay_box = form.Check1,
+        .ok_button = form.Command1,
+        .cancel_button = form.Command2,
+        .autodetect_button = form.Command3,
+    };
+    const controls& c = controls_;
+    for (QRadioButton* option : c.port_options)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) ui->Command1->setEnabled(true);
+            if (on) controls_.ok_button->setEnabled(true);
         });
-    connect(ui->Check1, &QCheckBox::toggled, this, [](bool on) {
+    connect(c.usb_delay_box, &QCheckBox::toggled, this, [](bool on) {
         if (!on) set_delays(100, 200, 400);
     });
-    filter_keys(ui->Text1, [](char16_t c) { return c != u'\r'; });
-    devices_ = {ui->portDevice_0, ui->portDevice_1, ui->portDevice_2, ui->portDevice_3, ui->portDevice_4,
-                ui->portDevice_5, ui->portDevice_6, ui->portDevice_7, ui->portDevice_8};
-    connect(ui->Text1, &QLineEdit::textChanged, this, &serial_setup_dialog::show_other_device);
-    connect(ui->Command1, &QPushButton::clicked, this, &serial_setup_dialog::store);
-    connect(ui->Command2, &QPushButton::clicked, this, &serial_setup_dialog::reject);
-    connect(ui->Command3, &QPushButton::clicked, this, &serial_setup_dialog::autodetect);
+    filter_keys(c.other_port_box, [](char16_t typed) { return typed != u'\r'; });
+    connect(c.other_port_box, &QLineEdit::textChanged, this, &serial_setup_dialog::show_other_device);
+    connect(c.ok_button, &QPushButton::clicked, this, &serial_setup_dialog::store);
+    connect(c.cancel_button, &QPushButton::clicked, this, &serial_setup_dialog::reject);
+    connect(c.autodetect_button, &QPushButton::clicked, this, &serial_setup_dialog::autodetect);
 
-    for (int32_t rate : kRates) ui->Combo1->addItem(QString::number(rate));
-    ui->Combo1->setCurrentIndex(2);
+    for (int32_t rate : kRates) c.baud_list->addItem(QString::number(rate));
+    c.baud_list->setCurrentIndex(2);
     show_devices();
     show_port_and_baud();
-    if (com_settings.usbc == 1) ui->Check1->setChecked(true);
+    if (com_settings.usbc == 1) c.usb_delay_box->setChecked(true);
 }
 
-serial_setup_dialog::~serial_setup_dialog() = default;
-
 void serial_setup_dialog::show_port_and_baud() {
+    const controls& c = controls_;
     const int port = com_settings.port;
     if (port >= 1 && port <= 8) {
-        port_options[port - 1]->setChecked(true);
+        c.port_options[port - 1]->setChecked(true);
     } else if (port > 8) {
-        ui->Text1->setText(QString::number(port));
-        port_options[8]->setChecked(true);
+        c.other_port_box->setText(QString::number(port));
+        c.port_options[8]->setChecked(true);
     }
     const int32_t baud = std::min(com_settings.baud, int32_t{19200});
     const auto at = std::find(kRates.begin(), kRates.end(), baud);
-    if (at != kRates.end()) ui->Combo1->setCurrentIndex(static_cast<int>(at - kRates.begin()));
+    if (at != kRates.end()) c.baud_list->setCurrentIndex(static_cast<int>(at - kRates.begin()));
 }
 
 void serial_setup_dialog::show_devices() {
+    const controls& c = controls_;
     const auto devices = com_devices();
     for (int port = 1; port <= kComPortCount; ++port) device_captions_[port] = com_device_caption(devices[port]);
     for (int i = 0; i < 8; ++i) {
-        devices_[i]->setText(QString::fromStdString(device_captions_[i + 1]));
-        devices_[i]->setEnabled(!devices[i + 1].path.empty());
+        c.port_devices[i]->setText(QString::fromStdString(device_captions_[i + 1]));
+        c.port_devices[i]->setEnabled(!devices[i + 1].path.empty());
     }
     show_other_device();
 }
 
 // The port "other:" would store.
 void serial_setup_dialog::show_other_device() {
-    if (ui->Text1->text().isEmpty()) {
-        devices_[8]->clear();
+    const controls& c = controls_;
+    if (c.other_port_box->text().isEmpty()) {
+        c.port_devices[8]->clear();
         return;
     }
-    const int port = int16_of(number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0)));
+    const int port = int16_of(number_text(std::clamp(val(to_cp1252(c.other_port_box->text())), 1.0, 19.0)));
     const std::string& caption = device_captions_[static_cast<std::size_t>(port)];
-    devices_[8]->setText(QString::fromStdString(caption));
-    devices_[8]->setEnabled(caption != "not present");
+    c.port_devices[8]->setText(QString::fromStdString(caption));
+    c.port_devices[8]->setEnabled(caption != "not present");
 }
 
 // Ok: into memory, then com250.ini.
 void serial_setup_dialog::store() {
+    const controls& c = controls_;
     std::vector<std::string> lines = {"[com]"};
     std::string port;
     for (int i = 0; i < 8; ++i)
-        if (port_options[i]->isChecked()) port = std::to_string(i + 1);
-    if (port_options[8]->isChecked()) port = number_text(std::clamp(val(to_cp1252(ui->Text1->text())), 1.0, 19.0));
+        if (c.port_options[i]->isChecked()) port = std::to_string(i + 1);
+    if (c.port_options[8]->isChecked())
+        port = number_text(std::clamp(val(to_cp1252(c.other_port_box->text())), 1.0, 19.0));
     if (!port.empty()) {
         lines.push_back("port=" + port);
         com_settings.port = int16_of(port);
     }
-    const int entry = ui->Combo1->currentIndex();
+    const int entry = c.baud_list->currentIndex();
     if (entry >= 0) {
         com_settings.baud = kRates[entry];
         lines.push_back("baud=" + std::to_string(kRates[entry]));
     }
-    const bool usb = ui->Check1->isChecked();
+    const bool usb = c.usb_delay_box->isChecked();
     if (usb) set_delays(200, 200, 400);
     com_settings.usbc = usb ? 1 : 0;
     lines.push_back(usb ? "usbc=1" : "usbc=0");

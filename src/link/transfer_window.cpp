@@ -50,8 +50,36 @@ QTimer* make_timer(QObject* owner, const QString& name, int interval_ms, bool si
 
 }  // namespace
 
-transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::transfer_window>()) {
-    ui->setupUi(this);
+transfer_window::transfer_window(QWidget* parent) : QDialog(parent) {
+    Ui::transfer_window form;
+    form.setupUi(this);
+    controls_ = {
+        .options_frame = form.Frame3D6,
+        .all_banks_option = form.Option3D2_0,
+        .single_bank_option = form.Option3D2_1,
+        .channel_range_option = form.Option3D2_2,
+        .bank_list = form.Combo1,
+        .range_start_box = form.Text10_0,
+        .range_end_box = form.Text10_1,
+        .frequencies_box = form.Check3D3_0,
+        .search_events_box = form.Check3D3_2,
+        .all_data_button = form.Command22,
+        .merge_box = form.Check3D5,
+        .read_button = form.command1,
+        .send_button = form.Command20,
+        .delete_bank_button = form.Command3,
+        .status_line = form.Text3,
+        .channel_box = form.Text4,
+        .reply_code_box = form.Text5,
+        .progress_bar = form.panel3d1,
+        .stop_button = form.command3d1,
+        .delay_caption = form.Label6_0,
+        .delay_slider = form.HScroll1,
+        .delay_box = form.Text6,
+        .delay_unit = form.Label6_1,
+        .default_delay_button = form.Command10,
+    };
+    const controls& c = controls_;
     watchdog_timer = make_timer(this, "Timer1", 1000, true);
     finish_timer = make_timer(this, "Timer3", 1, true);
     name_tick_timer = make_timer(this, "Timer6", 1000, false);
@@ -70,39 +98,39 @@ transfer_window::transfer_window(QWidget* parent) : QDialog(parent), ui(std::mak
     connect(finish_timer, &QTimer::timeout, this, &transfer_window::finish);
     connect(name_tick_timer, &QTimer::timeout, this, &transfer_window::name_tick);
     connect(names_silent_timer, &QTimer::timeout, this, &transfer_window::names_silent);
-    connect(ui->command3d1, &QPushButton::clicked, this, &transfer_window::stop_transfer);
-    connect(ui->command1, &QPushButton::clicked, this, [this] { press(&transfer_window::read_button); });
-    connect(ui->Command20, &QPushButton::clicked, this, [this] { press(&transfer_window::send_button); });
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { press(&transfer_window::delete_bank); });
+    connect(c.stop_button, &QPushButton::clicked, this, &transfer_window::stop_transfer);
+    connect(c.read_button, &QPushButton::clicked, this, [this] { press(&transfer_window::read_button); });
+    connect(c.send_button, &QPushButton::clicked, this, [this] { press(&transfer_window::send_button); });
+    connect(c.delete_bank_button, &QPushButton::clicked, this, [this] { press(&transfer_window::delete_bank); });
 
-    const std::array options = {ui->Option3D2_0, ui->Option3D2_1, ui->Option3D2_2};
+    const std::array options = {c.all_banks_option, c.single_bank_option, c.channel_range_option};
     for (int i = 0; i < 3; ++i)
         connect(options[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) choose_range(i);
         });
-    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, [this](int bank) {
+    connect(c.bank_list, &QComboBox::currentIndexChanged, this, [this](int bank) {
         if (bank < 0) return;
         range_from = static_cast<int16_t>(100 * bank);
         range_to = static_cast<int16_t>(100 * bank + 100);
     });
-    for (QLineEdit* box : {ui->Text10_0, ui->Text10_1})
-        filter_keys(box, [](char16_t c) { return c < 10 || (c >= '0' && c <= '9') || c == '-' || c == '.'; });
-    connect(ui->Command22, &QPushButton::clicked, this, [this] {
-        ui->Check3D3_0->setChecked(true);
-        ui->Check3D3_2->setChecked(true);
+    for (QLineEdit* box : {c.range_start_box, c.range_end_box})
+        filter_keys(box, [](char16_t ch) { return ch < 10 || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.'; });
+    connect(c.all_data_button, &QPushButton::clicked, this, [this] {
+        controls_.frequencies_box->setChecked(true);
+        controls_.search_events_box->setChecked(true);
     });
 
-    connect(ui->HScroll1, &QScrollBar::valueChanged, this, &transfer_window::set_delay);
-    connect(ui->Command10, &QPushButton::clicked, this, [this] {
+    connect(c.delay_slider, &QScrollBar::valueChanged, this, &transfer_window::set_delay);
+    connect(c.default_delay_button, &QPushButton::clicked, this, [this] {
         if (com_settings.baud <= 19199) return;
         setup_settings.delay1 = 100;
-        ui->HScroll1->setValue(100);
+        controls_.delay_slider->setValue(100);
     });
-    connect(ui->Text6, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(c.delay_box, &QLineEdit::textChanged, this, [this](const QString& text) {
         const bool low = val(to_cp1252(text)) < 100;
-        ui->Text6->setStyleSheet(low ? "color: red;" : "color: green;");
+        controls_.delay_box->setStyleSheet(low ? "color: red;" : "color: green;");
     });
-    connect(ui->Text4, &QLineEdit::textChanged, this, &transfer_window::show_progress);
+    connect(c.channel_box, &QLineEdit::textChanged, this, &transfer_window::show_progress);
 }
 
 transfer_window::~transfer_window() { release_port(); }
@@ -129,21 +157,23 @@ transfer_window::read_outcome transfer_window::outcome() const {
 }
 
 void transfer_window::load() {
+    const controls& c = controls_;
     crlf = "\r\n";
     if (setup_settings.delay1 < 25) setup_settings.delay1 = 25;
     pause_secs = whole_second_baud_pause(com_settings.baud);
     const bool fast = com_settings.baud > 19199;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Label6_0, ui->HScroll1, ui->Text6, ui->Label6_1, ui->Command10})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.delay_caption, c.delay_slider, c.delay_box, c.delay_unit,
+                                                     c.default_delay_button})
         w->setVisible(fast);
-    ui->Text6->setText(QString::number(setup_settings.delay1));
+    c.delay_box->setText(QString::number(setup_settings.delay1));
     name_tick_timer->setInterval(setup_settings.delay1);
     resize(twips_to_px(this, kWidthTwips), twips_to_px(this, kHeightTwips));
 
     // The slider shows delay1 as far as its range goes; a delay beyond it
     // stays as it is. The step timers take delay1 whatever its value.
     {
-        const QSignalBlocker quiet(ui->HScroll1);
-        ui->HScroll1->setValue(setup_settings.delay1);
+        const QSignalBlocker quiet(c.delay_slider);
+        c.delay_slider->setValue(setup_settings.delay1);
     }
     for (QTimer* t : read_step_timers) t->setInterval(setup_settings.delay1);
     for (QTimer* t : send_step_timers) t->setInterval(setup_settings.delay1);
@@ -169,10 +199,11 @@ void transfer_window::load() {
 }
 
 void transfer_window::set_mode(transfer_mode mode) {
+    const controls& c = controls_;
     const bool read = mode == transfer_mode::Read;
-    ui->command1->setEnabled(read);
-    ui->Command20->setEnabled(!read);
-    ui->Check3D5->setVisible(read);
+    c.read_button->setEnabled(read);
+    c.send_button->setEnabled(!read);
+    c.merge_box->setVisible(read);
     setWindowTitle(read ? "Read Data" : "Send Data");
 }
 
@@ -205,16 +236,17 @@ void transfer_window::activate() {
 }
 
 void transfer_window::fill_bank_list(const std::array<std::string, 10>& entries) {
-    const QSignalBlocker quiet(ui->Combo1);
-    ui->Combo1->clear();
-    for (const std::string& e : entries) ui->Combo1->addItem(from_cp1252(e));
-    ui->Combo1->setCurrentIndex(-1);
+    const controls& c = controls_;
+    const QSignalBlocker quiet(c.bank_list);
+    c.bank_list->clear();
+    for (const std::string& e : entries) c.bank_list->addItem(from_cp1252(e));
+    c.bank_list->setCurrentIndex(-1);
 }
 
 // The bank-name read: "TA B A" and "TA B B", then one bank a tick until the
 // replies hold the first and the last bank.
 void transfer_window::get_names() {
-    ui->Text3->setText("Reading bank names");
+    controls_.status_line->setText("Reading bank names");
     if (!port.is_open()) port.open_configured();
     port.discard_input();
     reply_buf.clear();
@@ -231,11 +263,12 @@ void transfer_window::get_names() {
 }
 
 void transfer_window::name_tick() {
+    const controls& c = controls_;
     if (in_name_tick_) return;
     in_name_tick_ = true;
     reply_mode = 33;
     ++name_ticks;
-    ui->Text3->setText(QString("Read Bank Names/ %1").arg(name_ticks));
+    c.status_line->setText(QString("Read Bank Names/ %1").arg(name_ticks));
     if (name_ticks > kNameTickLimit) {
         if (name_restarts == 0) {
             name_restarts = 1;
@@ -250,9 +283,9 @@ void transfer_window::name_tick() {
         list_read_ok = 0;
         port.discard_input();
         reply_buf.clear();
-        ui->Text3->setText("Reading banknames failed.");
+        c.status_line->setText("Reading banknames failed.");
     } else if (contains(reply_buf, "TA B A ") && contains(reply_buf, "TA B J ")) {
-        ui->Text3->setText("Names Read Ok");
+        c.status_line->setText("Names Read Ok");
         list_read_ok = 1;
         name_tick_timer->stop();
         options_ready();
@@ -279,13 +312,14 @@ void transfer_window::show_bank_names() {
 void transfer_window::names_silent() {
     names_silent_timer->stop();
     set_busy_pointer(false);
-    ui->Text3->clear();
+    controls_.status_line->clear();
     options_ready();
 }
 
 // Input arrived: collect the reply up to its CR, then dispatch it.
 void transfer_window::on_received() {
-    ui->Text5->setText(QString::number(reply_mode));
+    const controls& c = controls_;
+    c.reply_code_box->setText(QString::number(reply_mode));
     names_silent_timer->stop();
     watchdog_timer->stop();
     QElapsedTimer started;
@@ -305,7 +339,7 @@ void transfer_window::on_received() {
         reply_buf += port.input();
     }
     if (counting_errors_ && reply_mode >= kSendFirstCode && reply_mode <= kSendLastCode) note_errors(reply_buf);
-    if (contains(reply_buf, "ERR") && (reply_mode < 21 || reply_mode > 37)) ui->Text5->setText("???");
+    if (contains(reply_buf, "ERR") && (reply_mode < 21 || reply_mode > 37)) c.reply_code_box->setText("???");
     dispatch_reply();
 }
 
@@ -333,7 +367,7 @@ void transfer_window::dispatch_reply() {
 
 void transfer_window::ask_channel(int16_t channel) {
     cur_channel = channel;
-    ui->Text4->setText(three_digits(channel));
+    controls_.channel_box->setText(three_digits(channel));
     switch_on(watchdog_timer);
     if (!send(select_channel_command(channel))) lose_port(channels_progress());
 }
@@ -341,6 +375,7 @@ void transfer_window::ask_channel(int16_t channel) {
 // No reply within a second: reconnect and ask for the channel again; give up
 // after ten tries.
 void transfer_window::watchdog() {
+    const controls& c = controls_;
     // A reply that came while the program was held up (a loaded machine) is
     // due at the same time as the watchdog: it is no silence.
     if (port.threshold() == 1 && port.has_input()) {
@@ -352,8 +387,8 @@ void transfer_window::watchdog() {
     reply_mode = 15;
     port.set_threshold(0);
     ++retry_count;
-    if (retry_count > 2) ui->Text3->setText(QString("Error: retrycount: %1").arg(retry_count));
-    ui->Text5->setText(QString::number(retry_count));
+    if (retry_count > 2) c.status_line->setText(QString("Error: retrycount: %1").arg(retry_count));
+    c.reply_code_box->setText(QString::number(retry_count));
     if (retry_count >= kRetryLimit) {
         QPointer<transfer_window> self(this);
         note_read_failure();
@@ -381,24 +416,25 @@ void transfer_window::watchdog() {
     reply_buf.clear();
     if (read_mode()) {
         reply_mode = 1;
-        ask_channel(int16_of(to_cp1252(ui->Text4->text())));
+        ask_channel(int16_of(to_cp1252(c.channel_box->text())));
     } else {
-        // The channel send starts the channel of Text4 again from its "PM".
+        // The channel send starts the channel shown again from its "PM".
         reply_mode = kSendFirstCode;
-        cur_channel = static_cast<int16_t>(std::max(0, int16_of(to_cp1252(ui->Text4->text())) - 1));
+        cur_channel = static_cast<int16_t>(std::max(0, int16_of(to_cp1252(c.channel_box->text())) - 1));
         switch_on(watchdog_timer);
         send_channel();
     }
 }
 
 void transfer_window::stop_transfer() {
+    const controls& c = controls_;
     if (closed_) return;
     ++run_;
     set_busy_pointer(false);
     port.set_threshold(0);
     if (counting_errors_ && send_errors_ > 0) {
         write_log(send_log, error_summary());
-        ui->Text3->setText(QString::fromStdString(error_summary()));
+        c.status_line->setText(QString::fromStdString(error_summary()));
     }
     counting_errors_ = false;
     send_log.close();
@@ -409,7 +445,7 @@ void transfer_window::stop_transfer() {
     for (QTimer* t : read_step_timers) t->stop();
     for (QTimer* t : send_step_timers) t->stop();
     options_ready();
-    ui->Command3->setEnabled(true);
+    c.delete_bank_button->setEnabled(true);
     port.close();
     port.open_configured();
 }
@@ -417,13 +453,15 @@ void transfer_window::stop_transfer() {
 // The options take the focus when they come back, so the keyboard starts
 // where the user's next choice is, not on the status line or STOP.
 void transfer_window::options_ready() {
-    ui->Frame3D6->setEnabled(true);
-    if (!ui->Frame3D6->isAncestorOf(focusWidget())) ui->Option3D2_0->setFocus();
+    const controls& c = controls_;
+    c.options_frame->setEnabled(true);
+    if (!c.options_frame->isAncestorOf(focusWidget())) c.all_banks_option->setFocus();
 }
 
 void transfer_window::lock_options() {
-    ui->Frame3D6->setEnabled(false);
-    ui->Command3->setEnabled(false);
+    const controls& c = controls_;
+    c.options_frame->setEnabled(false);
+    c.delete_bank_button->setEnabled(false);
 }
 
 int16_t transfer_window::check_scanner() {
@@ -497,9 +535,10 @@ void transfer_window::finish() {
 }
 
 void transfer_window::send_bank_level_data() {
+    const controls& c = controls_;
     std::vector<int> banks;
     if (chosen_option() == 0) banks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    if (chosen_option() == 1 && ui->Combo1->currentIndex() >= 0) banks = {ui->Combo1->currentIndex()};
+    if (chosen_option() == 1 && c.bank_list->currentIndex() >= 0) banks = {c.bank_list->currentIndex()};
     const auto lost_at = [this](const char* what, int bank) {
         lose_port("Everything else was sent; the bank tags and priority channels were not sent completely "
                   "(stopped at the " + std::string(what) + " of bank " + std::to_string(bank + 1) + ").");
@@ -523,7 +562,7 @@ void transfer_window::send_bank_level_data() {
 }
 
 void transfer_window::read_priority_channels() {
-    ui->Text3->setText("Reading Prio Channels");
+    controls_.status_line->setText("Reading Prio Channels");
     std::vector<int> unread;  // bank numbers whose reply did not come
     for (int b = 0; b < 10; ++b) {
         if (!send(priority_query(b))) {
@@ -558,16 +597,17 @@ void transfer_window::release_port() {
 }
 
 void transfer_window::choose_range(int option) {
-    ui->Command3->setEnabled(false);
+    const controls& c = controls_;
+    c.delete_bank_button->setEnabled(false);
     if (option == 0) {
-        ui->Combo1->setEnabled(false);
-        ui->Combo1->setCurrentIndex(-1);
+        c.bank_list->setEnabled(false);
+        c.bank_list->setCurrentIndex(-1);
         range_from = 0;
         range_to = 1000;
     } else if (option == 1) {
-        ui->Combo1->setEnabled(true);
-        ui->Command3->setEnabled(true);
-        const int bank = ui->Combo1->currentIndex();
+        c.bank_list->setEnabled(true);
+        c.delete_bank_button->setEnabled(true);
+        const int bank = c.bank_list->currentIndex();
         if (bank >= 0) {
             range_from = static_cast<int16_t>(100 * bank);
             range_to = static_cast<int16_t>(100 * bank + 100);
@@ -579,13 +619,14 @@ void transfer_window::set_delay(int ms) {
     for (QTimer* t : read_step_timers) t->setInterval(ms);
     for (QTimer* t : send_step_timers) t->setInterval(ms);
     setup_settings.delay1 = static_cast<int16_t>(ms);
-    ui->Text6->setText(QString::number(ms));
+    controls_.delay_box->setText(QString::number(ms));
 }
 
 void transfer_window::show_progress() {
+    const controls& c = controls_;
     const double span = range_to - range_from;
-    const double done_part = span == 0 ? 0 : (val(to_cp1252(ui->Text4->text())) - range_from) / span * 100;
-    ui->panel3d1->setValue(std::clamp(static_cast<int>(done_part), 0, 100));
+    const double done_part = span == 0 ? 0 : (val(to_cp1252(c.channel_box->text())) - range_from) / span * 100;
+    c.progress_bar->setValue(std::clamp(static_cast<int>(done_part), 0, 100));
 }
 
 bool transfer_window::send(const std::string& command) {
@@ -646,13 +687,14 @@ void transfer_window::write_log(QFile& log, const std::string& line) {
     log.write("\r\n", 2);
 }
 
-bool transfer_window::frequencies() const { return ui->Check3D3_0->isChecked(); }
-bool transfer_window::search_events() const { return ui->Check3D3_2->isChecked(); }
+bool transfer_window::frequencies() const { return controls_.frequencies_box->isChecked(); }
+bool transfer_window::search_events() const { return controls_.search_events_box->isChecked(); }
 
 int transfer_window::chosen_option() const {
-    if (ui->Option3D2_0->isChecked()) return 0;
-    if (ui->Option3D2_1->isChecked()) return 1;
-    if (ui->Option3D2_2->isChecked()) return 2;
+    const controls& c = controls_;
+    if (c.all_banks_option->isChecked()) return 0;
+    if (c.single_bank_option->isChecked()) return 1;
+    if (c.channel_range_option->isChecked()) return 2;
     return -1;
 }
 
@@ -661,7 +703,7 @@ bool transfer_window::range_chosen(const char* verb) {
         msg_box("Please select All Banks or Single Bank.");
         return false;
     }
-    if (chosen_option() == 1 && ui->Combo1->currentIndex() < 0) {
+    if (chosen_option() == 1 && controls_.bank_list->currentIndex() < 0) {
         msg_box(std::string("Please select which bank you want to ") + verb + ".");
         return false;
     }
@@ -669,8 +711,9 @@ bool transfer_window::range_chosen(const char* verb) {
 }
 
 std::pair<int16_t, int16_t> transfer_window::channel_range_boxes() {
+    const controls& c = controls_;
     std::array<int16_t, 2> ends{};
-    const std::array boxes = {ui->Text10_0, ui->Text10_1};
+    const std::array boxes = {c.range_start_box, c.range_end_box};
     for (size_t i = 0; i < 2; ++i) {
         const double v = val(to_cp1252(boxes[i]->text()));
         if (v > 1000) boxes[i]->setText("1000");
@@ -682,7 +725,7 @@ std::pair<int16_t, int16_t> transfer_window::channel_range_boxes() {
 
 void transfer_window::channels_done() {
     port.set_threshold(0);
-    ui->panel3d1->setValue(0);
+    controls_.progress_bar->setValue(0);
     if (!search_events()) {
         finish_timer->start();
         return;

@@ -10,6 +10,16 @@
 // that dies (a write fails, the port will not open again) and a search-range
 // read the scanner leaves unanswered: the transfer stops as at STOP and one
 // message says why and how far it got; the window stays open.
+//
+// Its code is split by topic:
+//   transfer_window.cpp         construction, load, mode, bank-name read, reply
+//                               dispatch, watchdog, STOP, presence check, the
+//                               finishing step, options, delay, messages, logs
+//   transfer_window_read.cpp    the channel read
+//   transfer_window_send.cpp    the channel send and Delete Bank
+//   transfer_window_search.cpp  the search ranges, read and sent
+//   transfer_window_util.h      small helpers the files share
+#include "link/range_queries.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -17,16 +27,18 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 class QTimer;
-
-namespace Ui {
-class transfer_window;
-}
 
 class transfer_window : public QDialog {
     Q_OBJECT
@@ -58,7 +70,7 @@ public:
     // The presence check: "SI" twice; 1 when a UBC785XLT answered. A port
     // error is shown once.
     int16_t check_scanner();
-    // "MA" + channel with the watchdog armed; Text4 shows the channel.
+    // "MA" + channel with the watchdog armed; the channel box shows it.
     void ask_channel(int16_t channel);
     // STOP: the transfer ends, the options come back, the port is reopened.
     void stop_transfer();
@@ -169,12 +181,38 @@ private:
     // The search ranges (transfer_window_search.cpp).
     void read_search_ranges();
     void send_search_ranges();
-    std::optional<std::string> read_range_item(int range, int item);
-    std::optional<std::string> read_limit(const char* head, int range);
-    bool await_input(std::string& input, const std::function<bool(const std::string&)>& answered);
+    query_link query_port();
+    range_answer read_range_item(int range, int item);
     bool set_range_item(int range, int item, int value);
 
-    std::unique_ptr<Ui::transfer_window> ui;
+    // The form's controls by what they do, bound once to the objectNames
+    // that the form and the tests know them by.
+    struct controls {
+        QGroupBox* options_frame;             // "Options:"
+        QRadioButton* all_banks_option;       // "All Banks"
+        QRadioButton* single_bank_option;     // "Single Bank:"
+        QRadioButton* channel_range_option;   // "Channel Range:"
+        QComboBox* bank_list;                 // the bank of "Single Bank:"
+        QLineEdit* range_start_box;           // "Start:" of "Channel Range:"
+        QLineEdit* range_end_box;             // "End:"
+        QCheckBox* frequencies_box;           // "Frequencies"
+        QCheckBox* search_events_box;         // "Search Events"
+        QPushButton* all_data_button;         // "All": ticks both
+        QCheckBox* merge_box;                 // "Merge Data"
+        QPushButton* read_button;             // "Read Data"
+        QPushButton* send_button;             // "&Send Data"
+        QPushButton* delete_bank_button;      // "&Delete Bank"
+        QLineEdit* status_line;               // what the transfer does or got
+        QLineEdit* channel_box;               // the channel under way
+        QLineEdit* reply_code_box;            // the reply awaited, the retries, "???" after "ERR"
+        QProgressBar* progress_bar;
+        QPushButton* stop_button;             // "STOP"
+        QLabel* delay_caption;                // "Delay:"
+        QScrollBar* delay_slider;             // the step timers' delay
+        QLineEdit* delay_box;                 // the delay in ms
+        QLabel* delay_unit;                   // "mS."
+        QPushButton* default_delay_button;    // "Default"
+    } controls_{};
     scanner_port port;
 
     QTimer* watchdog_timer;      // "Timer1": watchdog of the channel chains

@@ -9,8 +9,10 @@
 #include "link/link_forms.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
-#include "ui_transfer_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <tuple>
 
 void transfer_window::clear_all_banks() {
@@ -30,10 +32,11 @@ void transfer_window::read_button() {
 }
 
 void transfer_window::start_channel_read() {
+    const controls& c = controls_;
     if (!range_chosen("download")) return;
     const int option = chosen_option();
-    const int bank = ui->Combo1->currentIndex();
-    const bool merge = ui->Check3D5->isChecked();
+    const int bank = c.bank_list->currentIndex();
+    const bool merge = c.merge_box->isChecked();
     begin_read();
     last_whole_ = part_channel_ = -1;
     if (option == 0) {
@@ -41,7 +44,7 @@ void transfer_window::start_channel_read() {
         if (!merge) clear_all_banks();
     } else if (option == 1) {
         last_read_single_bank = 1;
-        ui->Text3->setText("Reading priority channel");
+        c.status_line->setText("Reading priority channel");
         if (!send(priority_query(bank))) {
             lose_port(channels_progress());
             return;
@@ -69,8 +72,9 @@ void transfer_window::start_channel_read() {
 
 // A reply of the chain came: store it, then ask the next query.
 void transfer_window::read_step(int step) {
+    const controls& c = controls_;
     read_step_timers[step]->stop();
-    ui->Text3->setText(from_cp1252(reply_buf));
+    c.status_line->setText(from_cp1252(reply_buf));
     if (reply_mode > 0) {
         std::vector<std::string> log;
         reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
@@ -86,12 +90,12 @@ void transfer_window::read_step(int step) {
         lose_port(channels_progress());
         return;
     }
-    ui->Text5->setText(QString::number(reply_mode));
+    c.reply_code_box->setText(QString::number(reply_mode));
 }
 
 // The last reply of a channel: store it and go on with the next channel.
 void transfer_window::channel_read() {
-    ui->Text3->setText(from_cp1252(reply_buf));
+    controls_.status_line->setText(from_cp1252(reply_buf));
     std::vector<std::string> log;
     parse_reply(reply_mode, cur_channel, reply_buf, log);
     for (const std::string& line : log) write_log(read_log, line);

@@ -8,126 +8,90 @@
 #include "core/busy_pointer.h"
 #include "link/link_forms.h"
 #include "link/range_link.h"
+#include "link/range_queries.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
-#include "ui_transfer_window.h"
 
-#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
 
 namespace {
 
-constexpr int kTries = 4;         // a query left unanswered is asked this many times in all
-constexpr int kTryMs = 1000;      // the time each is given
 constexpr float kQueryPause = 0.2f;
-constexpr int kFieldsPerRange = 5;
 
 }  // namespace
 
 void transfer_window::read_search_ranges() {
+    const controls& c = controls_;
     begin_read();
     set_busy_pointer(true);
     port.set_threshold(0);
     port.discard_input();
     reply_buf.clear();
     lock_options();
-    ui->Text3->setText("Read search data");
+    c.status_line->setText("Read search data");
     const run_check run = this_run();
     std::array<int, 10> fields_read{};
     // STOP or closing ends the read silently; a lost line or a scanner that
     // does not answer is told, naming the ranges not read whole.
     const auto stopped = [&] {
         if (!run.on()) return;
-        std::string letters;
-        for (int i = 0; i < 10; ++i)
-            if (fields_read[i] < kFieldsPerRange) letters += (letters.empty() ? "" : ", ") + bank_letter(i);
-        const std::string progress = std::string(frequencies() ? "The channels were read whole. " : "") +
-                                     "Search ranges not read completely: " + letters + ".";
+        const std::string progress =
+            std::string(frequencies() ? "The channels were read whole. " : "") + ranges_not_read(fields_read);
         if (line_lost_)
             lose_port(progress);
         else
-            fail("The scanner did not answer in time.", progress);
+            fail(kMsgNoAnswer, progress);
     };
     for (const char* head : {"LL", "LU"}) {
         const int field = head[1] == 'L' ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
-            ui->panel3d1->setValue(field == 0 ? i : i + 11);
-            const auto limit = read_limit(head, i);
-            if (!limit) return stopped();
-            search_ranges[field][i] = *limit;
+            c.progress_bar->setValue(field == 0 ? i : i + 11);
+            const range_answer limit = ask_limit(query_port(), head, i);
+            if (limit.end != range_answer::Answered) return stopped();
+            search_ranges[field][i] = limit.text;
             ++fields_read[i];
             reply_buf.clear();
         }
     }
-    ui->panel3d1->setValue(10);
+    c.progress_bar->setValue(10);
     for (int i = 0; i < 10; ++i) {
-        ui->panel3d1->setValue(8 * i + 20);
+        c.progress_bar->setValue(8 * i + 20);
         const auto tag_screen = read_range_item(i, kRangeTagItem);
-        if (!tag_screen) return stopped();
-        if (const auto tag = screen_tag(*tag_screen)) search_ranges[4][i] = *tag;
+        if (tag_screen.end != range_answer::Answered) return stopped();
+        if (const auto tag = screen_tag(tag_screen.text)) search_ranges[4][i] = *tag;
         ++fields_read[i];
         const auto mode_screen = read_range_item(i, kRangeModeItem);
-        if (!mode_screen) return stopped();
-        if (const auto mode = selected_mode(*mode_screen)) search_ranges[2][i] = std::to_string(*mode);
+        if (mode_screen.end != range_answer::Answered) return stopped();
+        if (const auto mode = selected_mode(mode_screen.text)) search_ranges[2][i] = std::to_string(*mode);
         ++fields_read[i];
         const auto step_screen = read_range_item(i, kRangeStepItem);
-        if (!step_screen) return stopped();
-        if (const auto step = selected_step(*step_screen)) search_ranges[3][i] = std::to_string(*step);
+        if (step_screen.end != range_answer::Answered) return stopped();
+        if (const auto step = selected_step(step_screen.text)) search_ranges[3][i] = std::to_string(*step);
         ++fields_read[i];
     }
     if (!run.on()) return;
-    ui->panel3d1->setValue(0);
+    c.progress_bar->setValue(0);
     set_busy_pointer(false);
     finish_timer->start();
 }
 
-// Waits for what answered() looks for, collecting input: the pause the
-// exchange has always had, then in short steps up to a try's time. False
-// when STOP or closing came meanwhile.
-bool transfer_window::await_input(std::string& input, const std::function<bool(const std::string&)>& answered) {
-    QElapsedTimer since;
-    since.start();
-    if (!pause(kQueryPause)) return false;
-    input += port.input();
-    while (!answered(input) && since.elapsed() < kTryMs) {
-        if (!pause(0.01f)) return false;
-        input += port.input();
-    }
-    return true;
+// The window's link for the queries that await an answer.
+query_link transfer_window::query_port() {
+    return {[this](const std::string& command) { return send(command); },
+            [this](float seconds) { return pause(seconds); }, [this] { return port.input(); },
+            [this] { port.discard_input(); }};
 }
 
-// A range's lower or upper limit, asked again while no reply for this range
-// comes. nullopt when none came, or STOP, closing or a lost line ended it.
-std::optional<std::string> transfer_window::read_limit(const char* head, int range) {
-    port.discard_input();
-    std::string input;
-    std::optional<std::string> limit;
-    const auto found = [&](const std::string& in) { return (limit = range_limit_of_replies(in, head, range)).has_value(); };
-    for (int t = 0; t < kTries && !limit; ++t)
-        if (!send(std::string(head) + " " + bank_letter(range)) || !await_input(input, found)) return std::nullopt;
-    return limit;
-}
-
-// The screen of a range's menu item. Its "LCD" is asked again while no screen
-// comes, and every screen asked for is in before the item ends: one that came
-// late would look just like the next item's. nullopt when no screen came, or
-// STOP, closing or a lost line ended it.
-std::optional<std::string> transfer_window::read_range_item(int range, int item) {
+// The screen of a range's menu item; Unanswered when no screen came, Stopped
+// when STOP, closing or a lost line ended it.
+range_answer transfer_window::read_range_item(int range, int item) {
     port.set_threshold(0);
     for (const std::string& key : range_key_path(range, item))
-        if (!send(key) || !pause(kQueryPause)) return std::nullopt;
-    port.discard_input();  // nothing is owed here: the last item took all its screens
-    std::string input;
-    size_t asked = 0;
-    const auto any = [](const std::string& in) { return !whole_screens(in).empty(); };
-    while (asked < kTries && !any(input)) {
-        if (!send("LCD") || !await_input(input, any)) return std::nullopt;
-        ++asked;
-    }
-    const auto all = [&](const std::string& in) { return whole_screens(in).size() >= asked; };
-    if (!all(input) && (!any(input) || !await_input(input, all) || !all(input))) return std::nullopt;
-    if (!send("KEY09")) return std::nullopt;
-    reply_buf.clear();
-    return whole_screens(input).front();
+        if (!send(key) || !pause(kQueryPause)) return {range_answer::Stopped, ""};
+    const range_answer screen = ask_screen(query_port());
+    if (screen.end == range_answer::Answered) reply_buf.clear();
+    return screen;
 }
 
 // Presses option value of a range's menu item; false when STOP, closing or a
@@ -162,7 +126,7 @@ void transfer_window::send_search_ranges() {
     };
     const auto begin_step = [&](int n) {
         step = n;
-        ui->Text3->setText(QString("Send search data %1/6").arg(n));
+        controls_.status_line->setText(QString("Send search data %1/6").arg(n));
     };
     begin_step(1);
     if (!limits("LL", 0)) return stopped();

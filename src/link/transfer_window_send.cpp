@@ -12,9 +12,11 @@
 #include "link/link_forms.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
-#include "ui_transfer_window.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 void transfer_window::send_button() {
     if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/scanner is in remote mode.")) return;
@@ -53,7 +55,7 @@ void transfer_window::start_send() {
     setWindowTitle("Send Data");
     if (!range_chosen("upload")) return;
     const int option = chosen_option();
-    const int bank = ui->Combo1->currentIndex();
+    const int bank = controls_.bank_list->currentIndex();
     if (option == 1 && bank_has_data(bank) == 0) {
         msg_box("There is nothing to send!");
         return;
@@ -109,6 +111,7 @@ void transfer_window::start_send() {
 
 // The next channel's "PM" command, or the end of the send.
 void transfer_window::send_channel() {
+    const controls& c = controls_;
     reply_mode = kSendFirstCode;
     ++cur_channel;
     port.set_threshold(0);
@@ -129,8 +132,8 @@ void transfer_window::send_channel() {
     const std::string command = program_command(channel);
     write_log(send_log, txlog_line(channel, command));
     if (!pause(exchange_pause_secs())) return;
-    ui->Text3->setText(from_cp1252(command));
-    ui->Text4->setText(QString::number(channel));
+    c.status_line->setText(from_cp1252(command));
+    c.channel_box->setText(QString::number(channel));
     switch_on(watchdog_timer);
     if (!send(command)) {
         lose_port(channels_progress());
@@ -176,8 +179,9 @@ void transfer_window::note_errors(const std::string& replies) {
 // Erases the chosen bank in the scanner, channel by channel. The table and
 // the chosen range stay as they are.
 void transfer_window::delete_bank() {
+    const controls& c = controls_;
     if (!scanner_answers("No scanner detected at comport. Check baudrate/comport is in remote mode")) return;
-    const int bank = ui->Combo1->currentIndex();
+    const int bank = c.bank_list->currentIndex();
     if (bank < 0) {
         msg_box("Please select which bank you want to delete.");
         return;
@@ -195,8 +199,8 @@ void transfer_window::delete_bank() {
     set_busy_pointer(true);
     for (int channel = first; channel <= last; ++channel) {
         if (!pause(0.2f)) return;  // STOP or closing ends the delete
-        ui->Text3->setText(QString("Delete Channel %1").arg(channel));
-        ui->Text4->setText(QString::number(channel));
+        c.status_line->setText(QString("Delete Channel %1").arg(channel));
+        c.channel_box->setText(QString::number(channel));
         if (!send(erase_command(channel))) {
             lose_port(channel == first ? std::string("No channel was deleted.")
                                        : "Deleted: " + span_of("channel", first, channel - 1) + ". Not deleted: " +
@@ -206,9 +210,9 @@ void transfer_window::delete_bank() {
     }
     port.discard_input();
     reply_buf.clear();
-    ui->Text3->clear();
-    ui->Text4->setText("0");
+    c.status_line->clear();
+    c.channel_box->setText("0");
     set_busy_pointer(false);
     options_ready();
-    ui->Command3->setEnabled(true);
+    c.delete_bank_button->setEnabled(true);
 }

@@ -188,8 +188,8 @@ TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {
     EXPECT_EQ(limit_command("LL", "0145.0000", 0), "LL01450000 A");
     EXPECT_EQ(limit_command("LU", "512", 9), "LU05120000 J");
     EXPECT_EQ(limit_command("LL", "", 3), "LL D");  // the same text as the query
-    EXPECT_EQ(limit_of_reply("LL01450000 A\r", "LL"), std::optional<std::string>("0145.0000"));
-    EXPECT_EQ(limit_of_reply("ERR\r", "LL"), std::nullopt);
+    EXPECT_EQ(range_limit_of_replies("LL01450000 A\r", "LL", 0), std::optional<std::string>("0145.0000"));
+    EXPECT_EQ(range_limit_of_replies("ERR\r", "LL", 0), std::nullopt);
     // A burst of late replies: only the line of the range asked counts.
     EXPECT_EQ(range_limit_of_replies("LU01600000 A\rLL01550000 B\rLL01600000 C\r", "LL", 2),
               std::optional<std::string>("0160.0000"));

@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "link/port_errors.h"
 #include "link/range_editor.h"
+#include "range_silence.h"
 #include "sim_fixture.h"
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -317,6 +319,76 @@ TEST_F(RangeEditorTest, SendOnAPortThatCannotBeOpenedThenCancelLeavesTheTables) 
     EXPECT_EQ(bank11(1, 4), "0154.0000");
     EXPECT_EQ(bank11(5, 4), "");
 }
+
+// The scanner falls silent for a while during a Read and then answers what
+// queued up at once. Every box must show the scanner's own value for its
+// range and item, or what it showed before; a read the scanner leaves
+// unanswered says so once, naming the ranges not read whole. Read stores
+// nothing either way.
+class RangeEditorSilenceTest : public RangeEditorTest, public ::testing::WithParamInterface<silence_case> {};
+
+TEST_P(RangeEditorSilenceTest, NoBoxShowsAnotherRangesValue) {
+    const silence_case& c = GetParam();
+    const QString kept = "kept";
+    scanner.edit([](sim::scanner_state& s) {
+        for (int i = 0; i < 10; ++i)
+            s.ranges[i] = {"0" + std::to_string(118 + i) + "0000", "0" + std::to_string(136 + i) + "9750", i % 5 + 1,
+                           i + 1, "Range " + std::to_string(i)};
+    });
+    for (auto& field : search_ranges) std::fill(std::begin(field), std::end(field), kept.toStdString());
+    fall_silent(scanner, c);
+    auto e = open_editor();
+    read_past_the_silence(scanner, c, child<QPushButton>(*e, "Command3"), child<QPushButton>(*e, "Command2"));
+
+    // Each box and list as shown, as it was, and as the scanner holds it.
+    struct shown_value {
+        QString shown, before, scanners;
+    };
+    const auto values_of = [&](int i) {
+        return std::array<shown_value, 5>{{
+            {box(*e, 1, i)->text(), kept, QString("0%1.0000").arg(118 + i)},
+            {box(*e, 2, i)->text(), kept, QString("0%1.9750").arg(136 + i)},
+            {box(*e, 3, i)->text(), kept, QString("Range %1").arg(i)},
+            {QString::number(list(*e, 1, i)->currentIndex()), "0", QString::number(i % 5 + 1)},
+            {QString::number(list(*e, 2, i)->currentIndex()), "0", QString::number(i + 1)},
+        }};
+    };
+    const auto messages = dialog_script::messages();
+    std::string not_whole;
+    for (int i = 0; i < 10; ++i) {
+        const auto values = values_of(i);
+        bool whole = true;
+        for (const auto& [shown, before, scanners] : values) {
+            EXPECT_TRUE(shown == before || shown == scanners) << "range " << i << ": " << shown.toStdString();
+            whole = whole && shown == scanners;
+        }
+        if (!whole) not_whole += (not_whole.empty() ? "" : ", ") + std::string(1, static_cast<char>('A' + i));
+        if (!messages.empty()) continue;
+        // Read before Cancel: the limits, or ranges A and B whole.
+        const size_t read = c.in_screens ? (i < 2 ? 5 : 0) : 2;
+        for (size_t f = 0; f < read; ++f) EXPECT_EQ(values[f].shown, values[f].scanners) << i << " " << f;
+    }
+    if (messages.empty()) {
+        EXPECT_LT(c.ms, 5000) << "a silence that outlasts every try must fail the read";
+    } else {
+        EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nSearch ranges not "
+                                                     "read completely: " + not_whole + "."});
+        if (c.in_screens) {
+            EXPECT_EQ(scanner.commands().back(), "KEY09");  // out of the menu
+        }
+    }
+    EXPECT_EQ(search_ranges[0][0], kept.toStdString());
+    EXPECT_EQ(bank11(1, 0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, RangeEditorSilenceTest,
+    ::testing::Values(silence_case{"AfterEachLimit1s", false, "", true, 1000},
+                      silence_case{"AfterEachLimitTooLong", false, "", true, 20000},
+                      silence_case{"AtAScreen2s", true, "LCD", false, 2000},
+                      silence_case{"AtAScreenTooLong", true, "LCD", false, 20000},
+                      silence_case{"AfterAScreen1s", true, "LCD", true, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The presence check pauses 0.3 s twice: Ok in the second pause closes the
 // editor there.

@@ -1,6 +1,7 @@
 // The ten search ranges read and sent through the read/send window, against
 // the simulated scanner's menus and display.
 #include "core/text_file.h"
+#include "range_silence.h"
 #include "transfer_fixture.h"
 
 #include <QProgressBar>
@@ -120,16 +121,6 @@ TEST_F(SearchTest, SendsLimitsTagsAndWalksTheMenusForModeAndStep) {
 // answers what queued up at once. Every value the read stores must be the
 // scanner's own for that range and item; or the read says it failed, naming
 // the ranges it did not read whole, which keep what they had.
-struct silence_case {
-    const char* name;
-    bool in_screens;  // else after each range's "LL" and "LU" query
-    const char* at;   // the command a silence in the screens begins at
-    bool after_its_reply;
-    int ms;
-};
-
-void PrintTo(const silence_case& c, std::ostream* os) { *os << c.name; }
-
 class SearchSilenceTest : public TransferTest, public ::testing::WithParamInterface<silence_case> {};
 
 TEST_P(SearchSilenceTest, NoValueComesFromAnotherRangeOrItem) {
@@ -148,29 +139,10 @@ TEST_P(SearchSilenceTest, NoValueComesFromAnotherRangeOrItem) {
         }
     });
     for (auto& field : search_ranges) std::fill(std::begin(field), std::end(field), kept);
-    if (c.in_screens) {
-        scanner.fall_silent_at(c.at, c.ms, c.after_its_reply);
-    } else {
-        for (const char* head : {"LL ", "LU "})
-            for (char letter = 'A'; letter <= 'J'; ++letter)
-                scanner.fall_silent_at(head + std::string(1, letter), c.ms, true);
-    }
+    fall_silent(scanner, c);
     auto w = open_window(transfer_window::transfer_mode::Read);
     tick(*w, false, true);
-    // Enough of the read for the silence to have passed: the limits (up to
-    // the first screen) or ranges A and B (up to range C's tag).
-    const std::vector<std::string> stop_at =
-        c.in_screens ? std::vector<std::string>{"KEY09H", "KEY02 3", "KEY02 4"} : std::vector<std::string>{"KEY09H"};
-    QTimer stop;
-    QObject::connect(&stop, &QTimer::timeout, [&] {
-        const auto sent = scanner.commands();
-        if (std::search(sent.begin(), sent.end(), stop_at.begin(), stop_at.end()) == sent.end()) return;
-        stop.stop();
-        click(*w, "command3d1");
-    });
-    stop.start(5);
-    click(*w, "command1");
-    stop.stop();
+    read_past_the_silence(scanner, c, child<QPushButton>(*w, "command1"), child<QPushButton>(*w, "command3d1"));
     const int whole = c.in_screens ? 2 : 10;  // ranges read whole when the read was stopped
     const int fields = c.in_screens ? 5 : 2;
 
@@ -193,6 +165,9 @@ TEST_P(SearchSilenceTest, NoValueComesFromAnotherRangeOrItem) {
         EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nSearch ranges not "
                                                      "read completely: " + not_whole + "."});
         EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
+        if (c.in_screens) {
+            EXPECT_EQ(scanner.commands().back(), "KEY09");  // out of the menu
+        }
     }
 }
 
