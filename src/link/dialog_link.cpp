@@ -95,3 +95,9 @@ void link_dialog::done(int result) {
     link.close();
     QDialog::done(result);
 }
+
+query_link dialog_link::queries(float answer_pause) {
+    return {[this](const std::string& command) { return send(command) == 0; },
+            [this](float seconds) { return pause(seconds); }, [this] { return input(); },
+            [this] { discard_input(); }, answer_pause};
+}

@@ -7,6 +7,7 @@
 // pause, the dialog closing or going away included: pause() then returns
 // false and the work stops at once, without touching the dialog again. A
 // write that fails (the cable pulled) stops the work the same way.
+#include "link/awaited_queries.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -57,6 +58,9 @@ public:
     // What has arrived since the last look (refusals counted).
     std::string input();
     void discard_input();
+    // The line for the queries that await their answer, which is given at
+    // least answer_pause seconds.
+    query_link queries(float answer_pause = 0.2f);
 
 private:
     // Why the port does not work, told once per dialog.

@@ -61,21 +61,13 @@ void general_parameters_dialog::load() {
     link.opening({"KEY09", "KEY07", "IDF", "CDF", "QUF"}, kStepSecs);
 }
 
-std::optional<std::string> general_parameters_dialog::read_menu_screen(int menu, int item) {
+query_answer general_parameters_dialog::read_menu_screen(int menu, int item) {
     for (const std::string& key : general_read_keys(menu, item)) {
-        if (!link.pause(kStepSecs)) return std::nullopt;
+        if (!link.pause(kStepSecs)) return {query_answer::Stopped, ""};
         link.send(key);
     }
-    link.discard_input();
-    if (!link.pause(kStepSecs)) return std::nullopt;
-    link.send("LCD");
-    if (!link.pause(kStepSecs)) return std::nullopt;
-    const std::string screen = screen_of(link.input());
-    if (!link.pause(kStepSecs)) return std::nullopt;
-    link.send("KEY09");
-    if (!link.pause(kStepSecs)) return std::nullopt;
-    link.discard_input();
-    return screen;
+    if (!link.pause(kStepSecs)) return {query_answer::Stopped, ""};
+    return ask_screen(link.queries(kStepSecs));
 }
 
 bool general_parameters_dialog::set_menu_option(int menu, int item, int option) {
@@ -88,33 +80,37 @@ bool general_parameters_dialog::set_menu_option(int menu, int item, int option) 
     return true;
 }
 
-std::optional<std::string> general_parameters_dialog::read_fips(int slot) {
-    link.discard_input();
+query_answer general_parameters_dialog::read_fips(int slot) {
     const float pause_secs = baud_pause_secs(com_settings.baud);
-    if (!link.pause(pause_secs)) return std::nullopt;
-    link.send(fips_query(slot));
-    if (!link.pause(pause_secs)) return std::nullopt;
-    return fips_of_reply(link.input()).value_or("");
+    link.discard_input();
+    if (!link.pause(pause_secs)) return {query_answer::Stopped, ""};
+    return ask(link.queries(pause_secs), fips_query(slot),
+               [slot](const std::string& in) { return fips_of_replies(in, slot); });
 }
 
 void general_parameters_dialog::read_from_scanner() {
     const controls& c = controls_;
     if (!link.ready()) return;
     for (const general_item& item : general_items()) {
-        const auto screen = read_menu_screen(kSystemMenu, item.menu_item);
-        if (!screen) return;
-        if (const auto entry = chosen_entry(item, *screen)) c.item_lists[item.combo]->setCurrentIndex(*entry);
+        const query_answer screen = read_menu_screen(kSystemMenu, item.menu_item);
+        // A screen still owed could be taken for the next item's: the read
+        // ends there, told once. A stop (closing, a failed write) touches
+        // nothing: work() tells a failed write.
+        if (screen.end == query_answer::Unanswered)
+            msg_box(std::string(kMsgNoAnswer) + "\r\n\r\nThe settings read so far are shown; the others are as they were.");
+        if (screen.end != query_answer::Answered) return;
+        if (const auto entry = chosen_entry(item, screen.text)) c.item_lists[item.combo]->setCurrentIndex(*entry);
     }
     // A slot that gave no code keeps its box, and the codes are not taken as
     // read: sending them back could wipe a code the scanner holds.
     bool every_slot = true;
     for (int slot = 1; slot <= kFipsSlots; ++slot) {
-        const auto code = read_fips(slot);
-        if (!code) return;
-        if (code->empty())
+        const query_answer code = read_fips(slot);
+        if (code.end == query_answer::Stopped) return;
+        if (code.text.empty())
             every_slot = false;
         else
-            c.fips_boxes[slot - 1]->setText(from_cp1252(*code));
+            c.fips_boxes[slot - 1]->setText(from_cp1252(code.text));
     }
     if (every_slot) fips_read_ = true;
 }

@@ -6,7 +6,6 @@
 #include "link/dialog_link.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 class QComboBox;
@@ -27,13 +26,14 @@ private:
     void send_to_scanner();
     void reset_scanner();
 
-    // The screen of an item of a menu; nullopt when the window closed meanwhile.
-    std::optional<std::string> read_menu_screen(int menu, int item);
+    // The screen of an item of a menu; Unanswered when none came, Stopped
+    // when the window closed or a write failed meanwhile.
+    query_answer read_menu_screen(int menu, int item);
     // Chooses an option of the item (nothing for 0); false when the window closed.
     bool set_menu_option(int menu, int item, int option);
-    // The code of a FIPS slot (1..15), "" when the scanner gave none; nullopt
-    // when the window closed meanwhile.
-    std::optional<std::string> read_fips(int slot);
+    // The code of a FIPS slot (1..15), "" when the scanner gave none; Stopped
+    // when the window closed or a write failed meanwhile.
+    query_answer read_fips(int slot);
     void send_fips();
 
     // The form's controls by what they do, bound once to the objectNames

@@ -3,8 +3,10 @@
 #include "core/string_pos.h"
 #include "link/menu_screen.h"
 #include "link/range_link.h"
+#include "link/reply_fields.h"
 
 #include <algorithm>
+#include <cctype>
 
 const std::vector<general_item>& general_items() {
     static const std::vector<general_item> items = {
@@ -33,11 +35,21 @@ std::optional<int> chosen_entry(const general_item& item, std::string_view scree
     return i ? std::optional<int>(static_cast<int>(*i)) : std::nullopt;
 }
 
-std::optional<std::string> fips_of_reply(std::string_view reply) {
-    const size_t p = instr(reply, "FIPS");
-    if (p == 0) return std::nullopt;
-    const std::string code = mid(reply, p + 8, 6);
-    return code == "------" ? "--" : code;
+std::optional<std::string> fips_of_replies(std::string_view replies, int slot) {
+    const std::string asked = slot < 10 ? "0" + std::to_string(slot) : std::to_string(slot);
+    for (size_t start = 0, end; (end = replies.find('\r', start)) != std::string_view::npos; start = end + 1) {
+        const std::string_view line = replies.substr(start, end - start);
+        const size_t p = instr(line, "FIPS");
+        if (p == 0) continue;
+        const std::string named = mid(line, p + 5, 2);
+        const bool numbered = named.size() == 2 && std::isdigit(static_cast<unsigned char>(named[0])) &&
+                              std::isdigit(static_cast<unsigned char>(named[1]));
+        if (numbered && named != asked) continue;
+        const std::string code = mid(line, p + 8, 6);
+        return code == "------" ? "--" : code;
+    }
+    if (count_refused(replies) > 0) return "";
+    return std::nullopt;
 }
 
 std::string fips_box_text(std::string_view box) {

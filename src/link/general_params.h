@@ -35,9 +35,13 @@ std::vector<std::string> general_set_keys(int menu, int menu_item, int v);
 // none of its options is marked.
 std::optional<int> chosen_entry(const general_item& item, std::string_view screen);
 
-// The code in a reply to "FP nn": the six characters that begin eight after
-// "FIPS", "------" (an empty slot) as "--"; nullopt without "FIPS".
-std::optional<std::string> fips_of_reply(std::string_view reply);
+// The code of slot 1..15 in replies to "FP nn" that may hold other slots'
+// too (a scanner that was busy answers what queued up at once): the six
+// characters that begin eight after "FIPS" on the first line whose slot
+// number is the one asked, or that names none; "------" (an empty slot) as
+// "--"; "" when the scanner refused ("NG", "ERR"). nullopt when no line is
+// its answer.
+std::optional<std::string> fips_of_replies(std::string_view replies, int slot);
 // A FIPS box as it is sent: digits alone get leading zeros up to six; any
 // other text stays as it is.
 std::string fips_box_text(std::string_view box);

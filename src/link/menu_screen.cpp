@@ -3,16 +3,10 @@
 #include "core/string_pos.h"
 
 namespace {
-constexpr size_t kScreenLength = 180;
 constexpr std::string_view kChosenMark = "][*****";
 constexpr std::string_view kFirstLine = "LCD1 [";
 constexpr std::string_view kLastLine = "LCD4 [";
 }  // namespace
-
-std::string screen_of(std::string_view lcd_reply) {
-    const size_t p = instr(lcd_reply, kFirstLine);
-    return p == 0 ? "" : mid(lcd_reply, p, kScreenLength);
-}
 
 std::vector<std::string> whole_screens(std::string_view input) {
     std::vector<std::string> screens;

@@ -8,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-// The screen as read: the 180 characters from "LCD1 ["; "" without it.
-std::string screen_of(std::string_view lcd_reply);
-
 // The screens that came whole in input, in order: each from "LCD1 [" to the
 // CR that ends its "LCD4 [" line (or up to the next "LCD1 [", when a screen
 // came broken). One still coming is not among them.

@@ -11,7 +11,7 @@
 #include "link/link_forms.h"
 #include "link/range_editor_rules.h"
 #include "link/range_link.h"
-#include "link/range_queries.h"
+#include "link/awaited_queries.h"
 #include "link/reply_fields.h"
 #include "ui_range_editor.h"
 
@@ -216,20 +216,14 @@ bool range_editor::scanner_answers(const char* not_found) {
     return false;
 }
 
-query_link range_editor::query_line() {
-    return {[this](const std::string& command) { return link.send(command) == 0; },
-            [this](float seconds) { return link.pause(seconds); }, [this] { return link.input(); },
-            [this] { link.discard_input(); }};
-}
-
-range_answer range_editor::read_range_screen(int range, int item) {
+query_answer range_editor::read_range_screen(int range, int item) {
     const auto keys = editor_key_path(range, item);
     for (size_t k = 0; k < keys.size(); ++k) {
         link.send(keys[k]);
         const float after = k + 1 < keys.size() ? baud_pause_secs(com_settings.baud) : 0.3f;
-        if (!link.pause(after)) return {range_answer::Stopped, ""};
+        if (!link.pause(after)) return {query_answer::Stopped, ""};
     }
-    return ask_screen(query_line());
+    return ask_screen(link.queries());
 }
 
 bool range_editor::set_range_option(int range, int item, int option) {
@@ -253,18 +247,18 @@ void range_editor::read_ranges() {
     // A query the scanner leaves unanswered ends the read, told once; the
     // boxes keep what was read. A stop (the editor closed, a write failed)
     // touches nothing: work() tells a failed write.
-    const auto ended = [&](const range_answer& answer) {
-        if (answer.end == range_answer::Unanswered) {
+    const auto ended = [&](const query_answer& answer) {
+        if (answer.end == query_answer::Unanswered) {
             progress(0);
             msg_box(std::string(kMsgNoAnswer) + "\r\n\r\n" + ranges_not_read(fields_read));
         }
-        return answer.end != range_answer::Answered;
+        return answer.end != query_answer::Answered;
     };
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
         for (int i = 0; i < kRanges; ++i) {
             progress(lower ? i : i + 11);
-            const range_answer limit = ask_limit(query_line(), head, i);
+            const query_answer limit = ask_limit(link.queries(), head, i);
             if (ended(limit)) return;
             (lower ? c.rows[i].start : c.rows[i].end)->setText(from_cp1252(limit.text));
             ++fields_read[i];
@@ -273,15 +267,15 @@ void range_editor::read_ranges() {
     progress(10);
     for (int i = 0; i < kRanges; ++i) {
         progress(8 * i + 20);
-        const range_answer tag_screen = read_range_screen(i, kRangeTagItem);
+        const query_answer tag_screen = read_range_screen(i, kRangeTagItem);
         if (ended(tag_screen)) return;
         if (const auto tag = screen_tag(tag_screen.text)) c.rows[i].tag->setText(from_cp1252(*tag));
         ++fields_read[i];
-        const range_answer mode_screen = read_range_screen(i, kRangeModeItem);
+        const query_answer mode_screen = read_range_screen(i, kRangeModeItem);
         if (ended(mode_screen)) return;
         if (const auto mode = selected_mode(mode_screen.text)) c.rows[i].mode->setCurrentIndex(*mode);
         ++fields_read[i];
-        const range_answer step_screen = read_range_screen(i, kRangeStepItem);
+        const query_answer step_screen = read_range_screen(i, kRangeStepItem);
         if (ended(step_screen)) return;
         if (const auto step = selected_step(step_screen.text)) c.rows[i].step->setCurrentIndex(*step);
         ++fields_read[i];

@@ -8,7 +8,7 @@
 // The editor holds the scanner port from its load until it closes; it has no
 // close box.
 #include "link/dialog_link.h"
-#include "link/range_queries.h"
+#include "link/awaited_queries.h"
 
 #include <array>
 #include <cstdint>
@@ -68,11 +68,9 @@ private:
     // answered (not_found shown), or the editor closed or the port failed
     // meanwhile.
     bool scanner_answers(const char* not_found);
-    // The editor's link for the queries that await an answer.
-    query_link query_line();
     // The screen of an item of a range; Unanswered when none came, Stopped
     // when the editor closed or a write failed meanwhile.
-    range_answer read_range_screen(int range, int item);
+    query_answer read_range_screen(int range, int item);
     // Chooses an option of the range's item; false when the editor closed.
     bool set_range_option(int range, int item, int option);
     // Each range's limit command ("LL" or "LU") with a pause; progress from

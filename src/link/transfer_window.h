@@ -19,7 +19,7 @@
 //   transfer_window_send.cpp    the channel send and Delete Bank
 //   transfer_window_search.cpp  the search ranges, read and sent
 //   transfer_window_util.h      small helpers the files share
-#include "link/range_queries.h"
+#include "link/awaited_queries.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -182,7 +182,7 @@ private:
     void read_search_ranges();
     void send_search_ranges();
     query_link query_port();
-    range_answer read_range_item(int range, int item);
+    query_answer read_range_item(int range, int item);
     bool set_range_item(int range, int item, int value);
 
     // The form's controls by what they do, bound once to the objectNames

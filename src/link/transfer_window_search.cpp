@@ -8,7 +8,7 @@
 #include "core/busy_pointer.h"
 #include "link/link_forms.h"
 #include "link/range_link.h"
-#include "link/range_queries.h"
+#include "link/awaited_queries.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
 
@@ -47,8 +47,8 @@ void transfer_window::read_search_ranges() {
         const int field = head[1] == 'L' ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
             c.progress_bar->setValue(field == 0 ? i : i + 11);
-            const range_answer limit = ask_limit(query_port(), head, i);
-            if (limit.end != range_answer::Answered) return stopped();
+            const query_answer limit = ask_limit(query_port(), head, i);
+            if (limit.end != query_answer::Answered) return stopped();
             search_ranges[field][i] = limit.text;
             ++fields_read[i];
             reply_buf.clear();
@@ -58,15 +58,15 @@ void transfer_window::read_search_ranges() {
     for (int i = 0; i < 10; ++i) {
         c.progress_bar->setValue(8 * i + 20);
         const auto tag_screen = read_range_item(i, kRangeTagItem);
-        if (tag_screen.end != range_answer::Answered) return stopped();
+        if (tag_screen.end != query_answer::Answered) return stopped();
         if (const auto tag = screen_tag(tag_screen.text)) search_ranges[4][i] = *tag;
         ++fields_read[i];
         const auto mode_screen = read_range_item(i, kRangeModeItem);
-        if (mode_screen.end != range_answer::Answered) return stopped();
+        if (mode_screen.end != query_answer::Answered) return stopped();
         if (const auto mode = selected_mode(mode_screen.text)) search_ranges[2][i] = std::to_string(*mode);
         ++fields_read[i];
         const auto step_screen = read_range_item(i, kRangeStepItem);
-        if (step_screen.end != range_answer::Answered) return stopped();
+        if (step_screen.end != query_answer::Answered) return stopped();
         if (const auto step = selected_step(step_screen.text)) search_ranges[3][i] = std::to_string(*step);
         ++fields_read[i];
     }
@@ -85,12 +85,12 @@ query_link transfer_window::query_port() {
 
 // The screen of a range's menu item; Unanswered when no screen came, Stopped
 // when STOP, closing or a lost line ended it.
-range_answer transfer_window::read_range_item(int range, int item) {
+query_answer transfer_window::read_range_item(int range, int item) {
     port.set_threshold(0);
     for (const std::string& key : range_key_path(range, item))
-        if (!send(key) || !pause(kQueryPause)) return {range_answer::Stopped, ""};
-    const range_answer screen = ask_screen(query_port());
-    if (screen.end == range_answer::Answered) reply_buf.clear();
+        if (!send(key) || !pause(kQueryPause)) return {query_answer::Stopped, ""};
+    const query_answer screen = ask_screen(query_port());
+    if (screen.end == query_answer::Answered) reply_buf.clear();
     return screen;
 }
 

@@ -211,16 +211,15 @@ TEST_F(ChannelLink, SearchRangeCommandsAndScreens) {
     };
     const std::string step_screen = "junk" + line(1, "RANGE A STEP", false) + line(2, "9:100KHz", false) +
                                     line(3, "0:AUTO", true) + line(4, "", false) + "\r";
-    EXPECT_EQ(selected_step(screen_of(step_screen)), std::optional<int>(10));
-    EXPECT_EQ(selected_mode(screen_of(step_screen)), std::nullopt);
+    EXPECT_EQ(selected_step(step_screen), std::optional<int>(10));
+    EXPECT_EQ(selected_mode(step_screen), std::nullopt);
     const std::string mode_screen =
         line(1, "RANGE A MODE", false) + line(2, "3:WFM", false) + line(3, "4:NFM", true) + line(4, "5:AUTO", false);
-    EXPECT_EQ(selected_mode(screen_of(mode_screen)), std::optional<int>(4));
+    EXPECT_EQ(selected_mode(mode_screen), std::optional<int>(4));
     const std::string tag_screen =
         line(1, "RANGE A TAG", false) + line(2, "", false) + line(3, "Airband", false) + line(4, "", false);
-    EXPECT_EQ(screen_tag(screen_of(tag_screen)), std::optional<std::string>("Airband"));
-    EXPECT_EQ(screen_of("ERR\r"), "");
-    EXPECT_EQ(screen_tag(screen_of("ERR\r")), std::nullopt);
+    EXPECT_EQ(screen_tag(tag_screen), std::optional<std::string>("Airband"));
+    EXPECT_EQ(screen_tag("ERR\r"), std::nullopt);
 
     // Screens that queued up come whole, in order; one still coming does not count.
     const std::string cr = "\r";

@@ -90,8 +90,8 @@ TEST(MenuScreens, GeneralParametersOffTheDisplay) {
     // The search-range screens read the same way.
     EXPECT_EQ(selected_step(screen_with("0:AUTO")), 10);
     EXPECT_EQ(selected_mode(screen_with("3:WFM")), 3);
-    EXPECT_EQ(screen_of("junk LCD1 [x"), "LCD1 [x");
-    EXPECT_EQ(screen_of("no screen"), "");
+    EXPECT_TRUE(whole_screens("junk LCD1 [x").empty());
+    EXPECT_TRUE(whole_screens("no screen").empty());
 }
 
 TEST(MenuScreens, KeyPathsOfTheGeneralParametersAndTheRangeEditor) {
@@ -103,9 +103,14 @@ TEST(MenuScreens, KeyPathsOfTheGeneralParametersAndTheRangeEditor) {
 }
 
 TEST(Fips, CodesInRepliesAndBoxes) {
-    EXPECT_EQ(fips_of_reply("FIPS 01 012345\r"), "012345");
-    EXPECT_EQ(fips_of_reply("xxFIPS 12 ------\r"), "--");
-    EXPECT_EQ(fips_of_reply("ERR\r"), std::nullopt);
+    EXPECT_EQ(fips_of_replies("FIPS 01 012345\r", 1), "012345");
+    EXPECT_EQ(fips_of_replies("xxFIPS 12 ------\r", 12), "--");
+    EXPECT_EQ(fips_of_replies("ERR\r", 1), "");  // refused: no code
+    EXPECT_EQ(fips_of_replies("", 1), std::nullopt);
+    // A late reply of another slot, before this one's or alone, is not its answer.
+    EXPECT_EQ(fips_of_replies("FIPS 03 333333\rFIPS 04 444444\r", 4), "444444");
+    EXPECT_EQ(fips_of_replies("FIPS 03 333333\r", 4), std::nullopt);
+    EXPECT_EQ(fips_of_replies("FIPS 04 4444", 4), std::nullopt);  // not whole yet
     const std::pair<const char*, const char*> boxes[] = {
         {"123", "000123"}, {"012345", "012345"}, {"--", "--"}, {"", ""}, {"1234567", "1234567"}, {"12a", "12a"}};
     for (const auto& [box, sent] : boxes) EXPECT_EQ(fips_box_text(box), sent) << box;

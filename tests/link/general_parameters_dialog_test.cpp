@@ -109,6 +109,46 @@ TEST_F(GeneralParameters, ReadTakesEveryItemOffItsScreenAndTheFipsCodes) {
     EXPECT_EQ(scanner.commands(), expected_send);
 }
 
+// A scanner that falls silent for a while and then answers what queued up at
+// once: no screen or code lands in another item's list or slot. Past the
+// tries the read stops and says so; what it shows is still right.
+TEST_F(GeneralParameters, ASilenceNeverPutsOneAnswerInAnotherPlace) {
+    scanner.edit([](sim::scanner_state& s) {
+        for (int item : {1, 2, 3, 4, 7, 8, 0, 6}) s.system_options[item] = item % 2;  // ON/OFF items alternate
+        s.fips[3] = "333333";
+        s.fips[4] = "444444";
+        s.fips[5] = "555555";
+    });
+    const std::pair<int, int> chosen[] = {{0, 1}, {1, 0}, {2, 1}, {3, 0}, {5, 1}, {6, 0}, {11, 0}, {12, 0}};
+    struct silence {
+        const char* at;
+        int ms;
+        bool told;
+    } silences[] = {{"KEY02 2", 1500, false}, {"LCD", 1500, false}, {"FP 03", 1500, false}, {"LCD", 20000, true}};
+    for (const silence& at : silences) {
+        SCOPED_TRACE(std::string(at.at) + " " + std::to_string(at.ms));
+        dialog_script::shown().clear();
+        scanner.fall_silent_at(at.at, at.ms);
+        auto w = open_window();
+        click(*w, "Command1");
+        if (at.told) {
+            EXPECT_EQ(dialog_script::messages(),
+                      std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nThe settings read so far "
+                                               "are shown; the others are as they were."});
+        } else {
+            EXPECT_TRUE(dialog_script::messages().empty());
+        }
+        for (const auto& [i, entry] : chosen) {
+            const int shown = list(*w, i)->currentIndex();
+            if (at.told && shown == -1) continue;  // not read
+            EXPECT_EQ(shown, entry) << i;
+        }
+        if (!at.told) {
+            for (int k : {2, 3, 4}) EXPECT_EQ(fips_box(*w, k)->text().toStdString(), std::string(6, '0' + k + 1));
+        }
+    }
+}
+
 // A slot the scanner refuses keeps its box, and codes not all read are not
 // sent back: they could wipe what the scanner holds.
 TEST_F(GeneralParameters, CodesNotAllReadAreNotSentBack) {
