@@ -35,8 +35,7 @@ bool dialog_link::ready() {
 void dialog_link::tell_port_failure() {
     if (reported_) return;
     reported_ = true;
-    msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-            (failed_ ? port_.write_failure() : port_.open_failure()));
+    msg_box(port_.failure_message(kMsgPortUnavailable));
 }
 
 void dialog_link::close() {

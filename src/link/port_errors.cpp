@@ -27,12 +27,14 @@ std::string port_failure_text(int port, const std::string& device, port_failure 
     }
 }
 
-std::string presence_error_message(int number, const std::string& detail) {
-    std::string text;
+std::string presence_error_message(int number) {
     if (number == kErrDeviceUnavailable || number == kErrPortNotOpen)
-        text = "Another device/software is using the comport or the selected comport is not available in you "
+        return "Another device/software is using the comport or the selected comport is not available in you "
                "system.\r\nClose the other software or select the right comport in communication setup.";
-    else
-        text = "Com error " + std::to_string(number);
-    return detail.empty() ? text : text + "\r\n\r\n" + detail;
+    return "Com error " + std::to_string(number);
+}
+
+std::string port_message(const std::string& held_text, port_failure why, const std::string& detail) {
+    if (detail.empty()) return held_text;
+    return why == port_failure::InUse ? held_text + "\r\n\r\n" + detail : detail;
 }

@@ -26,10 +26,16 @@ enum class port_failure {
 std::string port_failure_text(int port, const std::string& device, port_failure why,
                               const std::string& system_text = "", const std::string& group = "dialout");
 
-// Shown by the read/send window when its port cannot be opened.
+// Shown by the read/send window and the dialogs when their port does not work.
 inline constexpr const char* kMsgPortUnavailable =
     "The selected comport is already in use or not available in your system!";
 
-// What the presence check shows for a port error; detail (why the port could
-// not be opened, when it could not) follows on a line of its own.
-std::string presence_error_message(int number, const std::string& detail = "");
+// What the presence check shows for a port error.
+std::string presence_error_message(int number);
+
+// What a window tells of a port that does not work. A port held by another
+// program is told in the window's own words (held_text), the detail on a line
+// of its own after them; a device that is missing, refused or failing
+// otherwise is told by the detail alone, which names the port, its device and
+// what to do. No detail: held_text alone.
+std::string port_message(const std::string& held_text, port_failure why, const std::string& detail);

@@ -28,13 +28,11 @@ int scanner_port::open(int port, int32_t baud) { return open_device(port, com_de
 
 int scanner_port::open_device(int port, const std::string& device, int32_t baud) {
     if (serial_.isOpen()) {
-        failure_kind_ = port_failure::InUse;
-        open_failure_ = port_failure_text(port, device, failure_kind_);
+        note_open_failure(port_failure::InUse, port_failure_text(port, device, port_failure::InUse));
         return kErrPortAlreadyOpen;
     }
     if (device.empty()) {
-        failure_kind_ = port_failure::NoDevice;
-        open_failure_ = port_failure_text(port, device, failure_kind_);
+        note_open_failure(port_failure::NoDevice, port_failure_text(port, device, port_failure::NoDevice));
         return kErrDeviceUnavailable;
     }
     serial_.setPortName(QString::fromStdString(device));
@@ -53,6 +51,7 @@ int scanner_port::open_device(int port, const std::string& device, int32_t baud)
     }
     open_failure_.clear();
     write_failure_.clear();
+    last_failure_.clear();
     port_ = port;
     device_ = device;
     discard_input();
@@ -64,25 +63,35 @@ int scanner_port::open_device(int port, const std::string& device, int32_t baud)
 // system tells them apart.
 void scanner_port::note_failure(int port, const std::string& device) {
     std::string group_name = "dialout";
+    port_failure why = port_failure::Other;
     switch (serial_.error()) {
-    case QSerialPort::DeviceNotFoundError: failure_kind_ = port_failure::Missing; break;
+    case QSerialPort::DeviceNotFoundError: why = port_failure::Missing; break;
     case QSerialPort::PermissionError:
-        failure_kind_ = ::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES ? port_failure::PermissionDenied
-                                                                                       : port_failure::InUse;
+        why = ::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES ? port_failure::PermissionDenied
+                                                                            : port_failure::InUse;
         if (struct stat st{}; ::stat(device.c_str(), &st) == 0)
             if (const struct group* g = ::getgrgid(st.st_gid); g && st.st_gid != 0) group_name = g->gr_name;
         break;
-    case QSerialPort::OpenError: failure_kind_ = port_failure::InUse; break;
-    default: failure_kind_ = port_failure::Other; break;
+    case QSerialPort::OpenError: why = port_failure::InUse; break;
+    default: break;
     }
-    open_failure_ = port_failure_text(port, device, failure_kind_, serial_.errorString().toStdString(), group_name);
+    note_open_failure(why, port_failure_text(port, device, why, serial_.errorString().toStdString(), group_name));
+}
+
+void scanner_port::note_open_failure(port_failure why, const std::string& text) {
+    failure_kind_ = last_kind_ = why;
+    open_failure_ = last_failure_ = text;
 }
 
 // A device that went away (a USB cable pulled) is told as missing, anything
 // else by the system's words.
 void scanner_port::note_write_failure() {
-    const port_failure why = ::access(device_.c_str(), F_OK) != 0 ? port_failure::Missing : port_failure::Other;
-    write_failure_ = port_failure_text(port_, device_, why, serial_.errorString().toStdString());
+    last_kind_ = ::access(device_.c_str(), F_OK) != 0 ? port_failure::Missing : port_failure::Other;
+    write_failure_ = last_failure_ = port_failure_text(port_, device_, last_kind_, serial_.errorString().toStdString());
+}
+
+std::string scanner_port::failure_message(const std::string& held_text) const {
+    return port_message(held_text, last_kind_, last_failure_);
 }
 
 int scanner_port::open_configured() { return open(com_settings.port, com_settings.baud); }

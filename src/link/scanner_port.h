@@ -35,6 +35,10 @@ public:
     // Why the last write failed (the cable pulled, the device gone), naming
     // the port and its device; "" while writes work.
     const std::string& write_failure() const { return write_failure_; }
+    // The last open or write that failed, told by port_message: held_text
+    // first where another program holds the port, else the detail alone.
+    // held_text alone when nothing failed since the last open that worked.
+    std::string failure_message(const std::string& held_text) const;
     bool is_open() const;
     // Writes out what is pending, then closes.
     void close();
@@ -66,12 +70,15 @@ private:
     void queue_received();
 
     void note_failure(int port, const std::string& device);
+    void note_open_failure(port_failure why, const std::string& text);
     void note_write_failure();
 
     QSerialPort serial_;
     std::string open_failure_;
     port_failure failure_kind_ = port_failure::Other;
     std::string write_failure_;
+    port_failure last_kind_ = port_failure::Other;  // of the last failure, open or write
+    std::string last_failure_;
     int port_ = 0;        // of the open port
     std::string device_;  // of the open port
     int threshold_ = 0;

@@ -180,7 +180,7 @@ void transfer_window::load() {
 
     if (port.open_configured() != 0) {
         // Reported here, once; the window stays open and sends nothing.
-        msg_box(std::string(kMsgPortUnavailable) + "\r\n\r\n" + port.open_failure());
+        msg_box(port.failure_message(kMsgPortUnavailable));
         return;
     }
     port.set_threshold(0);
@@ -482,9 +482,7 @@ int16_t transfer_window::check_scanner() {
     port_error_told_ = error != 0;
     if (error) {
         const bool unavailable = error == kErrDeviceUnavailable || error == kErrPortNotOpen;
-        const std::string detail =
-            !port.is_open() ? port.open_failure() : error == kErrDeviceIo ? port.write_failure() : "";
-        msg_box(presence_error_message(error, detail), msg_buttons::Ok,
+        msg_box(port.failure_message(presence_error_message(error)), msg_buttons::Ok,
                 unavailable ? msg_icon::Critical : msg_icon::None);
     }
     return found;
@@ -637,8 +635,7 @@ bool transfer_window::send(const std::string& command) {
 }
 
 void transfer_window::lose_port(const std::string& progress) {
-    const std::string why = port.is_open() ? port.write_failure() : port.open_failure();
-    fail(std::string(kMsgPortUnavailable) + "\r\n\r\n" + why, progress);
+    fail(port.failure_message(kMsgPortUnavailable), progress);
 }
 
 void transfer_window::fail(const std::string& what, const std::string& progress) {

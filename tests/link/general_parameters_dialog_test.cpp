@@ -236,8 +236,7 @@ TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
     click(*w, "Command4");
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 2u);
-    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
+    const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(messages[0], no_port);
     EXPECT_EQ(messages[1].rfind("WARNING:", 0), 0u);
     EXPECT_TRUE(scanner.commands().empty());

@@ -104,3 +104,14 @@ TEST(PortErrors, NameThePortItsDeviceAndWhatToDo) {
     EXPECT_NE(port_failure_text(1, device, port_failure::PermissionDenied, "", "uucp").find("in the uucp group"),
               std::string::npos);
 }
+
+// A port held by another program is told in the window's own words first; a
+// missing or refused device by the detail, which says what it is.
+TEST(PortErrors, OnlyAPortInUseLeadsWithTheWindowsOwnWords) {
+    const std::string held = "WARNING: Comport is already used by another application.";
+    EXPECT_EQ(port_message(held, port_failure::InUse, "COM1 (/dev/x): in use."), held + "\r\n\r\nCOM1 (/dev/x): in use.");
+    for (port_failure why : {port_failure::NoDevice, port_failure::Missing, port_failure::PermissionDenied,
+                             port_failure::Other})
+        EXPECT_EQ(port_message(held, why, "COM1 (/dev/x): gone."), "COM1 (/dev/x): gone.");
+    EXPECT_EQ(port_message(held, port_failure::Missing, ""), held);
+}

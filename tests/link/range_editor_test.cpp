@@ -297,8 +297,7 @@ TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
     auto e = open_editor();
     click(*e, "Command3");
     click(*e, "Command5");
-    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
+    const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
 }

@@ -141,8 +141,7 @@ TEST_P(LostPortTest, StopsTellsItOnceCountsNothingDoneAndATryAgainTellsThePort) 
     ASSERT_TRUE(pump_until([] { return !dialog_script::messages().empty(); }, 20000));
     pump_for(100);
     EXPECT_EQ(dialog_script::messages(),
-              std::vector<std::string>{std::string(kMsgPortUnavailable) + "\r\n\r\n" + port_gone() + "\r\n\r\n" +
-                                       c.progress()});
+              std::vector<std::string>{port_gone() + "\r\n\r\n" + c.progress()});
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
     EXPECT_EQ(last_read_single_bank, 1);
@@ -153,7 +152,7 @@ TEST_P(LostPortTest, StopsTellsItOnceCountsNothingDoneAndATryAgainTellsThePort) 
     click(*w, c.button);
     pump_for(100);
     EXPECT_EQ(dialog_script::messages().size(), 2u);
-    EXPECT_EQ(dialog_script::messages().back(), presence_error_message(kErrPortNotOpen, port_gone()));
+    EXPECT_EQ(dialog_script::messages().back(), port_gone());
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, LostPortTest, ::testing::Range<size_t>(0, LostPortTest::cases().size()),

@@ -78,11 +78,11 @@ TEST_F(TransferWindowTest, APortThatCannotBeOpenedIsReportedOnceAndNothingIsSent
     // The message names the port, its device and why it failed.
     const std::string why =
         "COM2 (" + file("no-port-2") + "): the device is not there. Check that the cable is plugged in.";
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{std::string(kMsgPortUnavailable) + "\r\n\r\n" + why});
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{why});
     EXPECT_FALSE(file_exists(file("version.ini")));
     EXPECT_EQ(w->check_scanner(), 0);  // a later presence check tells of the port once
     EXPECT_EQ(dialog_script::messages().size(), 2u);
-    EXPECT_EQ(dialog_script::messages()[1], presence_error_message(kErrPortNotOpen) + "\r\n\r\n" + why);
+    EXPECT_EQ(dialog_script::messages()[1], why);
     EXPECT_TRUE(scanner.commands().empty());
 }
 

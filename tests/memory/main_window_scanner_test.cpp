@@ -125,7 +125,7 @@ TEST_F(MainWindowScannerTest, AFailedReadTakesNoBankTagsOver) {
     action("menread")->trigger();
     const auto messages = dialog_script::messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(kMsgPortUnavailable, 0), 0u);
+    EXPECT_EQ(messages[0].rfind(port_failure_text(1, scanner.device(), port_failure::Missing), 0), 0u);
     EXPECT_EQ(w->file_name(), "Untitled");
     EXPECT_EQ(table_modified, 1);
     EXPECT_EQ(scanner_bank_tags[0], "Scan 1");  // the names were read

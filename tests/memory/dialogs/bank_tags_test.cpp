@@ -186,8 +186,7 @@ TEST_F(BankTagsDialog, APortThatCannotBeOpenedIsToldOnceAtUpdate) {
     click(*d, "Command7");
     click(*d, "Command7");
     EXPECT_EQ(bank_tags[0], "Fire");
-    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
+    const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     EXPECT_TRUE(scanner.commands().empty());
 }

@@ -36,8 +36,7 @@ protected:
         once_scanner_has(count, [this] { scanner.hang_up(); });
     }
     std::string lost() const {
-        return std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-               port_failure_text(1, scanner.device(), port_failure::Missing);
+        return port_failure_text(1, scanner.device(), port_failure::Missing);
     }
     static void click(const QDialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };

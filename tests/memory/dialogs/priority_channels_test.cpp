@@ -137,8 +137,7 @@ TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
     auto d = open_dialog();
     click(*d, "Command3");
     click(*d, "Command2");
-    const std::string no_port = std::string(kMsgPortUnavailable) + "\r\n\r\n" +
-                                port_failure_text(2, file("no-port-2"), port_failure::Missing);
+    const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
     click(*d, "Command1");
     EXPECT_EQ(priority_channels[0], 1);
