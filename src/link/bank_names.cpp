@@ -9,9 +9,11 @@
 std::array<std::optional<std::string>, 10> parse_bank_names(std::string_view replies) {
     std::array<std::optional<std::string>, 10> names;
     for (int i = 0; i < 10; ++i) {
-        const size_t p = instr(replies, "TA B " + bank_letter(i) + " ");
-        if (p == 0) continue;
-        std::string name = upto_cr(replies, p + 7).substr(0, kTagMax);
+        const std::string head = "TA B " + bank_letter(i) + " ";
+        const auto lines = whole_lines(replies);
+        const auto reply = std::find_if(lines.begin(), lines.end(), [&](auto line) { return begins_with(line, head); });
+        if (reply == lines.end()) continue;
+        std::string name(reply->substr(head.size(), kTagMax));
         name.erase(name.find_last_not_of(' ') + 1);
         if (name.empty()) name = "_";
         std::replace(name.begin(), name.end(), ',', ';');

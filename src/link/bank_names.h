@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The names in the replies of the bank-name read. For each bank the text after
-// "TA B " + letter + " " up to the next CR, at most 16 characters, trailing
+// The names in the replies of the bank-name read. For each bank the rest of
+// the line that begins "TA B " + letter + " ", at most 16 characters, trailing
 // blanks removed, "_" when empty, every "," as ";" (tags go into
 // comma-separated files); nullopt where the bank's reply is missing.
 std::array<std::optional<std::string>, 10> parse_bank_names(std::string_view replies);

@@ -2,6 +2,7 @@
 
 #include "core/numeric.h"
 #include "core/tables.h"
+#include "link/awaited_queries.h"
 #include "link/channel_place.h"
 #include "link/commands.h"
 #include "link/link_forms.h"
@@ -122,6 +123,21 @@ std::string read_query(int16_t code, int channel) {
     }
 }
 
+bool is_read_reply(int16_t code, int channel, std::string_view line) {
+    const std::string digits = channel_link_form(channel);
+    switch (code) {
+    // A tag may hold the marker's letters; its line is the tag's.
+    case 1: return contains(line, "C" + digits) && !begins_with(line, "TA C ");
+    case 2: return begins_with(line, "RM ");
+    case 3: return begins_with(line, "DL");
+    case 4: return begins_with(line, "BA");
+    case 5: return begins_with(line, "ST");
+    case 6: return begins_with(line, "TA C " + digits);
+    case 7: return begins_with(line, "CS");
+    default: return false;
+    }
+}
+
 int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vector<std::string>& log) {
     const table_place at = channel_place(channel);
     log.push_back("FD:" + std::to_string(code) + " " + std::to_string(at.bank) + " " + std::to_string(at.row) + " " +
@@ -146,6 +162,16 @@ std::optional<int16_t> priority_of_reply(std::string_view reply, int bank_index)
     const int16_t channel = int16_of(mid(reply, 5, 3));
     // The scanner writes channel 1000 as "000"; no other bank holds it.
     return channel == 0 && bank_index == 9 ? int16_t{1000} : channel;
+}
+
+std::optional<int16_t> ask_priority(const query_link& link, int bank_index) {
+    const query_answer reply = ask(link, priority_query(bank_index), [&](const std::string& in) {
+        for (const std::string_view line : whole_lines(in))
+            if (priority_of_reply(line, bank_index)) return std::optional<std::string>(line);
+        return std::optional<std::string>();
+    });
+    if (reply.end != query_answer::Answered) return std::nullopt;
+    return priority_of_reply(reply.text, bank_index);
 }
 
 void clear_bank_rows(int bank) {

@@ -7,9 +7,13 @@ std::string field_after(std::string_view reply, std::string_view marker, size_t 
     return p == 0 ? "" : mid(reply, p + offset, len);
 }
 
-std::string upto_cr(std::string_view text, size_t pos) {
-    const std::string rest = mid(text, pos);
-    return rest.substr(0, rest.find('\r'));
+std::vector<std::string_view> whole_lines(std::string_view replies) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0, end; (end = replies.find('\r', start)) != std::string_view::npos; start = end + 1) {
+        const std::string_view line = replies.substr(start, end - start);
+        lines.push_back(line.substr(std::min(line.find_first_not_of('\n'), line.size())));
+    }
+    return lines;
 }
 
 bool contains(std::string_view text, std::string_view needle) { return text.find(needle) != std::string_view::npos; }

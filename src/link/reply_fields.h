@@ -6,13 +6,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The len characters that begin offset characters after the first character
 // of marker (offset 0 is the marker itself); "" when marker is missing.
 std::string field_after(std::string_view reply, std::string_view marker, size_t offset, size_t len);
 
-// The text from pos up to the next CR (or the end).
-std::string upto_cr(std::string_view text, size_t pos);
+// The whole lines of replies, each ended by CR, without it (an LF before a
+// line is no part of it); a last line without its CR is not yet one.
+std::vector<std::string_view> whole_lines(std::string_view replies);
 
 bool contains(std::string_view text, std::string_view needle);
 bool begins_with(std::string_view text, std::string_view head);

@@ -284,7 +284,7 @@ void transfer_window::name_tick() {
         port.discard_input();
         reply_buf.clear();
         c.status_line->setText("Reading banknames failed.");
-    } else if (contains(reply_buf, "TA B A ") && contains(reply_buf, "TA B J ")) {
+    } else if (const auto names = parse_bank_names(reply_buf); names[0] && names[9]) {
         c.status_line->setText("Names Read Ok");
         list_read_ok = 1;
         name_tick_timer->stop();
@@ -317,30 +317,49 @@ void transfer_window::names_silent() {
 }
 
 // Input arrived: collect the reply up to its CR, then dispatch it.
-void transfer_window::on_received() {
+void transfer_window::on_received() { take_input(); }
+
+bool transfer_window::take_input() {
     const controls& c = controls_;
     c.reply_code_box->setText(QString::number(reply_mode));
     names_silent_timer->stop();
-    watchdog_timer->stop();
+    const bool chain = reading_channels();
+    // The watchdog keeps its time while the lines that come are owed to
+    // earlier queries.
+    if (!chain) watchdog_timer->stop();
+    std::string& collected = chain ? chain_input_ : reply_buf;
     QElapsedTimer started;
     started.start();
-    reply_buf += port.input();
+    collected += port.input();
     // A tight loop: no other event runs until the reply is whole.
-    while (reply_buf.empty() || reply_buf.back() != '\r') {
+    while (collected.empty() || collected.back() != '\r') {
         const qint64 left = kReplyLimitMs - started.elapsed();
         if (left <= 0) {
             QPointer<transfer_window> self(this);
             note_read_failure();
             msg_box("CRLF timeout _ check baudrate / comport settings.");
             if (self) stop_transfer();
-            return;
+            return true;
         }
         port.wait_for_input(static_cast<int>(left));
-        reply_buf += port.input();
+        collected += port.input();
+    }
+    if (chain) {
+        std::optional<std::string> answer;
+        for (const std::string_view line : whole_lines(chain_input_))
+            if (owed_.pay(line)) answer = std::string(line) + "\r";
+        chain_input_.clear();
+        if (!answer) return false;
+        watchdog_timer->stop();
+        reply_buf = *answer;
+        if (is_refusal(*answer)) c.reply_code_box->setText("???");
+        dispatch_reply();
+        return true;
     }
     if (counting_errors_ && reply_mode >= kSendFirstCode && reply_mode <= kSendLastCode) note_errors(reply_buf);
     if (contains(reply_buf, "ERR") && (reply_mode < 21 || reply_mode > 37)) c.reply_code_box->setText("???");
     dispatch_reply();
+    return true;
 }
 
 void transfer_window::dispatch_reply() {
@@ -369,7 +388,7 @@ void transfer_window::ask_channel(int16_t channel) {
     cur_channel = channel;
     controls_.channel_box->setText(three_digits(channel));
     switch_on(watchdog_timer);
-    if (!send(select_channel_command(channel))) lose_port(channels_progress());
+    if (!send_read_query(1, select_channel_command(channel))) lose_port(channels_progress());
 }
 
 // No reply within a second: reconnect and ask for the channel again; give up
@@ -378,10 +397,7 @@ void transfer_window::watchdog() {
     const controls& c = controls_;
     // A reply that came while the program was held up (a loaded machine) is
     // due at the same time as the watchdog: it is no silence.
-    if (port.threshold() == 1 && port.has_input()) {
-        on_received();
-        return;
-    }
+    if (port.threshold() == 1 && port.has_input() && take_input()) return;
     set_busy_pointer(false);
     watchdog_timer->stop();
     reply_mode = 15;
@@ -400,17 +416,23 @@ void transfer_window::watchdog() {
         return;
     }
     // A device that is gone is no silence: no reconnecting to it ten times.
+    // The empty commands are answered too (a refusal), late after a silence.
+    const bool chain = read_mode();
     port.close();
-    if (port.open_configured() != 0 || port.send("") != 0) {
+    if (port.open_configured() != 0) {
         lose_port(channels_progress());
         return;
     }
-    if (!pause(0.2f)) return;
-    if (port.send("") != 0) {
-        lose_port(channels_progress());
-        return;
+    for (int i = 0; i < 2; ++i) {
+        if (chain) owed_.owe([](std::string_view) { return false; });
+        if (port.send("") != 0) {
+            lose_port(channels_progress());
+            return;
+        }
+        if (!pause(0.2f)) return;
     }
-    if (!pause(0.2f)) return;
+    if (chain) pay_owed(chain_input_ + port.input());
+    chain_input_.clear();
     port.discard_input();
     port.set_threshold(1);
     reply_buf.clear();
@@ -441,6 +463,8 @@ void transfer_window::stop_transfer() {
     retry_count = 0;
     line_lost_ = false;
     reading_ = false;
+    owed_.clear();
+    chain_input_.clear();
     for (QTimer* t : {watchdog_timer, finish_timer, name_tick_timer, names_silent_timer}) t->stop();
     for (QTimer* t : read_step_timers) t->stop();
     for (QTimer* t : send_step_timers) t->stop();
@@ -559,21 +583,25 @@ void transfer_window::send_bank_level_data() {
     }
 }
 
+// Each bank's channel only from its own reply, asked again while none comes.
+// A bank still unanswered (or a lost line) ends the read, naming the banks
+// not read.
 void transfer_window::read_priority_channels() {
     controls_.status_line->setText("Reading Prio Channels");
-    std::vector<int> unread;  // bank numbers whose reply did not come
+    const run_check run = this_run();
     for (int b = 0; b < 10; ++b) {
-        if (!send(priority_query(b))) {
-            for (int rest = b; rest < 10; ++rest) unread.push_back(rest + 1);
-            lose_port("Everything else was read; the priority channels of " + list_of("bank", unread) +
-                      " were not read.");
+        const auto channel = ask_priority(query_port(0.1f), b);
+        if (!channel) {
+            if (!run.on()) return;
+            const std::string progress = "Everything else was read; the priority channels of " +
+                                         span_of("bank", b + 1, 10) + " were not read.";
+            if (run.lost())
+                lose_port(progress);
+            else
+                fail(kMsgNoAnswer, progress);
             return;
         }
-        if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(port.input(), b))
-            priority_channels[b] = *channel;
-        else
-            unread.push_back(b + 1);
+        priority_channels[b] = *channel;
     }
 }
 

@@ -20,6 +20,7 @@
 //   transfer_window_search.cpp  the search ranges, read and sent
 //   transfer_window_util.h      small helpers the files share
 #include "link/awaited_queries.h"
+#include "link/owed_replies.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
@@ -95,6 +96,10 @@ private:
     void names_silent();
     void show_bank_names();
     void on_received();
+    // Input taken in; true when it held the reply awaited (dispatched) or
+    // ended the transfer, false when it held only replies owed to earlier
+    // commands of the channel read.
+    bool take_input();
     void dispatch_reply();
     void watchdog();
     void finish();
@@ -167,6 +172,11 @@ private:
     void start_channel_read();
     void read_step(int step);
     void channel_read();
+    // A query of the channel read goes out; its reply is known by its form.
+    bool send_read_query(int16_t code, const std::string& command);
+    bool reading_channels() const;  // a reply of the channel read is awaited
+    // Lines that came for the channel read's queries go to their debts.
+    void pay_owed(const std::string& input);
 
     // The channel send and Delete Bank (transfer_window_send.cpp).
     void send_button();
@@ -181,7 +191,7 @@ private:
     // The search ranges (transfer_window_search.cpp).
     void read_search_ranges();
     void send_search_ranges();
-    query_link query_port();
+    query_link query_port(float answer_pause = 0.2f);
     query_answer read_range_item(int range, int item);
     bool set_range_item(int range, int item, int value);
 
@@ -223,6 +233,10 @@ private:
     std::array<QTimer*, 10> send_step_timers;  // "Timer4_N": steps of the channel send
 
     std::string reply_buf;
+    // The channel read takes a reply only on its own line: the lines come in
+    // chain_input_, and owed_ knows which one is the reply to the last query.
+    std::string chain_input_;
+    owed_replies owed_;
     int16_t cur_channel = 0;
     int16_t range_from = 0;
     int16_t range_to = 0;

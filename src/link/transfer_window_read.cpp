@@ -7,6 +7,7 @@
 #include "link/channel_read.h"
 #include "link/commands.h"
 #include "link/link_forms.h"
+#include "link/reply_fields.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
 
@@ -45,13 +46,13 @@ void transfer_window::start_channel_read() {
     } else if (option == 1) {
         last_read_single_bank = 1;
         c.status_line->setText("Reading priority channel");
-        if (!send(priority_query(bank))) {
+        const run_check run = this_run();
+        // Unanswered, it is asked again with the others at the end.
+        if (const auto channel = ask_priority(query_port(0.1f), bank)) priority_channels[bank] = *channel;
+        if (run.lost()) {
             lose_port(channels_progress());
             return;
         }
-        const run_check run = this_run();
-        if (!pause(0.1f)) return;
-        if (const auto channel = priority_of_reply(port.input(), bank)) priority_channels[bank] = *channel;
         if (!run.on()) return;
         if (!merge) clear_single_bank(bank);
     } else {
@@ -63,6 +64,8 @@ void transfer_window::start_channel_read() {
     lock_options();
     port.discard_input();
     reply_buf.clear();
+    chain_input_.clear();
+    owed_.clear();
     reply_mode = 1;
     cur_channel = range_from;
     open_log(read_log, "rxdat.txt");
@@ -86,7 +89,7 @@ void transfer_window::read_step(int step) {
     const int16_t asked = reply_mode == kEmptyChannel ? kReadLastCode - 1 : static_cast<int16_t>(step + 1);
     reply_mode = static_cast<int16_t>(asked + 1);
     switch_on(watchdog_timer);
-    if (!send(read_query(asked, cur_channel))) {
+    if (!send_read_query(reply_mode, read_query(asked, cur_channel))) {
         lose_port(channels_progress());
         return;
     }
@@ -110,4 +113,16 @@ void transfer_window::channel_read() {
     }
     write_log(read_log, "MA" + to_cp1252(three_digits(cur_channel)) + " " + std::to_string(current_bank));
     ask_channel(cur_channel);
+}
+
+bool transfer_window::send_read_query(int16_t code, const std::string& command) {
+    const int channel = cur_channel;
+    owed_.owe([code, channel](std::string_view line) { return is_read_reply(code, channel, line); });
+    return send(command);
+}
+
+bool transfer_window::reading_channels() const { return reply_mode >= 1 && reply_mode <= kReadLastCode; }
+
+void transfer_window::pay_owed(const std::string& input) {
+    for (const std::string_view line : whole_lines(input)) owed_.pay(line);
 }

@@ -77,10 +77,10 @@ void transfer_window::read_search_ranges() {
 }
 
 // The window's link for the queries that await an answer.
-query_link transfer_window::query_port() {
+query_link transfer_window::query_port(float answer_pause) {
     return {[this](const std::string& command) { return send(command); },
             [this](float seconds) { return pause(seconds); }, [this] { return port.input(); },
-            [this] { port.discard_input(); }};
+            [this] { port.discard_input(); }, answer_pause};
 }
 
 // The screen of a range's menu item; Unanswered when no screen came, Stopped

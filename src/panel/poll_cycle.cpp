@@ -52,15 +52,6 @@ bool answers(std::string_view line, int16_t awaited) {
     }
 }
 
-// The whole lines of a reply (each ended by CR); a last line without its CR
-// is not yet one.
-std::vector<std::string_view> whole_lines(std::string_view reply) {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0, end; (end = reply.find('\r', start)) != std::string_view::npos; start = end + 1)
-        lines.push_back(reply.substr(start, end - start));
-    return lines;
-}
-
 // The display's four lines, from the first "LCD1" line to the "LCD4" line
 // after it, each with its CR; nullopt until the "LCD4" line is in. Lines of
 // any other form among them are left out.

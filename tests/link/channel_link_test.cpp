@@ -5,6 +5,8 @@
 #include "link/channel_send.h"
 #include "link/commands.h"
 #include "link/link_forms.h"
+#include "link/owed_replies.h"
+#include "link/reply_fields.h"
 #include "link/range_link.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,43 @@ TEST_F(ChannelLink, ReadQueriesAndPriorityReplies) {
     for (const auto& [reply, bank, channel] : replies) EXPECT_EQ(priority_of_reply(reply, bank), channel) << reply;
     EXPECT_EQ(priority_command(9, 1000), "PC J000");
     EXPECT_EQ(priority_command(2, 201), "PC C201");
+}
+
+// The scanner answers in order, also all at once after a silence: the reply
+// to the last query is the line that pays its debt, whatever came before it.
+TEST_F(ChannelLink, TheReplyToTheLastQueryIsKnownByItsPlaceAndForm) {
+    const auto query = [](int16_t code) {
+        return [code](std::string_view line) { return is_read_reply(code, 139, line); };
+    };
+    const auto empty_command = [](std::string_view) { return false; };
+    struct test_case {
+        const char* name;
+        std::vector<owed_replies::reply_form> owed;
+        std::vector<const char*> lines;
+        int answer;  // index of the line that is the last query's reply; -1 none
+    };
+    const test_case cases[] = {
+        {"in step", {query(1)}, {"C139 F01544900 TF DN LN AF RF N125"}, 0},
+        {"after a silence", {query(2), empty_command, empty_command, query(1)},
+         {"RM FM", "ERR", "ERR", "C139 F01544900 TF DN LN AF RF N125"}, 3},
+        {"a late tag with the marker's letters", {query(6), query(1)},
+         {"TA C 139 C139 F Dispatch", "C139 F01544900 TF"}, 1},
+        {"late refusals are the empty commands'", {query(2), empty_command, empty_command, query(1)},
+         {"RM NFM", "ERR", "ERR"}, -1},
+        {"a refusal in its place", {empty_command, query(7)}, {"ERR", "NG"}, 1},
+        {"a lost reply: the form shows it", {query(5), query(6)}, {"TA C 139 Ham 2m FM"}, 0},
+        {"another channel's tag", {query(6)}, {"TA C 138 Fire"}, -1},
+        {"nothing owed", {}, {"RM FM"}, -1},
+    };
+    for (const test_case& c : cases) {
+        owed_replies owed;
+        for (const auto& form : c.owed) owed.owe(form);
+        int answer = -1;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            if (owed.pay(c.lines[i])) answer = static_cast<int>(i);
+        EXPECT_EQ(answer, c.answer) << c.name;
+    }
+    EXPECT_EQ(whole_lines("RM FM\r\nC139 F0\rCS0"), (std::vector<std::string_view>{"RM FM", "C139 F0"}));
 }
 
 TEST_F(ChannelLink, FrequencyDigitsComeFromTheValue) {

@@ -1,5 +1,6 @@
 // Values on the link, reply fields and the building of commands.
 #include "core/settings.h"
+#include "link/bank_names.h"
 #include "link/commands.h"
 #include "link/link_forms.h"
 #include "link/port_errors.h"
@@ -63,9 +64,13 @@ TEST(ReplyFields, StayInsideShortAndMalformedReplies) {
     EXPECT_EQ(field_after("xx LL01450000 A", "LL", 2, 4), "0145");
     EXPECT_EQ(field_after("LL", "LL", 2, 4), "");
     EXPECT_EQ(field_after("LU01450000", "LL", 2, 4), "");
-    EXPECT_EQ(upto_cr("TA B A Fire\rTA B B", 8), "Fire");
-    EXPECT_EQ(upto_cr("TA B A Fire", 8), "Fire");
-    EXPECT_EQ(upto_cr("TA B A", 8), "");
+    // A bank's name only from the line that is its reply; a last line is whole
+    // once its CR came.
+    const auto names = parse_bank_names("TA C 005 TA B C Fire\rTA B A Police, City \r\nTA B B \rTA B D Rail");
+    EXPECT_EQ(names[0], "Police; City");
+    EXPECT_EQ(names[1], "_");
+    EXPECT_EQ(names[2], std::nullopt);
+    EXPECT_EQ(names[3], std::nullopt);
     EXPECT_TRUE(begins_with("PC A001", "PC A"));
     EXPECT_FALSE(begins_with("PC", "PC A"));
 }

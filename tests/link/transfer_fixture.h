@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 class TransferTest : public SimTest {
 protected:
@@ -86,8 +88,9 @@ protected:
         c.tone_minus = c.tone > 0 && n % 3 == 0;
         return c;
     }
-    static void fill_cells(int n) {
-        const sim::memory_channel c = sim_channel(n);
+    static void fill_cells(int n) { store_cells(n, sim_channel(n)); }
+    // Channel n of the table as the scanner's channel c reads.
+    static void store_cells(int n, const sim::memory_channel& c) {
         const int bank = (n - 1) / 100, row = n - 100 * bank;
         const auto flag = [](bool on) { return on ? "1" : "0"; };
         auto cell = [&](int col) -> std::string& { return mem_table[col][row][bank]; };
@@ -100,8 +103,9 @@ protected:
         cell(kColTone) = std::to_string(c.tone + (c.tone_minus ? 149 : 0));
         cell(kColLockout) = flag(c.lockout);
         cell(kColAtten) = flag(c.atten);
-        cell(kColMode) = std::to_string(n % 4);
-        cell(kColStep) = std::to_string(n % 10);
+        cell(kColMode) = std::to_string(std::find(std::begin(sim_modes), std::end(sim_modes), c.mode) - sim_modes);
+        cell(kColStep) = std::to_string(std::find(std::begin(sim::kStepForms), std::end(sim::kStepForms), c.step) -
+                                        sim::kStepForms);
     }
     static bool same_channel(const sim::memory_channel& a, const sim::memory_channel& b) {
         return a.freq == b.freq && a.tag == b.tag && a.trunk == b.trunk && a.record == b.record &&

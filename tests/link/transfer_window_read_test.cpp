@@ -203,6 +203,41 @@ TEST_F(ReadTest, ADoubleClickStartsOneRead) {
     }
 }
 
+// The scanner falls silent right after answering the closing "PC C": the
+// banks after it are asked again until they answer, or the read says which
+// ones it could not read and counts as failed.
+TEST_F(ReadTest, ThePriorityChannelsReadLastAreTheScannersOrTheBanksNotReadAreNamed) {
+    for (const int silent_ms : {2000, 7000}) {
+        SCOPED_TRACE(silent_ms);
+        dialog_script::shown().clear();
+        scanner.clear_faults();
+        scanner.edit([](sim::scanner_state& s) {
+            s.channels[5] = sim_channel(5);
+            for (int b = 0; b < 10; ++b) s.priority[b] = 100 * b + 37;
+        });
+        std::fill(std::begin(priority_channels), std::end(priority_channels), int16_t{1});
+        auto w = open_window(transfer_window::transfer_mode::Read);
+        choose(*w, ChannelRange, -1, "5", "5");
+        tick(*w, true, false);
+        scanner.fall_silent_at("PC C", silent_ms, true);
+        click(*w, "command1");
+        ASSERT_TRUE(pump_until([&] { return !w->isVisible() || !dialog_script::messages().empty(); }, 15000));
+        if (silent_ms == 2000) {
+            EXPECT_TRUE(dialog_script::messages().empty());
+            EXPECT_EQ(w->outcome(), transfer_window::read_outcome::Read);
+            for (int b = 0; b < 10; ++b) EXPECT_EQ(priority_channels[b], 100 * b + 37) << b;
+            continue;
+        }
+        EXPECT_EQ(dialog_script::messages(),
+                  std::vector<std::string>{std::string(kMsgNoAnswer) + "\r\n\r\nEverything else was read; the "
+                                           "priority channels of banks 4 to 10 were not read."});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->outcome(), transfer_window::read_outcome::Failed);
+        EXPECT_EQ(priority_channels[2], 237);
+        EXPECT_EQ(priority_channels[3], 1);
+    }
+}
+
 TEST_F(ReadTest, MessagesBeforeAnythingIsRead) {
     mem_table[kColFreq][1][0] = "0145.0000";
     auto w = open_window(transfer_window::transfer_mode::Read);
