@@ -145,11 +145,11 @@ TEST_F(SendTest, WatchdogSendsTheChannelAgainFromItsPm) {
 TEST_F(SendTest, AReplyThatCameWhileTheProgramWasHeldUpIsNoSilence) {
     fill_cells(5);
     auto w = open_window(transfer_window::transfer_mode::Send);
-    child<QTimer>(*w, "Timer1")->setInterval(50);
     choose(*w, ChannelRange, -1, "5", "5");
     tick(*w, true, false);
-    // After the presence check's two "SI", the two "KEY07" and the "PM".
-    once_scanner_has(5, [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+    // After the presence check's two "SI", the two "KEY07" and the "PM": held
+    // up past the watchdog's second, while the reply comes.
+    once_scanner_has(5, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1300)); });
     send_and_close(*w);
     auto expected = kChannel5Chain;
     expected.insert(expected.begin(), {"KEY07", "KEY07"});
