@@ -265,6 +265,11 @@ void transfer_window::get_names() {
 void transfer_window::name_tick() {
     const controls& c = controls_;
     if (in_name_tick_) return;
+    // Replies already in when the tick comes due (the program was held up, a
+    // loaded machine) count before the tick judges the read.
+    const run_check run = this_run();
+    if (port.threshold() == 1 && port.has_input()) take_input();
+    if (!run.on()) return;
     in_name_tick_ = true;
     reply_mode = 33;
     ++name_ticks;

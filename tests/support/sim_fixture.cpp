@@ -23,6 +23,9 @@ void SimTest::connect_port(int port, sim::scanner_simulator& s) const {
     const std::string link = file("com" + std::to_string(port) + "-scanner");
     s.link_at(link);
     ASSERT_TRUE(set_com_device_path(port, link));
+    // Its thread serves before any window talks to it, however long a loaded
+    // machine takes to start it.
+    s.settle(30000);
 }
 
 void SimTest::once_scanner_has(size_t count, std::function<void()> act) {

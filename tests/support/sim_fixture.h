@@ -18,7 +18,8 @@ class SimTest : public ProgramFolderTest {
 protected:
     void SetUp() override;
 
-    // Points COM port at the simulator, through a link of its own.
+    // Points COM port at the simulator, through a link of its own, once the
+    // simulator serves.
     void connect_port(int port, sim::scanner_simulator& scanner) const;
 
     // Runs act once, from the event loop, as soon as the scanner has logged
