@@ -6,12 +6,6 @@
 #include <QPrinter>
 #include <algorithm>
 
-QPrinter& shared_printer() {
-    // Lives until the process ends, past the application object.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    return *printer;
-}
-
 print_job::print_job(QPrinter& printer) : printer_(printer), font_("Arial") { font_.setPointSizeF(8.25); }
 
 print_job::~print_job() {

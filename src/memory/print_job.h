@@ -10,10 +10,6 @@
 
 class QPrinter;
 
-// The printer the print dialog prints on: the system's default printer until
-// the user sets up another for this session.
-QPrinter& shared_printer();
-
 class print_job {
 public:
     explicit print_job(QPrinter& printer);

@@ -10,7 +10,7 @@
 #include "memory/dialogs/print_dialog.h"
 #include "memory/main_window_fixture.h"
 #include "memory/pdf_text.h"
-#include "memory/print_job.h"
+#include "memory/shared_printer.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
 #include "memory/print_job.h"
+#include "memory/shared_printer.h"
 #include "ui_print_dialog.h"
 
 #include <QDate>

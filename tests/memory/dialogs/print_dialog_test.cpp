@@ -4,7 +4,7 @@
 #include "core/tone_tables.h"
 #include "memory/dialogs/print_dialog.h"
 #include "memory/pdf_text.h"
-#include "memory/print_job.h"
+#include "memory/shared_printer.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -104,6 +104,24 @@ TEST_F(PrintDialogTest, APrinterThatFailsIsReportedAndNothingElseIsSent) {
     EXPECT_TRUE(pages.empty());
     EXPECT_EQ(dialog_script::messages(),
               std::vector<std::string>{"Problem in printerroutine #1\r\n Err = 482\r\n Error: Printer error"});
+}
+
+// With no printer installed the printer is a PDF one given no file: Qt then
+// leaves it "active", refusing the file that Setup Printer would give it.
+TEST_F(PrintDialogTest, AfterAFailedPrintTheNextPrintToAFileWorks) {
+    shared_printer().setOutputFileName(QString());
+    shared_printer().setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_EQ(shared_printer().outputFormat(), QPrinter::PdfFormat);  // never a real printer
+    ASSERT_TRUE(shared_printer().outputFileName().isEmpty());
+    EXPECT_TRUE(print(nullptr).empty());
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"Problem in printerroutine #1\r\n Err = 482\r\n Error: Printer error"});
+
+    shared_printer().setOutputFileName(QString::fromStdString(file("out.pdf")));
+    const auto pages = print(nullptr);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(has(pages[0], "Bank: 1"));
+    EXPECT_TRUE(has(pages[1], "Page 2 / 2"));
 }
 
 TEST_F(PrintDialogTest, CancelPrintsNothing) {
