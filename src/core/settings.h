@@ -5,8 +5,8 @@
 
 // One int16 per key of setup.ini, each named after its key ("9khz" is khz9),
 // so the file keeps its keys. Flags are 1 on, 0 off. "Settings" is the
-// software setup dialog (File > Settings), which sets every key it shows on
-// Ok; the others say which window sets them.
+// software setup dialog (Setup > Software Options), which sets every key it
+// shows on Ok; the others say which window sets them.
 struct setup_values {
     int16_t ffont;      // Settings "Display Tags in Fixed Width Font": the bank tags dialog's font
     int16_t model;      // Settings' hidden scanner model list (only "Unknown")
