@@ -33,8 +33,8 @@ bool dialog_link::ready() {
 }
 
 void dialog_link::tell_port_failure() {
-    if (reported_) return;
-    reported_ = true;
+    if (told_) return;
+    told_ = true;
     msg_box(port_.failure_message(kMsgPortUnavailable));
 }
 
@@ -47,6 +47,13 @@ void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     if (working_ || closed_) return;
     working_ = true;
     refused_ = 0;
+    told_ = false;
+    // A port that failed or never opened gets another try: the cable may be
+    // back. One that still fails is told by ready().
+    if (!port_.is_open()) {
+        failed_ = false;
+        port_.open_configured();
+    }
     if (hourglass) set_busy_pointer(true);
     QPointer<dialog_link> self(this);
     job();

@@ -226,7 +226,7 @@ TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
     EXPECT_EQ(dialog_script::shown().size(), 2u);
 }
 
-TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
+TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldAtEachPressAndNothingRuns) {
     com_settings.port = 2;
     auto w = open_window();
     click(*w, "Command1");
@@ -235,10 +235,12 @@ TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
     dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     const auto messages = dialog_script::messages();
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 4u);
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(messages[0], no_port);
-    EXPECT_EQ(messages[1].rfind("WARNING:", 0), 0u);
+    EXPECT_EQ(messages[1], no_port);
+    EXPECT_EQ(messages[2].rfind("WARNING:", 0), 0u);
+    EXPECT_EQ(messages[3], no_port);
     EXPECT_TRUE(scanner.commands().empty());
 }
 

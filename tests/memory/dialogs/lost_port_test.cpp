@@ -1,6 +1,7 @@
 // The dialogs that hold the scanner port, when the line dies while one is
 // open (the cable pulled): the work stops at the first write that fails, the
-// port error is told once, and nothing is taken as sent.
+// port error is told once a press, nothing is taken as sent, and the next
+// press opens the port again.
 #include "core/dialogs.h"
 #include "core/tables.h"
 #include "link/general_parameters_dialog.h"
@@ -41,7 +42,9 @@ protected:
     static void click(const QDialog& d, const char* name) { child<QPushButton>(d, name)->click(); }
 };
 
-TEST_F(LostPort, BankTagsUpdateStopsAndTellsItOnce) {
+// The device comes back at the same path (the cable plugged in again): the
+// next press reaches it.
+TEST_F(LostPort, BankTagsUpdateTellsEachFailedPressAndReachesTheScannerOnceItIsBack) {
     for (int i = 0; i < 12; ++i) bank_tags[i] = "Tag " + std::to_string(i);
     auto d = open_dialog<bank_tags_dialog>();
     child<QLineEdit>(*d, "Text1_0")->setText("Fire");
@@ -51,18 +54,29 @@ TEST_F(LostPort, BankTagsUpdateStopsAndTellsItOnce) {
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
     EXPECT_EQ(bank_tags[0], "Fire");  // the tags are stored before they are sent
     EXPECT_TRUE(d->isVisible());
+    click(*d, "Command7");  // still gone
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{lost(), lost()}));
+
+    sim::scanner_simulator back;
+    back.trust_line_rate(true);
+    connect_port(1, back);
     click(*d, "Command7");
-    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    std::vector<std::string> tags = {"TA B A Fire"};
+    for (int b = 1; b < 10; ++b) tags.push_back("TA B " + std::string(1, static_cast<char>('A' + b)) + " Tag " +
+                                                std::to_string(b));
+    EXPECT_EQ(back.commands(), tags);
+    EXPECT_EQ(back.state().bank_tags[9], "Tag 9");
+    EXPECT_EQ(dialog_script::messages().size(), 2u);
 }
 
-TEST_F(LostPort, PrioritySendStopsAndTellsItOnce) {
+TEST_F(LostPort, PrioritySendStopsAndTellsItAndReadTellsItAgain) {
     auto d = open_dialog<priority_dialog>();
     hang_up_after(2);
     click(*d, "Command2");
     EXPECT_EQ(scanner.commands().size(), 2u);
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
     click(*d, "Command3");  // Read
-    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{lost(), lost()}));
 }
 
 TEST_F(LostPort, EasyProgramStartStopsTellsItAndCanStartAgain) {
@@ -73,7 +87,7 @@ TEST_F(LostPort, EasyProgramStartStopsTellsItAndCanStartAgain) {
     EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
     EXPECT_TRUE(child<QPushButton>(*d, "Command5")->isEnabled());
     click(*d, "Command5");
-    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{lost(), lost()}));
 }
 
 TEST_F(LostPort, GeneralParametersSendStopsAndTellsItOnce) {

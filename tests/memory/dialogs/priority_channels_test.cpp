@@ -132,13 +132,13 @@ TEST_F(PriorityDialog, OnlyDigitsAndBackspaceAreTyped) {
     EXPECT_FALSE(d->isVisible());
 }
 
-TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
+TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldAtEachPress) {
     com_settings.port = 2;
     auto d = open_dialog();
     click(*d, "Command3");
     click(*d, "Command2");
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{no_port, no_port}));
     click(*d, "Command1");
     EXPECT_EQ(priority_channels[0], 1);
     EXPECT_TRUE(scanner.commands().empty());
