@@ -22,10 +22,11 @@ std::string read_query(int16_t code, int channel);
 // (without their line ends). A reply without its marker stores nothing.
 int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vector<std::string>& log);
 
-// The channel of a "PC " + letter reply for bank_index: the value of its
-// characters 5..7, "000" being channel 1000 in bank J; nullopt when the reply
-// does not begin with "PC " + letter or is an error reply.
-std::optional<int16_t> priority_of_reply(std::string_view reply, int bank_index);
+// The channel of bank_index in replies that may hold others' too: the value
+// of characters 5..7 of the first whole line that begins with "PC " + its
+// letter, "000" being channel 1000 in bank J; nullopt when no line does or
+// that line is an error reply.
+std::optional<int16_t> priority_of_reply(std::string_view replies, int bank_index);
 
 // Every channel row of the bank (rows 0..100) as an empty channel: column 0
 // " ", column 1 "Empty", columns 2..12 " ", comment " ".

@@ -4,6 +4,7 @@
 // never a read past its end.
 #include "core/string_pos.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ std::string upto_cr(std::string_view text, size_t pos);
 
 bool contains(std::string_view text, std::string_view needle);
 bool begins_with(std::string_view text, std::string_view head);
+
+// The first whole line of replies (ended by CR or LF, the end left out) that
+// begins with head; nullopt when none does. Replies may hold other commands'
+// too, late ones among them, and the last line may still be coming.
+std::optional<std::string_view> reply_line(std::string_view replies, std::string_view head);
 
 // A refusal: a reply line that reads "NG" (a valid command the scanner will
 // not carry out in its present mode) or "ERR" (not understood), blanks around
