@@ -35,7 +35,8 @@ bool dialog_link::ready() {
 void dialog_link::tell_port_failure() {
     if (told_) return;
     told_ = true;
-    msg_box(port_.failure_message(kMsgPortUnavailable));
+    const std::string failure = port_.failure_message(kMsgPortUnavailable);
+    msg_box(progress_.empty() ? failure : failure + "\r\n\r\n" + progress_);
 }
 
 void dialog_link::close() {
@@ -48,6 +49,7 @@ void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     working_ = true;
     refused_ = 0;
     told_ = false;
+    progress_.clear();
     // A port that failed or never opened gets another try: the cable may be
     // back. One that still fails is told by ready().
     if (!port_.is_open()) {

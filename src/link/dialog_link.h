@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class dialog_link : public QObject {
     Q_OBJECT
@@ -46,8 +47,12 @@ public:
     // take each other's replies. Refused commands ("NG" or "ERR" replies) met
     // on the way are told in one message at the end, unless the dialog
     // closed meanwhile; a failed write is told instead, as ready() tells a
-    // port that could not be opened.
+    // port that could not be opened, with how far the work got.
     void work(const std::function<void()>& job, bool hourglass = false);
+    // How far the work got, told after the port's failure when a write fails
+    // ("The last channel programmed whole is 7."); each piece of work starts
+    // without.
+    void set_progress(std::string text) { progress_ = std::move(text); }
     bool working() const { return working_; }
 
     // The command on the line (framed by the command builder); 0, or the
@@ -71,6 +76,7 @@ private:
     scanner_port port_;
     bool failed_ = false;  // a write failed
     bool told_ = false;    // the port's failure, in this piece of work
+    std::string progress_;
     bool closed_ = false;
     bool working_ = false;
     int refused_ = 0;
