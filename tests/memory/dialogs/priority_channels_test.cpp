@@ -160,14 +160,16 @@ TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldAtEachPress) {
     EXPECT_TRUE(scanner.commands().empty());
 }
 
-// The scanner falls silent for a while after a Read's third query and then
-// answers what queued up at once, or the line loses a query. Every box shows
-// the scanner's channel for its bank or what it showed before, and a read
-// the scanner leaves unanswered names exactly the banks it did not read.
+// The scanner falls silent for a while and then answers what queued up at
+// once (the load's last reply with the first query's, or the queries after
+// the third), or the line loses a query. Every box shows the scanner's
+// channel for its bank or what it showed before, and a read the scanner
+// leaves unanswered names exactly the banks it did not read.
 struct priority_silence {
     const char* name;
-    int ms;           // a silence after "PC C" is answered
-    bool lost_query;  // else "PC E" is lost once
+    const char* at;  // the silence begins at this command; nullptr: "PC E" is lost once
+    int ms;
+    bool after_its_reply;
 };
 
 void PrintTo(const priority_silence& c, std::ostream* os) { *os << c.name; }
@@ -179,10 +181,10 @@ TEST_P(PrioritySilence, EveryBoxHoldsItsBanksChannelOrTheBankIsNamed) {
     scanner.edit([](sim::scanner_state& s) {
         for (int b = 0; b < 10; ++b) s.priority[b] = 100 * b + 50;
     });
-    if (c.lost_query)
-        scanner.leave_unanswered("PC E");
+    if (c.at)
+        scanner.fall_silent_at(c.at, c.ms, c.after_its_reply);
     else
-        scanner.fall_silent_at("PC C", c.ms, true);
+        scanner.leave_unanswered("PC E");
     auto d = open_dialog();
     scanner.clear_log();
     click(*d, "Command3");
@@ -202,7 +204,7 @@ TEST_P(PrioritySilence, EveryBoxHoldsItsBanksChannelOrTheBankIsNamed) {
         EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nPriority channels "
                                                      "not read: " + banks + "."});
     }
-    if (c.lost_query) {
+    if (!c.at) {
         const auto sent = scanner.commands();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), "PC E"), 2);  // asked again
     }
@@ -211,9 +213,10 @@ TEST_P(PrioritySilence, EveryBoxHoldsItsBanksChannelOrTheBankIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PrioritySilence,
-                         ::testing::Values(priority_silence{"LostQuery", 0, true},
-                                           priority_silence{"Silence2s", 2000, false},
-                                           priority_silence{"SilenceTooLong", 20000, false}),
+                         ::testing::Values(priority_silence{"LostQuery", nullptr, 0, false},
+                                           priority_silence{"LoadsLastReplyLate", "QUF", 1000, false},
+                                           priority_silence{"AfterTheThird2s", "PC C", 2000, true},
+                                           priority_silence{"AfterTheThirdTooLong", "PC C", 20000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Send pauses 0.2 s after each bank: closing 0.1 s in ends it.
