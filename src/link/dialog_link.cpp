@@ -15,7 +15,8 @@ void dialog_link::open() { port_.open_configured(); }
 bool dialog_link::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!port_.is_open()) return true;
     QPointer<dialog_link> self(this);
-    // A failed write ends the sequence; the dialog's first use tells it.
+    // A failed write ends the sequence; the next press opens the port again
+    // or tells why it cannot.
     if (pause(seconds))
         for (const char* command : commands) {
             send(command);
