@@ -157,18 +157,17 @@ int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vect
     return code;
 }
 
-std::optional<int16_t> priority_of_reply(std::string_view reply, int bank_index) {
-    if (!begins_with(reply, priority_query(bank_index)) || contains(reply, "ERR")) return std::nullopt;
-    const int16_t channel = int16_of(mid(reply, 5, 3));
+std::optional<int16_t> priority_of_reply(std::string_view replies, int bank_index) {
+    const auto reply = reply_line(replies, priority_query(bank_index));
+    if (!reply || contains(*reply, "ERR")) return std::nullopt;
+    const int16_t channel = int16_of(mid(*reply, 5, 3));
     // The scanner writes channel 1000 as "000"; no other bank holds it.
     return channel == 0 && bank_index == 9 ? int16_t{1000} : channel;
 }
 
 std::optional<int16_t> ask_priority(const query_link& link, int bank_index) {
     const query_answer reply = ask(link, priority_query(bank_index), [&](const std::string& in) {
-        for (const std::string_view line : whole_lines(in))
-            if (priority_of_reply(line, bank_index)) return std::optional<std::string>(line);
-        return std::optional<std::string>();
+        return priority_of_reply(in, bank_index) ? std::optional<std::string>(in) : std::nullopt;
     });
     if (reply.end != query_answer::Answered) return std::nullopt;
     return priority_of_reply(reply.text, bank_index);

@@ -29,10 +29,11 @@ bool is_read_reply(int16_t code, int channel, std::string_view line);
 // reply is the query's own line (with its CR): fields are read only there.
 int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vector<std::string>& log);
 
-// The channel of a "PC " + letter reply for bank_index: the value of its
-// characters 5..7, "000" being channel 1000 in bank J; nullopt when the reply
-// does not begin with "PC " + letter or is an error reply.
-std::optional<int16_t> priority_of_reply(std::string_view reply, int bank_index);
+// The channel of bank_index in replies that may hold others' too: the value
+// of characters 5..7 of the first whole line that begins with "PC " + its
+// letter, "000" being channel 1000 in bank J; nullopt when no line does or
+// that line is an error reply.
+std::optional<int16_t> priority_of_reply(std::string_view replies, int bank_index);
 
 // The query "PC " + letter for bank_index, awaited and asked again as
 // awaited_queries does: the channel, taken only from the reply line that is

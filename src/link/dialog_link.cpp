@@ -15,7 +15,8 @@ void dialog_link::open() { port_.open_configured(); }
 bool dialog_link::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!port_.is_open()) return true;
     QPointer<dialog_link> self(this);
-    // A failed write ends the sequence; the dialog's first use tells it.
+    // A failed write ends the sequence; the next press opens the port again
+    // or tells why it cannot.
     if (pause(seconds))
         for (const char* command : commands) {
             send(command);
@@ -33,9 +34,10 @@ bool dialog_link::ready() {
 }
 
 void dialog_link::tell_port_failure() {
-    if (reported_) return;
-    reported_ = true;
-    msg_box(port_.failure_message(kMsgPortUnavailable));
+    if (told_) return;
+    told_ = true;
+    const std::string failure = port_.failure_message(kMsgPortUnavailable);
+    msg_box(progress_.empty() ? failure : failure + "\r\n\r\n" + progress_);
 }
 
 void dialog_link::close() {
@@ -47,6 +49,14 @@ void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     if (working_ || closed_) return;
     working_ = true;
     refused_ = 0;
+    told_ = false;
+    progress_.clear();
+    // A port that failed or never opened gets another try: the cable may be
+    // back. One that still fails is told by ready().
+    if (!port_.is_open()) {
+        failed_ = false;
+        port_.open_configured();
+    }
     if (hourglass) set_busy_pointer(true);
     QPointer<dialog_link> self(this);
     job();

@@ -6,7 +6,8 @@
 // A dialog's work pauses between commands, and anything can happen in a
 // pause, the dialog closing or going away included: pause() then returns
 // false and the work stops at once, without touching the dialog again. A
-// write that fails (the cable pulled) stops the work the same way.
+// write that fails (the cable pulled) stops the work the same way and closes
+// the port; the next piece of work opens it again (the cable may be back).
 #include "link/awaited_queries.h"
 #include "link/scanner_port.h"
 
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class dialog_link : public QObject {
     Q_OBJECT
@@ -23,15 +25,15 @@ public:
     explicit dialog_link(QObject* parent = nullptr);
 
     // Opens the configured port; one that cannot be opened stays closed
-    // without a word until the dialog asks for it (ready()).
+    // without a word until the dialog's work asks for it (ready()).
     void open();
     // The opening commands, each after a pause of seconds, then a last pause
     // and pending input thrown away. Nothing when the port is closed. False
     // when the dialog closed meanwhile.
     bool opening(std::initializer_list<const char*> commands, float seconds);
 
-    // The port is open and writes to it work. When not, the first call says
-    // so, naming the port, its device and why; later calls stay silent.
+    // The port is open and writes to it work. When not, the work is told
+    // why (the port, its device, the cause), once per piece of work.
     bool ready();
 
     // The dialog closes: the work under way ends at its next pause and the
@@ -40,17 +42,22 @@ public:
     bool closed() const { return closed_; }
 
     // Runs a piece of the dialog's work (a button's), with the hourglass when
-    // asked. A click that comes while other work pauses is dropped: two
-    // exchanges at once would take each other's replies. Refused commands
-    // ("NG" or "ERR" replies) met on the way are told in one message at the
-    // end, unless the dialog closed meanwhile; a failed write is told
-    // instead, as ready() tells a port that could not be opened.
+    // asked, first opening the port again when it is closed. A click that
+    // comes while other work pauses is dropped: two exchanges at once would
+    // take each other's replies. Refused commands ("NG" or "ERR" replies) met
+    // on the way are told in one message at the end, unless the dialog
+    // closed meanwhile; a failed write is told instead, as ready() tells a
+    // port that could not be opened, with how far the work got.
     void work(const std::function<void()>& job, bool hourglass = false);
+    // How far the work got, told after the port's failure when a write fails
+    // ("The last channel programmed whole is 7."); each piece of work starts
+    // without.
+    void set_progress(std::string text) { progress_ = std::move(text); }
     bool working() const { return working_; }
 
     // The command on the line (framed by the command builder); 0, or the
     // port error number. A failed write closes the port: nothing more goes
-    // out from this dialog.
+    // out in this piece of work.
     int send(std::string_view command);
     // wait_secs; false when the dialog closed or went away meanwhile, or at
     // once when a write failed.
@@ -63,12 +70,13 @@ public:
     query_link queries(float answer_pause = 0.2f);
 
 private:
-    // Why the port does not work, told once per dialog.
+    // Why the port does not work, told once per piece of work.
     void tell_port_failure();
 
     scanner_port port_;
     bool failed_ = false;  // a write failed
-    bool reported_ = false;
+    bool told_ = false;    // the port's failure, in this piece of work
+    std::string progress_;
     bool closed_ = false;
     bool working_ = false;
     int refused_ = 0;

@@ -10,9 +10,11 @@
 #include "core/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
+#include "link/transfer_window_util.h"
 #include "ui_general_parameters_dialog.h"
 
 #include <QPointer>
+#include <vector>
 
 namespace {
 // The window keeps its own pace, whatever the rate.
@@ -102,16 +104,21 @@ void general_parameters_dialog::read_from_scanner() {
         if (const auto entry = chosen_entry(item, screen.text)) c.item_lists[item.combo]->setCurrentIndex(*entry);
     }
     // A slot that gave no code keeps its box, and the codes are not taken as
-    // read: sending them back could wipe a code the scanner holds.
+    // read: sending them back could wipe a code the scanner holds. The slots
+    // left unanswered are told once, at the end.
     bool every_slot = true;
+    std::vector<int> unanswered;
     for (int slot = 1; slot <= kFipsSlots; ++slot) {
         const query_answer code = read_fips(slot);
         if (code.end == query_answer::Stopped) return;
+        if (code.end == query_answer::Unanswered) unanswered.push_back(slot);
         if (code.text.empty())
             every_slot = false;
         else
             c.fips_boxes[slot - 1]->setText(from_cp1252(code.text));
     }
+    if (!unanswered.empty())
+        msg_box(std::string(kMsgNoAnswer) + "\r\n\r\nFIPS codes not read: " + list_of("slot", unanswered) + ".");
     if (every_slot) fips_read_ = true;
 }
 

@@ -238,21 +238,25 @@ bool range_editor::set_range_option(int range, int item, int option) {
 }
 
 void range_editor::read_ranges() {
-    if (!link.ready() ||
-        !scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
+    if (!link.ready()) return;
+    std::array<int, 10> fields_read{};
+    link.set_progress(ranges_not_read(fields_read));
+    if (!scanner_answers("No BC250/296/785/796 scanner detected at comport. Check baudrate/comport/ scanner is in "
                          "remote mode"))
         return;
     const controls& c = controls_;
-    std::array<int, 10> fields_read{};
     // A query the scanner leaves unanswered ends the read, told once; the
     // boxes keep what was read. A stop (the editor closed, a write failed)
-    // touches nothing: work() tells a failed write.
+    // touches nothing: work() tells a failed write, naming the ranges not
+    // read whole.
     const auto ended = [&](const query_answer& answer) {
+        if (answer.end == query_answer::Answered) return false;
         if (answer.end == query_answer::Unanswered) {
             progress(0);
             msg_box(std::string(kMsgNoAnswer) + "\r\n\r\n" + ranges_not_read(fields_read));
         }
-        return answer.end != query_answer::Answered;
+        link.set_progress(ranges_not_read(fields_read));
+        return true;
     };
     for (const char* head : {"LL", "LU"}) {
         const bool lower = head[1] == 'L';
@@ -287,9 +291,10 @@ void range_editor::read_ranges() {
 // stopped halfway, leaves the tables as they were.
 void range_editor::send_ranges() {
     validate_ranges();
-    if (!link.ready() ||
-        !scanner_answers("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode"))
-        return;
+    if (!link.ready()) return;
+    link.set_progress("No search range was sent.");
+    if (!scanner_answers("No scanner detected at comport. Check baudrate/comport/BC250 is in remote mode")) return;
+    link.set_progress("The search ranges were sent only in part and not stored.");
     if (!send_limits("LL", 0, 0, 1) || !send_limits("LU", 1, 11, 1)) return;
     for (int i = 0; i < kRanges; ++i) {
         progress(i + 21);

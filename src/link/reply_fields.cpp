@@ -20,6 +20,12 @@ bool contains(std::string_view text, std::string_view needle) { return text.find
 
 bool begins_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
+std::optional<std::string_view> reply_line(std::string_view replies, std::string_view head) {
+    for (const std::string_view line : whole_lines(replies))
+        if (begins_with(line, head)) return line;
+    return std::nullopt;
+}
+
 bool is_refusal(std::string_view line) {
     const std::string text = trim_blanks(line);
     return text == "NG" || text == "ERR";

@@ -4,6 +4,7 @@
 // never a read past its end.
 #include "core/string_pos.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ std::vector<std::string_view> whole_lines(std::string_view replies);
 
 bool contains(std::string_view text, std::string_view needle);
 bool begins_with(std::string_view text, std::string_view head);
+
+// The first of the whole lines of replies that begins with head; nullopt
+// when none does. Replies may hold other commands' too, late ones among
+// them, and the last line may still be coming.
+std::optional<std::string_view> reply_line(std::string_view replies, std::string_view head);
 
 // A refusal: a reply line that reads "NG" (a valid command the scanner will
 // not carry out in its present mode) or "ERR" (not understood), blanks around

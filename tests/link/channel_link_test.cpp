@@ -111,6 +111,7 @@ TEST_F(ChannelLink, ReadQueriesAndPriorityReplies) {
         {"PC C250\r", 2, 250},        {"PC J000\r", 9, 1000},       {"PC A000\r", 0, 0},
         {"PC I000\r", 8, 0},          {"PC A001\r", 0, 1},          {"PC AERR\r", 0, std::nullopt},
         {"PC JERR\r", 9, std::nullopt}, {"ERR\r", 9, std::nullopt},   {"PC B100\r", 0, std::nullopt},
+        {"OK\rPC C250\r", 2, 250},    {"PC C250\rERR\r", 2, 250},   {"PC C25", 2, std::nullopt},
     };
     for (const auto& [reply, bank, channel] : replies) EXPECT_EQ(priority_of_reply(reply, bank), channel) << reply;
     EXPECT_EQ(priority_command(9, 1000), "PC J000");

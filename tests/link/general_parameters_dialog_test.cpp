@@ -149,18 +149,28 @@ TEST_F(GeneralParameters, ASilenceNeverPutsOneAnswerInAnotherPlace) {
     }
 }
 
-// A slot the scanner refuses keeps its box, and codes not all read are not
-// sent back: they could wipe what the scanner holds.
-TEST_F(GeneralParameters, CodesNotAllReadAreNotSentBack) {
-    scanner.edit([](sim::scanner_state& s) { s.fips[1] = "012345"; });
+// A slot the scanner refuses or leaves unanswered through every try keeps its
+// box, the unanswered one is named, and codes not all read are not sent
+// back: they could wipe what the scanner holds.
+TEST_F(GeneralParameters, CodesNotAllReadAreToldAndNotSentBack) {
+    scanner.edit([](sim::scanner_state& s) {
+        s.fips[1] = "012345";
+        s.fips[5] = "555555";
+        s.fips[6] = "666666";
+    });
     scanner.answer_err("FP 03");
+    for (int lost = 0; lost < 4; ++lost) scanner.leave_unanswered("FP 05");
     fips_codes[2] = "777777";
+    fips_codes[4] = "888888";
     auto w = open_window();
     click(*w, "Command1");
     EXPECT_EQ(fips_box(*w, 0)->text(), "012345");
     EXPECT_EQ(fips_box(*w, 2)->text(), "777777");
+    EXPECT_EQ(fips_box(*w, 4)->text(), "888888");
+    EXPECT_EQ(fips_box(*w, 5)->text(), "666666");
     EXPECT_EQ(dialog_script::messages(),
-              std::vector<std::string>{"The scanner refused 1 of the commands sent (reply NG or ERR)."});
+              (std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nFIPS codes not read: slot 5.",
+                                        "The scanner refused 1 of the commands sent (reply NG or ERR)."}));
     for (int i : {0, 1, 2, 3, 5, 6, 11}) list(*w, i)->setCurrentIndex(-1);
     scanner.clear_log();
     click(*w, "Command2");
@@ -226,7 +236,7 @@ TEST_F(GeneralParameters, ResetNeedsTheWordAndTheConfirmation) {
     EXPECT_EQ(dialog_script::shown().size(), 2u);
 }
 
-TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
+TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldAtEachPressAndNothingRuns) {
     com_settings.port = 2;
     auto w = open_window();
     click(*w, "Command1");
@@ -235,10 +245,12 @@ TEST_F(GeneralParameters, APortThatCannotBeOpenedIsToldOnceAndNothingRuns) {
     dialog_script::answer_msg(msg_result::Yes);
     click(*w, "Command4");
     const auto messages = dialog_script::messages();
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 4u);
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
     EXPECT_EQ(messages[0], no_port);
-    EXPECT_EQ(messages[1].rfind("WARNING:", 0), 0u);
+    EXPECT_EQ(messages[1], no_port);
+    EXPECT_EQ(messages[2].rfind("WARNING:", 0), 0u);
+    EXPECT_EQ(messages[3], no_port);
     EXPECT_TRUE(scanner.commands().empty());
 }
 

@@ -292,13 +292,13 @@ TEST_F(RangeEditorTest, NoScannerNoReadNoSend) {
     EXPECT_EQ(bank11(1, 0), "");
 }
 
-TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldOnce) {
+TEST_F(RangeEditorTest, APortThatCannotBeOpenedIsToldAtEachPress) {
     com_settings.port = 2;
     auto e = open_editor();
     click(*e, "Command3");
     click(*e, "Command5");
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{no_port, no_port}));
     EXPECT_TRUE(scanner.commands().empty());
 }
 

@@ -85,6 +85,8 @@ void easy_program_dialog::program() {
 void easy_program_dialog::program_range(int start, int end) {
     const controls& c = controls_;
     const float pause_secs = exchange_pause_secs();
+    int last_whole = 0;
+    int last_begun = 0;
     for (int channel = start; channel <= end; ++channel) {
         c.channel_line->setText(QString::number(channel));
         // The rows as they stand now: they may change while the run pauses.
@@ -92,9 +94,13 @@ void easy_program_dialog::program_range(int start, int end) {
         for (int row = 0; row < kEasyRows; ++row)
             rows[row] = {c.setting_checks[row]->isChecked(), c.setting_lists[row]->currentIndex()};
         for (const std::string& command : easy_channel_commands(channel, rows)) {
-            if (!command.empty()) link.send(command);
-            if (!link.pause(pause_secs)) return;
+            if (!command.empty() && link.send(command) == 0) last_begun = channel;
+            if (!link.pause(pause_secs)) {
+                link.set_progress(easy_progress(last_whole, last_begun));
+                return;
+            }
             link.discard_input();
         }
+        last_whole = channel;
     }
 }

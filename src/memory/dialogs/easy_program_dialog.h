@@ -29,7 +29,7 @@ private:
     void set_range(int start, int end);
     void program();
     // Channel by channel; returns early when the dialog closed or the port
-    // failed.
+    // failed, noting how far it got.
     void program_range(int start, int end);
 
     // The form's controls by what they do, bound once to the objectNames

@@ -1,11 +1,12 @@
 #include "memory/dialogs/priority_dialog.h"
 
+#include "core/dialogs.h"
 #include "core/numeric.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
-#include "link/channel_read.h"
 #include "link/commands.h"
+#include "link/transfer_window_util.h"
 #include "core/key_filter.h"
 #include "memory/dialogs/priority_edit.h"
 #include "ui_priority_dialog.h"
@@ -57,16 +58,19 @@ void priority_dialog::validate() {
             QString::fromStdString(validated_priority(to_cp1252(c.channel_boxes[b]->text()), b)));
 }
 
-// The boxes take what the scanner reports, unchecked: the next focus, Send or
-// Close validates them.
+// A box takes only the reply that names its bank, unchecked: the next focus,
+// Send or Close validates it. A bank the scanner leaves unanswered ends the
+// read, told once; it and the banks after it keep their boxes.
 void priority_dialog::read_channels() {
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
-        link.discard_input();
-        link.send(priority_query(b));
-        if (!link.pause(kStepSecs)) return;
-        if (const auto channel = priority_of_reply(link.input(), b))
-            controls_.channel_boxes[b]->setText(QString::fromStdString(priority_box_text(*channel)));
+        const query_answer channel = ask(link.queries(kStepSecs), priority_query(b),
+                                         [b](const std::string& in) { return priority_box_of_replies(in, b); });
+        if (channel.end == query_answer::Unanswered)
+            msg_box(std::string(kMsgNoAnswer) + "\r\n\r\nPriority channels not read: " + span_of("bank", b + 1, 10) +
+                    ".");
+        if (channel.end != query_answer::Answered) return;
+        if (!channel.text.empty()) controls_.channel_boxes[b]->setText(QString::fromStdString(channel.text));
     }
 }
 

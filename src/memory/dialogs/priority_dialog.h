@@ -1,7 +1,8 @@
 #pragma once
 // The priority-channel dialog "Priority Channels:": the priority channel of
 // each of the ten banks, read from or sent to the scanner, stored in
-// priority_channels by Close. The dialog holds the scanner port from its load
+// priority_channels by Close. A Read the scanner leaves unanswered names the
+// banks it did not read. The dialog holds the scanner port from its load
 // until it closes.
 #include "link/dialog_link.h"
 

@@ -1,6 +1,9 @@
 #include "memory/dialogs/priority_edit.h"
 
 #include "core/numeric.h"
+#include "link/channel_read.h"
+#include "link/commands.h"
+#include "link/reply_fields.h"
 
 #include <cstdio>
 
@@ -14,4 +17,10 @@ std::string priority_box_text(int channel) {
     char out[16];
     std::snprintf(out, sizeof out, "%03d", channel);
     return out;
+}
+
+std::optional<std::string> priority_box_of_replies(std::string_view replies, int bank) {
+    if (const auto channel = priority_of_reply(replies, bank)) return priority_box_text(*channel);
+    if (reply_line(replies, priority_query(bank)) || count_refused(replies) > 0) return "";
+    return std::nullopt;
 }

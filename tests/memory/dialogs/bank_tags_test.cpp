@@ -178,7 +178,7 @@ TEST_F(BankTagsDialog, DefaultAndClearAll) {
     EXPECT_EQ(box(*d, 11)->text(), "Search");
 }
 
-TEST_F(BankTagsDialog, APortThatCannotBeOpenedIsToldOnceAtUpdate) {
+TEST_F(BankTagsDialog, APortThatCannotBeOpenedIsToldAtEachUpdate) {
     com_settings.port = 2;
     auto d = open_dialog();
     EXPECT_TRUE(dialog_script::messages().empty());  // editing needs no scanner
@@ -187,7 +187,7 @@ TEST_F(BankTagsDialog, APortThatCannotBeOpenedIsToldOnceAtUpdate) {
     click(*d, "Command7");
     EXPECT_EQ(bank_tags[0], "Fire");
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{no_port, no_port}));
     EXPECT_TRUE(scanner.commands().empty());
 }
 

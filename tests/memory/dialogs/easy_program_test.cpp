@@ -123,7 +123,7 @@ TEST_F(EasyProgramDialog, APortThatCannotBeOpenedRunsNothing) {
     start_button(*d)->click();
     start_button(*d)->click();
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{no_port, no_port}));
     EXPECT_EQ(child<QLabel>(*d, "Label2")->text(), "-");
 }
 

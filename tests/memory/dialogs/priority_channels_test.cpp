@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +34,18 @@ TEST(PriorityEdit, BoxesStayInsideTheirBank) {
     };
     for (const test_case& c : cases)
         EXPECT_EQ(validated_priority(c.box, c.bank), c.validated) << c.box << " " << c.bank;
+}
+
+// A scanner that was busy answers what queued up at once: a box takes only
+// the whole line that names its bank.
+TEST(PriorityEdit, ABoxTakesOnlyTheReplyNamingItsBank) {
+    const std::tuple<const char*, int, std::optional<std::string>> cases[] = {
+        {"PC C250\r", 2, "250"},          {"PC B150\rPC C250\r", 2, "250"}, {"OK\rPC A007\r", 0, "007"},
+        {"PC C250\rERR\r", 2, "250"},     {"PC J000\r", 9, "1000"},         {"PC B150\r", 2, std::nullopt},
+        {"PC C25", 2, std::nullopt},      {"", 2, std::nullopt},            {"ERR\r", 2, ""},
+        {"NG\r", 2, ""},                  {"PC CERR\r", 2, ""},
+    };
+    for (const auto& [replies, bank, box] : cases) EXPECT_EQ(priority_box_of_replies(replies, bank), box) << replies;
 }
 
 class PriorityDialog : public SimTest {
@@ -132,17 +148,76 @@ TEST_F(PriorityDialog, OnlyDigitsAndBackspaceAreTyped) {
     EXPECT_FALSE(d->isVisible());
 }
 
-TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldOnce) {
+TEST_F(PriorityDialog, APortThatCannotBeOpenedIsToldAtEachPress) {
     com_settings.port = 2;
     auto d = open_dialog();
     click(*d, "Command3");
     click(*d, "Command2");
     const std::string no_port = port_failure_text(2, file("no-port-2"), port_failure::Missing);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{no_port});
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{no_port, no_port}));
     click(*d, "Command1");
     EXPECT_EQ(priority_channels[0], 1);
     EXPECT_TRUE(scanner.commands().empty());
 }
+
+// The scanner falls silent for a while and then answers what queued up at
+// once (the load's last reply with the first query's, or the queries after
+// the third), or the line loses a query. Every box shows the scanner's
+// channel for its bank or what it showed before, and a read the scanner
+// leaves unanswered names exactly the banks it did not read.
+struct priority_silence {
+    const char* name;
+    const char* at;  // the silence begins at this command; nullptr: "PC E" is lost once
+    int ms;
+    bool after_its_reply;
+};
+
+void PrintTo(const priority_silence& c, std::ostream* os) { *os << c.name; }
+
+class PrioritySilence : public PriorityDialog, public ::testing::WithParamInterface<priority_silence> {};
+
+TEST_P(PrioritySilence, EveryBoxHoldsItsBanksChannelOrTheBankIsNamed) {
+    const priority_silence& c = GetParam();
+    scanner.edit([](sim::scanner_state& s) {
+        for (int b = 0; b < 10; ++b) s.priority[b] = 100 * b + 50;
+    });
+    if (c.at)
+        scanner.fall_silent_at(c.at, c.ms, c.after_its_reply);
+    else
+        scanner.leave_unanswered("PC E");
+    auto d = open_dialog();
+    scanner.clear_log();
+    click(*d, "Command3");
+    int first_not_read = 0;
+    for (int b = 0; b < 10; ++b) {
+        const QString shown = box(*d, b)->text();
+        const QString scanners = QString("%1").arg(100 * b + 50, 3, 10, QChar('0'));
+        EXPECT_TRUE(shown == scanners || shown == QString::number(100 * b + 1)) << b << ": " << shown.toStdString();
+        if (shown != scanners && first_not_read == 0) first_not_read = b + 1;
+    }
+    const auto messages = dialog_script::messages();
+    if (first_not_read == 0) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_LT(c.ms, 4000) << "a silence that outlasts every try must fail the read";
+    } else {
+        const std::string banks = first_not_read == 10 ? "bank 10" : "banks " + std::to_string(first_not_read) + " to 10";
+        EXPECT_EQ(messages, std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nPriority channels "
+                                                     "not read: " + banks + "."});
+    }
+    if (!c.at) {
+        const auto sent = scanner.commands();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "PC E"), 2);  // asked again
+    }
+    click(*d, "Command1");
+    EXPECT_EQ(priority_channels[0], 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PrioritySilence,
+                         ::testing::Values(priority_silence{"LostQuery", nullptr, 0, false},
+                                           priority_silence{"LoadsLastReplyLate", "QUF", 1000, false},
+                                           priority_silence{"AfterTheThird2s", "PC C", 2000, true},
+                                           priority_silence{"AfterTheThirdTooLong", "PC C", 20000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Send pauses 0.2 s after each bank: closing 0.1 s in ends it.
 TEST_F(PriorityDialog, ClosingDuringSendEndsIt) {
