@@ -17,6 +17,7 @@
 #include "link/link_forms.h"
 #include "link/port_errors.h"
 #include "link/reply_fields.h"
+#include "link/number_runs.h"
 #include "link/transfer_window_util.h"
 #include "core/twips.h"
 #include "core/window_helpers.h"
