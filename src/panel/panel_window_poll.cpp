@@ -274,6 +274,7 @@ void panel_window::give_up() {
     poll_timer_->stop();
     collector_timer_->stop();
     polling_ = false;
-    msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.");
+    msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.", msg_buttons::Ok, msg_icon::None,
+            "", this);
     controls_.status_line->setText("No communication, Press HOLD to try again.");
 }
