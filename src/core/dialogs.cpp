@@ -50,7 +50,7 @@ QString qt_filter(const std::string& filter) {
     return out.join(";;");
 }
 
-QWidget* dialog_parent() { return QApplication::activeWindow(); }
+QWidget* dialog_parent(QWidget* given) { return given ? given : QApplication::activeWindow(); }
 
 // A message waits for the user: it shows the arrow, also while a window's work
 // holds the hourglass, which comes back once the message is answered.
@@ -82,10 +82,11 @@ void fit_title(QMessageBox& box) {
 }
 }  // namespace
 
-msg_result msg_box(const std::string& text, msg_buttons buttons, msg_icon icon, const std::string& title) {
+msg_result msg_box(const std::string& text, msg_buttons buttons, msg_icon icon, const std::string& title,
+                   QWidget* parent) {
     script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"msg", text, title, buttons, ""});
+        s.shown.push_back({"msg", text, title, buttons, "", dialog_parent(parent)});
         if (!s.msg_answers.empty()) {
             const msg_result r = s.msg_answers.front();
             s.msg_answers.pop_front();
@@ -93,7 +94,7 @@ msg_result msg_box(const std::string& text, msg_buttons buttons, msg_icon icon, 
         }
         return buttons == msg_buttons::Ok ? msg_result::Ok : msg_result::Cancel;
     }
-    QMessageBox box(dialog_parent());
+    QMessageBox box(dialog_parent(parent));
     box.setWindowTitle(caption(title));
     box.setText(from_cp1252(text));
     switch (icon) {
@@ -126,11 +127,11 @@ msg_result msg_box(const std::string& text, msg_buttons buttons, msg_icon icon, 
 std::string input_box(const std::string& prompt, const std::string& title, const std::string& initial) {
     script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"input", prompt, title, msg_buttons::OkCancel, ""});
+        s.shown.push_back({"input", prompt, title, msg_buttons::OkCancel, "", dialog_parent(nullptr)});
         return next_text();
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(dialog_parent(), caption(title), from_cp1252(prompt),
+    const QString text = QInputDialog::getText(dialog_parent(nullptr), caption(title), from_cp1252(prompt),
                                                QLineEdit::Normal, from_cp1252(initial), &ok);
     return ok ? to_cp1252(text) : "";
 }
@@ -138,43 +139,44 @@ std::string input_box(const std::string& prompt, const std::string& title, const
 std::string file_dialog(const file_dialog_request& r) {
     script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"file", r.title, r.title, msg_buttons::OkCancel, r.folder});
+        s.shown.push_back({"file", r.title, r.title, msg_buttons::OkCancel, r.folder, dialog_parent(r.parent)});
         return next_text();
     }
     QString start = QString::fromStdString(r.folder);
     if (!r.file_name.empty()) start = start.isEmpty() ? from_cp1252(r.file_name) : start + "/" + from_cp1252(r.file_name);
+    QWidget* parent = dialog_parent(r.parent);
     const QString path =
         r.kind == file_dialog_request::Open
-            ? QFileDialog::getOpenFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter))
-            : QFileDialog::getSaveFileName(dialog_parent(), from_cp1252(r.title), start, qt_filter(r.filter), nullptr,
+            ? QFileDialog::getOpenFileName(parent, from_cp1252(r.title), start, qt_filter(r.filter))
+            : QFileDialog::getSaveFileName(parent, from_cp1252(r.title), start, qt_filter(r.filter), nullptr,
                                            r.confirm_overwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     return path.toStdString();
 }
 
-std::string folder_dialog(const std::string& title) {
+std::string folder_dialog(const std::string& title, QWidget* parent) {
     script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"folder", title, title, msg_buttons::OkCancel, ""});
+        s.shown.push_back({"folder", title, title, msg_buttons::OkCancel, "", dialog_parent(parent)});
         return next_text();
     }
-    return QFileDialog::getExistingDirectory(dialog_parent(), from_cp1252(title)).toStdString();
+    return QFileDialog::getExistingDirectory(dialog_parent(parent), from_cp1252(title)).toStdString();
 }
 
-bool may_replace_file(const std::string& path, const std::string& title) {
+bool may_replace_file(const std::string& path, const std::string& title, QWidget* parent) {
     return !file_exists(path) || msg_box(to_cp1252(QString::fromStdString(path)) + " already exists." + crlf +
                                              "Do you want to replace it?",
-                                         msg_buttons::YesNo, msg_icon::Exclamation, title) == msg_result::Yes;
+                                         msg_buttons::YesNo, msg_icon::Exclamation, title, parent) == msg_result::Yes;
 }
 
-std::optional<int32_t> color_dialog(int32_t initial) {
+std::optional<int32_t> color_dialog(int32_t initial, QWidget* parent) {
     script_state& s = script();
     if (s.active) {
-        s.shown.push_back({"color", "", "", msg_buttons::OkCancel, ""});
+        s.shown.push_back({"color", "", "", msg_buttons::OkCancel, "", dialog_parent(parent)});
         const std::string answer = next_text();
         if (answer.empty()) return std::nullopt;
         return static_cast<int32_t>(std::stol(answer));
     }
-    const QColor chosen = QColorDialog::getColor(color_of_bgr(initial), dialog_parent());
+    const QColor chosen = QColorDialog::getColor(color_of_bgr(initial), dialog_parent(parent));
     if (!chosen.isValid()) return std::nullopt;
     return bgr_of_color(chosen);
 }

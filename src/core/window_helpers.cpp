@@ -29,9 +29,9 @@ void center_on_screen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-std::string browse_folder(QWidget*, const std::string& title, int32_t& flags) {
+std::string browse_folder(QWidget* owner, const std::string& title, int32_t& flags) {
     if (flags == 0) flags = 1;
-    std::string folder = folder_dialog(title);
+    std::string folder = folder_dialog(title, owner);
     if (const auto nul = folder.find('\0'); nul != std::string::npos) folder.resize(nul);
     return folder;
 }

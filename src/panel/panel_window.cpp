@@ -322,9 +322,12 @@ void panel_window::place_window() {
 
 void panel_window::open_port() {
     if (port_.is_open()) port_.close();
-    // A port this program or another one holds, or one that is not there:
-    // the window stays and the watchdog reports the silence.
-    if (port_.open_configured() != 0) msg_box("WARNING: Comport is already used by another application.");
+    // A port held elsewhere, or one that is not there: told over the panel,
+    // which may stay on top; the window stays and the watchdog reports the
+    // silence.
+    if (port_.open_configured() != 0)
+        msg_box(port_.failure_message("WARNING: Comport is already used by another application."), msg_buttons::Ok,
+                msg_icon::None, "", this);
     port_.set_threshold(0);
 }
 

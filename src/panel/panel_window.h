@@ -356,9 +356,6 @@ private:
     hit_log_file log_file_;
     key_queue keys_;
     key_replies key_replies_;
-    // The query awaited went out behind key replies still owed, at this time.
-    bool query_behind_keys_ = false;
-    int64_t query_sent_ms_ = 0;
     std::string enc_text_;
     QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's
     std::unique_ptr<status_window> compact_status_;

@@ -237,7 +237,7 @@ void panel_window::blink_tick() {
 }
 
 void panel_window::pick_color(int32_t& color) {
-    if (const std::optional<int32_t> chosen = color_dialog(color)) {
+    if (const std::optional<int32_t> chosen = color_dialog(color, this)) {
         color = *chosen;
         show_swatches();
     }

@@ -36,13 +36,14 @@ std::string csv_name(const std::string& chosen) {
     return chosen.find('.', name_start) == std::string::npos ? chosen + ".csv" : chosen;
 }
 
-// The save dialog's choice; "" when cancelled.
-std::string choose_csv(const std::string& title, bool confirm_overwrite) {
+// The save dialog's choice over parent; "" when cancelled.
+std::string choose_csv(const std::string& title, bool confirm_overwrite, QWidget* parent) {
     file_dialog_request request;
     request.kind = file_dialog_request::Save;
     request.title = title;
     request.filter = kCsvFilter;
     request.confirm_overwrite = confirm_overwrite;
+    request.parent = parent;
     return file_dialog(request);
 }
 
@@ -136,7 +137,7 @@ void panel_window::log_to_disk(bool on) {
     std::string error;
     if (log_file_.open(log_filename, error)) return;
     msg_box("The log file could not be opened: " + shown_path(log_filename) + crlf + to_cp1252(QString::fromStdString(error)),
-            msg_buttons::Ok, msg_icon::Exclamation);
+            msg_buttons::Ok, msg_icon::Exclamation, "", this);
     controls_.log_to_disk_box->setChecked(false);
 }
 
@@ -146,7 +147,7 @@ void panel_window::close_log() { log_file_.close(); }
 // is ticked again. The log is appended to, so an existing file is no reason
 // to ask.
 void panel_window::choose_log_file() {
-    const std::string chosen = choose_csv("Log History Data to disk", false);
+    const std::string chosen = choose_csv("Log History Data to disk", false, this);
     if (chosen.empty()) return;
     log_filename = csv_name(chosen);
     controls_.log_file_name->setText(QString::fromStdString(log_filename));
@@ -154,15 +155,15 @@ void panel_window::choose_log_file() {
 
 void panel_window::save_history() {
     const std::string title = "Save current history";
-    const std::string chosen = choose_csv(title, true);
+    const std::string chosen = choose_csv(title, true, this);
     if (chosen.empty()) return;
     const std::string name = csv_name(chosen);
     // The dialog asked only about the name without ".csv".
-    if (name != chosen && !may_replace_file(name, title)) return;
+    if (name != chosen && !may_replace_file(name, title, this)) return;
     if (!write_text_lines(name, history.export_lines()))
         msg_box("Problem in saving " + shown_path(name) + ": " + shown_path(last_write_error()) + crlf +
                     "The history is not saved.",
-                msg_buttons::Ok, msg_icon::Critical);
+                msg_buttons::Ok, msg_icon::Critical, "", this);
 }
 
 // Copy: the selected cells, TAB between cells and a line break between rows,
@@ -183,7 +184,7 @@ void panel_window::copy_history() {
         text += c;
         if (c == '\r') text += '\n';
     }
-    msg_box(text);
+    msg_box(text, msg_buttons::Ok, msg_icon::None, "", this);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(from_cp1252(text));

@@ -247,7 +247,7 @@ void panel_window::tune_vfo() {
     const QString typed = box->text();
     const std::optional<std::string> fixed = vfo_frequency(to_cp1252(typed));
     if (!fixed) {
-        msg_box(vfo_refusal(to_cp1252(typed)), msg_buttons::Ok, msg_icon::Exclamation);
+        msg_box(vfo_refusal(to_cp1252(typed)), msg_buttons::Ok, msg_icon::Exclamation, "", this);
         return;
     }
     box->setText(from_cp1252(*fixed));

@@ -2,8 +2,8 @@
 // is awaited, the collector gathers the reply and hands it to its handler by
 // the awaited reply code, and the watchdog reconnects when no reply comes.
 // Status queries end in CR alone. The scanner answers every command in
-// order, keys too, so a key's reply is awaited before the next query goes,
-// and one still owed when it goes is the key's, never the query's answer.
+// order, keys too, so the next query goes only once every key sent has had
+// its reply (or the line fell quiet): its answer is then the query's own.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
 #include "core/twips.h"
@@ -26,12 +26,6 @@ constexpr int16_t kReconnects = 20;  // reconnects in a row before polling gives
 constexpr float kReconnectPause = 0.3f;
 constexpr int kAttKey = 9;
 constexpr int kLockOutKey = 10;
-// A key's reply is awaited this long before the next query goes anyway.
-constexpr int64_t kKeyReplyWaitMs = 100;
-// A query sent behind key replies still owed ends unanswered after this long,
-// without a reconnect: its answer may have been taken for a key's that never
-// came.
-constexpr int64_t kBehindKeysMs = 500;
 
 }  // namespace
 
@@ -124,24 +118,29 @@ void panel_window::poll_step() {
     // Waiting keys take this tick; the query goes on the next.
     if (serve_keys()) return;
     drop_input();
-    if (key_replies_.worth_waiting(now_ms(), kKeyReplyWaitMs)) return;
+    // The keys' replies come before any answer to a query sent now. No query
+    // is out meanwhile, so the watchdog has no reply to wait for.
+    if (key_replies_.owed()) {
+        watchdog_timer_->stop();
+        return;
+    }
     const poll_query q = next_query(poll_state, fast_cycle);
     poll_state = q.awaited;
     port_.send_cr(q.command);
     awaiting_reply = true;
-    query_behind_keys_ = key_replies_.owed();
-    query_sent_ms_ = now_ms();
     watchdog_timer_->start();
 }
 
-// Pending input that answers no query is dropped, but the lines owed to keys
-// are theirs, and the start of one still owed stays for the rest of it.
+// Pending input answers no query and is dropped. While keys are owed
+// replies its lines pay for them instead, and the line is not cleared, so no
+// part of a reply still to come is lost; replies owed on a line that has
+// fallen quiet are given up.
 void panel_window::drop_input() {
     if (key_replies_.owed()) {
-        poll_reply += port_.input();
-        key_replies_.take(poll_reply);
+        key_replies_.take(port_.input(), now_ms());
+        if (key_replies_.lost(now_ms())) key_replies_.forget();
+        if (key_replies_.owed()) return;
     }
-    if (key_replies_.owed()) return;
     port_.discard_input();
     poll_reply.clear();
 }
@@ -156,7 +155,6 @@ void panel_window::dispatch_reply() {
     // Input that answers no query is left for the next poll tick to drop.
     if (!awaiting_reply) return;
     poll_reply += port_.input();
-    key_replies_.take(poll_reply);
     if (!poll_reply.empty()) {
         if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
         if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
@@ -165,21 +163,14 @@ void panel_window::dispatch_reply() {
     std::optional<poll_answer> answer;
     if (reply_complete(poll_reply, poll_state)) {
         answer = answer_of(poll_reply, poll_state);
-        // Lines that answer nothing (a key's "OK" past its time, a tag, the
-        // rest of a display) are dropped; the query is still awaited and
-        // the watchdog still runs.
+        // Lines that answer nothing (a key's reply come after the line fell
+        // quiet, a tag, the rest of a display) are dropped; the query is
+        // still awaited and the watchdog still runs.
         if (!answer) poll_reply.clear();
     }
-    if (answer) {
-        // A refusal answers the query; the next one goes.
-        if (!answer->refused) handle_reply(answer->line);
-    } else if (query_behind_keys_ && now_ms() - query_sent_ms_ >= kBehindKeysMs) {
-        // Its answer may have been taken for a key's reply that never came:
-        // the next query goes.
-        key_replies_.forget();
-    } else {
-        return;
-    }
+    if (!answer) return;
+    // A refusal answers the query; the next one goes.
+    if (!answer->refused) handle_reply(answer->line);
     awaiting_reply = false;
     poll_reply.clear();
     watchdog_timer_->stop();
@@ -283,6 +274,7 @@ void panel_window::give_up() {
     poll_timer_->stop();
     collector_timer_->stop();
     polling_ = false;
-    msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.");
+    msg_box("No communication, check baudrate, comsettings. Press HOLD to try again.", msg_buttons::Ok, msg_icon::None,
+            "", this);
     controls_.status_line->setText("No communication, Press HOLD to try again.");
 }

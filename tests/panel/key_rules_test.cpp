@@ -1,8 +1,9 @@
 // The rules behind the keys that are worth checking alone: the key queue's
-// order and pauses, the VFO box, Auto Resume's clock and the ENC skip, and
+// order and pauses, the replies owed to keys, the VFO box, Auto Resume's clock and the ENC skip, and
 // the extender's sequence for each preset step.
 #include "core/tables.h"
 #include "panel/key_queue.h"
+#include "panel/key_replies.h"
 #include "panel/resume_rules.h"
 #include "panel/search_extender.h"
 #include "panel/vfo_tune.h"
@@ -34,6 +35,54 @@ TEST(KeyQueue, StepsGoInOrderEachAfterThePauseOfTheOneBefore) {
     EXPECT_TRUE(q.empty());
     q.push({send_step("KEY09")});
     EXPECT_EQ(q.take_due(2001)->command, "KEY09");
+}
+
+TEST(KeyReplies, EachLineEndedPaysOneKeyAndLinesBeyondTheKeysSentPayNoLaterKey) {
+    key_replies r;
+    r.take("OK\r", 0);  // owed to nobody
+    r.sent(0);
+    r.sent(0);
+    EXPECT_TRUE(r.owed());
+    r.take("N", 10);  // a line not yet ended pays nothing
+    r.take("G\rO", 20);
+    EXPECT_TRUE(r.owed());
+    r.take("K\rMD00\r", 30);  // the second key paid; the last line is no key's
+    EXPECT_FALSE(r.owed());
+    r.sent(40);
+    EXPECT_TRUE(r.owed());
+    r.take("NG\r", 50);
+    EXPECT_FALSE(r.owed());
+}
+
+TEST(KeyReplies, OwedRepliesAreGivenUpOnlyOnceTheLineHasBeenQuietLongEnough) {
+    constexpr int64_t quiet = key_replies::kQuietMs;
+    struct test_case {
+        const char* what;
+        int64_t heard_at;  // a byte of some reply came in then (-1: none)
+        int64_t sent_at;   // another key went out then (-1: none)
+        int64_t asked_at;  // the poll looks then
+        bool lost;
+    } cases[] = {
+        {"silent, just short", -1, -1, quiet - 1, false},
+        {"silent, long enough", -1, -1, quiet, true},
+        {"a byte came", quiet - 300, -1, quiet + 200, false},
+        {"quiet long enough after the byte", quiet - 300, -1, 2 * quiet - 300, true},
+        {"another key sent", -1, quiet - 300, quiet + 200, false},
+        {"quiet long enough after the key", -1, quiet - 300, 2 * quiet - 300, true},
+    };
+    for (const test_case& c : cases) {
+        key_replies r;
+        r.sent(0);
+        r.sent(0);
+        if (c.heard_at >= 0) r.take("N", c.heard_at);
+        if (c.sent_at >= 0) r.sent(c.sent_at);
+        EXPECT_EQ(r.lost(c.asked_at), c.lost) << c.what;
+        EXPECT_TRUE(r.owed()) << c.what;
+    }
+    key_replies paid;
+    paid.sent(0);
+    paid.take("OK\r", 10);
+    EXPECT_FALSE(paid.lost(10 * quiet)) << "nothing owed, nothing lost";
 }
 
 TEST(VfoTune, PlainFrequenciesInsideTheLimitsAreTunedAllElseRefused) {

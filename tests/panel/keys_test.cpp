@@ -142,10 +142,20 @@ TEST_F(KeysTest, ModeTurnsTheModulationWithPollingStoppedAroundIt) {
     EXPECT_EQ(scanner.state().channels[1].mode, "NFM");
     ASSERT_TRUE(pump_until([&] { return w->modulation == "NFM"; }));
 
+    // Its reply lost: polling starts again once the line has been quiet a
+    // while, without a reconnect.
+    scanner.leave_unanswered("RM AM");
     scanner.clear_log();
     click(*w, "Picture9_4");
     ASSERT_TRUE(heard_keys(1));
     EXPECT_EQ(keys_heard(), std::vector<std::string>{"RM AM"});
+    ASSERT_TRUE(pump_until([&] {
+        const auto asked = scanner.commands();
+        return std::count(asked.begin(), asked.end(), "RM") > 0;  // a whole cycle on
+    }));
+    const auto log = scanner.log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& e) { return e.bytes == "\r"; }), 0);
+    EXPECT_EQ(w->poll_retries, 0);
 }
 
 TEST_F(KeysTest, AttSwitchesTheAttenuatorTheOtherWayFromItsLamp) {

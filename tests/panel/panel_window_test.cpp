@@ -148,14 +148,30 @@ TEST_F(PanelTest, StoredPlaceOnlyWithVposAndHeightsAboveTheLimitIgnored) {
     }
 }
 
-TEST_F(PanelTest, APortHeldElsewhereIsReportedAndTheWindowStays) {
+// The box shows over the panel, which may stay on top of every other window.
+TEST_F(PanelTest, APortHeldElsewhereOrMissingIsToldOverThePanelAndTheWindowStays) {
+    const std::string held = "WARNING: Comport is already used by another application.";
     scanner_port other;
     ASSERT_EQ(other.open_configured(), 0);
-    auto w = open_panel();
-    EXPECT_EQ(dialog_script::messages(),
-              std::vector<std::string>{"WARNING: Comport is already used by another application."});
-    EXPECT_TRUE(w->is_open());
-    EXPECT_TRUE(w->isVisible());
+    const struct {
+        int port;
+        std::string message;
+    } cases[] = {
+        {1, held + "\r\n\r\n" + port_failure_text(1, scanner.device(), port_failure::InUse)},
+        {2, port_failure_text(2, file("no-port-2"), port_failure::Missing)},  // the detail alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        com_settings.port = c.port;
+        dialog_script::shown().clear();
+        auto w = open_panel();
+        ASSERT_EQ(dialog_script::shown().size(), 1u);
+        EXPECT_EQ(dialog_script::shown()[0].text, c.message);
+        EXPECT_EQ(dialog_script::shown()[0].parent, w.get());
+        EXPECT_TRUE(w->is_open());
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+    }
 }
 
 TEST_F(PanelTest, ClosingDuringAStartupPauseEndsItAtOnce) {

@@ -129,6 +129,29 @@ TEST(Simulator, FallsSilentForAWhileThenAnswersWhatQueuedUp) {
     EXPECT_GE(std::chrono::steady_clock::now() - asked, 1200ms);
 }
 
+// On a paced line what queued up comes one reply after another, each taking
+// the line's time (10 bits a byte) from the end of the silence.
+TEST(Simulator, OnAPacedLineHeldRepliesFollowEachOtherAtTheLinesRate) {
+    sim::scanner_simulator scanner;
+    scanner.pace_line(true);
+    scanner.trust_line_rate(true);
+    scanner.fall_silent_at("SI", 300);
+    pty_client port(scanner.slave_path(), B1200);
+    const auto asked = std::chrono::steady_clock::now();
+    port.write("SI\r\nVR\r\n");
+    const std::string si = "SI UBC785XLT\r", vr = "VR 1.00\r";
+    const auto line_time = [](const std::string& bytes) {
+        return std::chrono::microseconds(bytes.size() * 10'000'000 / 1200);
+    };
+    std::string got = port.read_bytes(si.size(), 5000);
+    const auto first_at = std::chrono::steady_clock::now();
+    got += port.read_bytes(si.size() + vr.size() - got.size(), 5000);
+    const auto all_at = std::chrono::steady_clock::now();
+    EXPECT_EQ(got, si + vr);
+    EXPECT_GE(first_at - asked, 300ms + line_time(si));
+    EXPECT_GE(all_at - asked, 300ms + line_time(si) + line_time(vr));
+}
+
 // A line hung up takes its links along: whatever opens the path later
 // finds nothing there.
 TEST(Simulator, HangingUpRemovesTheLinksToTheLine) {

@@ -121,8 +121,20 @@ bool scanner_simulator::held_by_silence(const std::string& command, std::chrono:
 }
 
 void scanner_simulator::release_held() {
-    if (held_.empty() || std::chrono::steady_clock::now() < silent_until_) return;
-    write_all(master_, held_);
+    auto line_free = std::chrono::steady_clock::now();
+    if (held_.empty() || line_free < silent_until_) return;
+    bool pace = false;
+    {
+        std::lock_guard lock(mutex_);
+        pace = pace_;
+    }
+    for (const held_reply& reply : held_) {
+        if (pace) {
+            line_free += reply.line_time;
+            std::this_thread::sleep_until(line_free);
+        }
+        write_all(master_, reply.bytes);
+    }
     held_.clear();
 }
 
@@ -159,7 +171,7 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
             }
             pending_ += c;
             if (c != '\r') continue;
-            complete_command(baud);
+            complete_command(came, baud);
             log_entry& e = log_.back();
             if (e.answered) e.reply = reply_to(e.command);
             // The command's bytes, then the reply's, at the line's rate.
@@ -178,7 +190,8 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
     }
     for (size_t i = 0; i < replies.size(); ++i) {
         if (held[i]) {
-            held_ += replies[i];
+            const auto line_time = std::chrono::microseconds(baud > 0 ? replies[i].size() * 10'000'000 / baud : 0);
+            held_.push_back({replies[i], line_time});
             continue;
         }
         if (pace) std::this_thread::sleep_until(due[i]);
@@ -196,9 +209,9 @@ std::string scanner_simulator::reply_to(const std::string& command) {
     return reply;
 }
 
-void scanner_simulator::complete_command(int baud) {
+void scanner_simulator::complete_command(std::chrono::steady_clock::time_point came, int baud) {
     log_entry e;
-    e.time = std::chrono::steady_clock::now();
+    e.time = came;
     e.bytes = pending_;
     pending_.clear();
     for (char c : e.bytes)

@@ -19,7 +19,7 @@
 namespace sim {
 
 struct log_entry {
-    std::chrono::steady_clock::time_point time;
+    std::chrono::steady_clock::time_point time;  // when its last bytes came in
     std::string bytes;    // as received, terminator included
     std::string command;  // without CR or LF
     int baud = 0;         // the line's rate when it came in
@@ -111,7 +111,7 @@ public:
 private:
     void run();
     void take(const char* data, size_t size);
-    void complete_command(int baud);
+    void complete_command(std::chrono::steady_clock::time_point came, int baud);
     std::string reply_to(const std::string& command);
     int settled_baud() const;
     bool steady_line() const;
@@ -122,7 +122,8 @@ private:
     // Whether the reply to this command is held back by a silence; under the
     // lock, as the command comes in.
     bool held_by_silence(const std::string& command, std::chrono::steady_clock::time_point came);
-    // Sends the held replies once their silence is over; on the answering thread.
+    // Sends the held replies once their silence is over, one after another at
+    // the line's rate when it is paced; on the answering thread.
     void release_held();
     void remove_links();
     // The command's reply is one left out by leave_unanswered; under the lock.
@@ -167,9 +168,14 @@ private:
     bool pace_ = false;
     bool trust_rate_ = false;
     std::vector<silence> silences_;  // still to come
-    // A silence under way and what it holds; the answering thread's alone.
+    // A silence under way and the replies it holds, each with the time its
+    // bytes take on the line; the answering thread's alone.
+    struct held_reply {
+        std::string bytes;
+        std::chrono::microseconds line_time;
+    };
     std::chrono::steady_clock::time_point silent_until_{};
-    std::string held_;
+    std::vector<held_reply> held_;
     std::vector<std::string> unanswered_;  // prefixes, each once
 };
 

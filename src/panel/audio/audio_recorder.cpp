@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QTimer>
+#include <QWidget>
 
 int16_t audio_disabled = 0;
 int32_t audio_rate = 6000;
@@ -53,7 +54,7 @@ record_out look_up_record_out(const std::string& channel_text) {
     return r;
 }
 
-audio_recorder::audio_recorder(QObject* window) : QObject(window) {
+audio_recorder::audio_recorder(QWidget* window) : QObject(window), window_(window) {
     setObjectName("recorder");
     trigger_timer_ = new QTimer(window);
     trigger_timer_->setObjectName("Timer9");
@@ -175,22 +176,22 @@ void audio_recorder::save_recording() {
 void audio_recorder::open_capture() { capture_.open_new(); }
 
 void audio_recorder::set_capture_format() {
-    if (capture_.seek_to_start() != 0) msg_box("Starting recording failed!");
+    if (capture_.seek_to_start() != 0) tell("Starting recording failed!");
     if (capture_.set_format({audio_rate, audio_channels, audio_bits}) != 0) {
         audio_disabled = 1;
-        msg_box("No audio device, recording disabled");
+        tell("No audio device, recording disabled");
     }
 }
 
 void audio_recorder::record_capture() {
     if (capture_.record() != 0) {
         audio_disabled = 1;
-        msg_box("No Audio Recording Device Available..");
+        tell("No Audio Recording Device Available..");
     }
 }
 
 void audio_recorder::stop_capture() {
-    if (capture_.stop() != 0) msg_box("Stopping recording failed!");
+    if (capture_.stop() != 0) tell("Stopping recording failed!");
 }
 
 // A recording the audio folder cannot take (gone, full, not writable) is not
@@ -203,10 +204,14 @@ void audio_recorder::save_capture(const std::string& path) {
     const std::string kept = program_file(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
     if (kept != path && capture_.save(kept) == 0)
         message += crlf + "The recording was saved in the program folder instead: " + to_cp1252(QString::fromStdString(kept));
-    msg_box(message, msg_buttons::Ok, msg_icon::Exclamation);
+    msg_box(message, msg_buttons::Ok, msg_icon::Exclamation, "", window_);
 }
 
 void audio_recorder::close_capture() { capture_.close(); }
+
+void audio_recorder::tell(const std::string& text) const {
+    msg_box(text, msg_buttons::Ok, msg_icon::None, "", window_);
+}
 
 void audio_recorder::format_by_quality() {
     const pcm_format f = format_of_quality(audio_quality);

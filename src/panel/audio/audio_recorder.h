@@ -15,6 +15,7 @@
 #include <string>
 
 class QTimer;
+class QWidget;
 
 // 1 after a device failure: recording does nothing until the window opens
 // again.
@@ -46,8 +47,8 @@ class audio_recorder : public QObject {
     Q_OBJECT
 public:
     // The timers are the window's: the trigger ("Timer9") and the post-busy
-    // timer ("Timer5").
-    explicit audio_recorder(QObject* window);
+    // timer ("Timer5"); its messages show over it.
+    explicit audio_recorder(QWidget* window);
 
     std::function<recorder_view()> view;
     std::function<void(const std::string& mark)> show_mark;
@@ -89,7 +90,10 @@ private:
     void save_capture(const std::string& path);
     void close_capture();
     void format_by_quality();
+    // A message over the window.
+    void tell(const std::string& text) const;
 
+    QWidget* window_;                    // messages show over it
     QTimer* trigger_timer_ = nullptr;    // trigger, 25 ms
     QTimer* post_busy_timer_ = nullptr;  // post-busy, post_busy_delay ms
     wave_capture capture_;

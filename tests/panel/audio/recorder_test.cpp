@@ -46,7 +46,7 @@ protected:
         return pump_until([&] { return !recording() && recordings().size() == count; }, 3000);
     }
 
-    QObject window;
+    QWidget window;
     audio_recorder* rec = nullptr;
     bool armed = true, busy = false, use_record_out = false;
     lcd_screen lcd;
