@@ -10,7 +10,7 @@
 #include "core/key_filter.h"
 #include "link/link_forms.h"
 #include "link/menu_screen.h"
-#include "link/number_runs.h"
+#include "link/progress_text.h"
 #include "ui_general_parameters_dialog.h"
 
 #include <QPointer>

@@ -17,7 +17,7 @@
 #include "link/link_forms.h"
 #include "link/port_errors.h"
 #include "link/reply_fields.h"
-#include "link/number_runs.h"
+#include "link/progress_text.h"
 #include "link/transfer_window_util.h"
 #include "core/twips.h"
 #include "core/window_helpers.h"
@@ -693,12 +693,7 @@ void transfer_window::note_read_failure() {
 }
 
 std::string transfer_window::channels_progress() const {
-    const std::string done = read_mode() ? "read" : "sent";
-    std::string text = last_whole_ >= 1 ? "The last channel " + done + " whole is " + std::to_string(last_whole_) + "."
-                                        : "No channel was " + done + " whole.";
-    if (part_channel_ >= 1 && part_channel_ > last_whole_)
-        text += " Channel " + std::to_string(part_channel_) + " was " + done + " only in part: check it.";
-    return text;
+    return ::channels_progress(read_mode() ? "read" : "sent", last_whole_, part_channel_);
 }
 
 void transfer_window::discard_input() {

@@ -11,7 +11,7 @@
 #include "link/commands.h"
 #include "link/link_forms.h"
 #include "link/transfer_window.h"
-#include "link/number_runs.h"
+#include "link/progress_text.h"
 #include "link/transfer_window_util.h"
 
 #include <QApplication>

@@ -30,12 +30,4 @@ std::vector<std::string> easy_channel_commands(int channel, const std::array<eas
     return commands;
 }
 
-std::string easy_progress(int last_whole, int last_begun) {
-    std::string text = last_whole >= 1 ? "The last channel programmed whole is " + std::to_string(last_whole) + "."
-                                       : "No channel was programmed whole.";
-    if (last_begun > last_whole)
-        text += " Channel " + std::to_string(last_begun) + " was programmed only in part: check it.";
-    return text;
-}
-
 bool easy_range_ok(int start, int end) { return start >= 1 && end >= 1 && start <= end && start <= 1000 && end <= 1000; }

@@ -24,12 +24,6 @@ struct easy_row_choice {
 // (a pause with nothing sent).
 std::vector<std::string> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows);
 
-// How far a run stopped by the port got, by the last channel programmed
-// whole and the last one any command went out for (0 for none): "The last
-// channel programmed whole is 7. Channel 8 was programmed only in part:
-// check it."
-std::string easy_progress(int last_whole, int last_begun);
-
 // Whether start and end (as the boxes give them) make a range to program:
 // 1 <= start <= end <= 1000.
 bool easy_range_ok(int start, int end);

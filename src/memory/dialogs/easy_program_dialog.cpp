@@ -4,6 +4,7 @@
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
 #include "link/link_forms.h"
+#include "link/progress_text.h"
 #include "memory/dialogs/easy_program.h"
 #include "ui_easy_program_dialog.h"
 
@@ -96,7 +97,7 @@ void easy_program_dialog::program_range(int start, int end) {
         for (const std::string& command : easy_channel_commands(channel, rows)) {
             if (!command.empty() && link.send(command) == 0) last_begun = channel;
             if (!link.pause(pause_secs)) {
-                link.set_progress(easy_progress(last_whole, last_begun));
+                link.set_progress(channels_progress("programmed", last_whole, last_begun));
                 return;
             }
             link.discard_input();

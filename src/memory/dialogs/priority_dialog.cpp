@@ -6,7 +6,7 @@
 #include "core/text_codec.h"
 #include "core/window_helpers.h"
 #include "link/commands.h"
-#include "link/number_runs.h"
+#include "link/progress_text.h"
 #include "core/key_filter.h"
 #include "memory/dialogs/priority_edit.h"
 #include "ui_priority_dialog.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Numbers as the messages that say how far work got name them.
+// The words of the messages that say how far work got.
 #include <string>
 #include <vector>
 
@@ -20,4 +20,15 @@ inline std::string list_of(const std::string& noun, const std::vector<int>& numb
         text += (text.empty() ? "" : ", ") + run_of(numbers[i], numbers[j]);
     }
     return (numbers.size() == 1 ? noun : noun + "s") + " " + text;
+}
+
+// By the last channel done whole and the last one any of it was done for
+// (below 1: none), with done the verb ("read", "sent", "programmed"): "The
+// last channel read whole is 32. Channel 33 was read only in part: check it."
+inline std::string channels_progress(const std::string& done, int last_whole, int part) {
+    std::string text = last_whole >= 1 ? "The last channel " + done + " whole is " + std::to_string(last_whole) + "."
+                                       : "No channel was " + done + " whole.";
+    if (part >= 1 && part > last_whole)
+        text += " Channel " + std::to_string(part) + " was " + done + " only in part: check it.";
+    return text;
 }
