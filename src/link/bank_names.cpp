@@ -10,9 +10,8 @@ std::array<std::optional<std::string>, 10> parse_bank_names(std::string_view rep
     std::array<std::optional<std::string>, 10> names;
     for (int i = 0; i < 10; ++i) {
         const std::string head = "TA B " + bank_letter(i) + " ";
-        const auto lines = whole_lines(replies);
-        const auto reply = std::find_if(lines.begin(), lines.end(), [&](auto line) { return begins_with(line, head); });
-        if (reply == lines.end()) continue;
+        const auto reply = reply_line(replies, head);
+        if (!reply) continue;
         std::string name(reply->substr(head.size(), kTagMax));
         name.erase(name.find_last_not_of(' ') + 1);
         if (name.empty()) name = "_";
