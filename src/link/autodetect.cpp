@@ -26,8 +26,8 @@ autodetect_result autodetect_scanner() {
     for (int port = 1; port <= kComPortCount; ++port) {
         scanner_port probe;
         usable[port] = probe.open_device(port, devices[port].path, 0) == 0;
-        if (!usable[port] && probe.open_failure_kind() == port_failure::PermissionDenied)
-            result.refused.push_back(probe.open_failure());
+        if (!usable[port] && probe.failure_kind() == port_failure::PermissionDenied)
+            result.refused.push_back(probe.failure());
     }
     for (int port = 1; port <= kComPortCount; ++port) {
         if (!usable[port]) continue;

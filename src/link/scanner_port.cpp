@@ -28,11 +28,11 @@ int scanner_port::open(int port, int32_t baud) { return open_device(port, com_de
 
 int scanner_port::open_device(int port, const std::string& device, int32_t baud) {
     if (serial_.isOpen()) {
-        note_open_failure(port_failure::InUse, port_failure_text(port, device, port_failure::InUse));
+        note_failure(port_failure::InUse, port_failure_text(port, device, port_failure::InUse));
         return kErrPortAlreadyOpen;
     }
     if (device.empty()) {
-        note_open_failure(port_failure::NoDevice, port_failure_text(port, device, port_failure::NoDevice));
+        note_failure(port_failure::NoDevice, port_failure_text(port, device, port_failure::NoDevice));
         return kErrDeviceUnavailable;
     }
     serial_.setPortName(QString::fromStdString(device));
@@ -45,13 +45,11 @@ int scanner_port::open_device(int port, const std::string& device, int32_t baud)
     serial_.setFlowControl(QSerialPort::NoFlowControl);
     serial_.clearError();
     if (!serial_.open(QIODevice::ReadWrite)) {
-        note_failure(port, device);
+        note_open_failure(port, device);
         const int error = port_error_number(serial_.error());
         return error ? error : kErrDeviceUnavailable;
     }
-    open_failure_.clear();
-    write_failure_.clear();
-    last_failure_.clear();
+    failure_.clear();
     port_ = port;
     device_ = device;
     discard_input();
@@ -61,7 +59,7 @@ int scanner_port::open_device(int port, const std::string& device, int32_t baud)
 
 // Qt reports a device it may not open and one that is locked alike; the
 // system tells them apart.
-void scanner_port::note_failure(int port, const std::string& device) {
+void scanner_port::note_open_failure(int port, const std::string& device) {
     std::string group_name = "dialout";
     port_failure why = port_failure::Other;
     switch (serial_.error()) {
@@ -75,23 +73,23 @@ void scanner_port::note_failure(int port, const std::string& device) {
     case QSerialPort::OpenError: why = port_failure::InUse; break;
     default: break;
     }
-    note_open_failure(why, port_failure_text(port, device, why, serial_.errorString().toStdString(), group_name));
+    note_failure(why, port_failure_text(port, device, why, serial_.errorString().toStdString(), group_name));
 }
 
-void scanner_port::note_open_failure(port_failure why, const std::string& text) {
-    failure_kind_ = last_kind_ = why;
-    open_failure_ = last_failure_ = text;
+void scanner_port::note_failure(port_failure why, const std::string& text) {
+    failure_kind_ = why;
+    failure_ = text;
 }
 
 // A device that went away (a USB cable pulled) is told as missing, anything
 // else by the system's words.
 void scanner_port::note_write_failure() {
-    last_kind_ = ::access(device_.c_str(), F_OK) != 0 ? port_failure::Missing : port_failure::Other;
-    write_failure_ = last_failure_ = port_failure_text(port_, device_, last_kind_, serial_.errorString().toStdString());
+    const port_failure why = ::access(device_.c_str(), F_OK) != 0 ? port_failure::Missing : port_failure::Other;
+    note_failure(why, port_failure_text(port_, device_, why, serial_.errorString().toStdString()));
 }
 
 std::string scanner_port::failure_message(const std::string& held_text) const {
-    return port_message(held_text, last_kind_, last_failure_);
+    return port_message(held_text, failure_kind_, failure_);
 }
 
 int scanner_port::open_configured() { return open(com_settings.port, com_settings.baud); }

@@ -28,16 +28,14 @@ public:
     // The same on a device already looked up for port.
     int open_device(int port, const std::string& device, int32_t baud);
     int open_configured();  // com_settings.port and baud
-    // Why the last open failed, naming the port and its device; "" after one
-    // that worked.
-    const std::string& open_failure() const { return open_failure_; }
-    port_failure open_failure_kind() const { return failure_kind_; }
-    // Why the last write failed (the cable pulled, the device gone), naming
-    // the port and its device; "" while writes work.
-    const std::string& write_failure() const { return write_failure_; }
-    // The last open or write that failed, told by port_message: held_text
-    // first where another program holds the port, else the detail alone.
-    // held_text alone when nothing failed since the last open that worked.
+    // Why the last open or write failed (the device gone, held, refused),
+    // naming the port and its device; "" after an open that worked, until a
+    // write fails.
+    const std::string& failure() const { return failure_; }
+    port_failure failure_kind() const { return failure_kind_; }
+    // That failure told by port_message: held_text first where another
+    // program holds the port, else the detail alone; held_text alone when
+    // nothing failed.
     std::string failure_message(const std::string& held_text) const;
     bool is_open() const;
     // Writes out what is pending, then closes.
@@ -45,7 +43,7 @@ public:
 
     // The command and CR LF in one write, on the line before it returns
     // (framed by frame_command). 0, or 8018 when the port is closed, 8020
-    // when the write failed (write_failure() says why).
+    // when the write failed (failure() says why).
     int send(std::string_view command);
     // The same ended by CR alone.
     int send_cr(std::string_view command);
@@ -69,16 +67,13 @@ private:
     int write_line(const std::string& bytes);
     void queue_received();
 
-    void note_failure(int port, const std::string& device);
-    void note_open_failure(port_failure why, const std::string& text);
+    void note_open_failure(int port, const std::string& device);
+    void note_failure(port_failure why, const std::string& text);
     void note_write_failure();
 
     QSerialPort serial_;
-    std::string open_failure_;
+    std::string failure_;
     port_failure failure_kind_ = port_failure::Other;
-    std::string write_failure_;
-    port_failure last_kind_ = port_failure::Other;  // of the last failure, open or write
-    std::string last_failure_;
     int port_ = 0;        // of the open port
     std::string device_;  // of the open port
     int threshold_ = 0;

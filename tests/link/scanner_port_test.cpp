@@ -33,14 +33,14 @@ TEST_F(PortTest, PortErrors) {
     ASSERT_EQ(first.open(1, 19200), 0);
     EXPECT_EQ(first.open(1, 19200), kErrPortAlreadyOpen);   // open twice
     EXPECT_EQ(second.open(1, 19200), kErrPortAlreadyOpen);  // held by another window
-    EXPECT_EQ(second.open_failure(), port_failure_text(1, scanner.device(), port_failure::InUse));
+    EXPECT_EQ(second.failure(), port_failure_text(1, scanner.device(), port_failure::InUse));
     EXPECT_EQ(second.open(2, 19200), kErrDeviceUnavailable);
-    EXPECT_EQ(second.open_failure(), port_failure_text(2, file("no-port-2"), port_failure::Missing));
+    EXPECT_EQ(second.failure(), port_failure_text(2, file("no-port-2"), port_failure::Missing));
     EXPECT_EQ(second.send("SI"), kErrPortNotOpen);
     EXPECT_EQ(second.input(), "");
     first.close();
     EXPECT_EQ(second.open(1, 19200), 0);
-    EXPECT_EQ(second.open_failure(), "");
+    EXPECT_EQ(second.failure(), "");
 }
 
 TEST_F(PortTest, ReceiveEventsOnlyAtThresholdOne) {
