@@ -9,13 +9,14 @@
 #include "link/channel_place.h"
 #include "link/channel_send.h"
 #include "link/commands.h"
+#include "link/erase_answers.h"
 #include "link/link_forms.h"
 #include "link/transfer_window.h"
-#include "link/progress_text.h"
 #include "link/transfer_window_util.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -178,7 +179,8 @@ void transfer_window::note_errors(const std::string& replies) {
 }
 
 // Erases the chosen bank in the scanner, channel by channel. The table and
-// the chosen range stay as they are.
+// the chosen range stay as they are. Erases the scanner refused or left
+// unanswered are named at the end.
 void transfer_window::delete_bank() {
     const controls& c = controls_;
     if (!scanner_answers("No scanner detected at comport. Check baudrate/comport is in remote mode")) return;
@@ -198,16 +200,30 @@ void transfer_window::delete_bank() {
     lock_options();
     port.set_threshold(0);
     set_busy_pointer(true);
+    // The answers come in the pace's pauses; what came before the first
+    // erase is owed nothing and counts for none.
+    erase_answers answers;
     for (int channel = first; channel <= last; ++channel) {
         if (!pause(0.2f)) return;  // STOP or closing ends the delete
+        answers.take(port.input());
         c.status_line->setText(QString("Delete Channel %1").arg(channel));
         c.channel_box->setText(QString::number(channel));
         if (!send(erase_command(channel))) {
-            lose_port(channel == first ? std::string("No channel was deleted.")
-                                       : "Deleted: " + span_of("channel", first, channel - 1) + ". Not deleted: " +
-                                             span_of("channel", channel, last) + ".");
+            answers.take(port.input());
+            lose_port(answers.progress(first, last));
             return;
         }
+        answers.sent(channel);
+    }
+    // The answers still owed, until the line falls quiet.
+    QElapsedTimer quiet;
+    quiet.start();
+    while (answers.owed() && quiet.elapsed() < erase_answers::kQuietMs) {
+        if (!pause(0.01f)) return;
+        const std::string input = port.input();
+        if (input.empty()) continue;
+        answers.take(input);
+        quiet.restart();
     }
     port.discard_input();
     reply_buf.clear();
@@ -216,4 +232,6 @@ void transfer_window::delete_bank() {
     set_busy_pointer(false);
     options_ready();
     c.delete_bank_button->setEnabled(true);
+    if (const std::string trouble = answers.trouble(); !trouble.empty())
+        msg_box(trouble + "\r\n\r\n" + answers.progress(first, last), msg_buttons::Ok, msg_icon::Exclamation);
 }

@@ -17,6 +17,7 @@ struct lost_case {
     size_t hang_up_after;  // commands, the presence check's two "SI" included
     std::function<std::string()> progress;  // how far it got, by what the tables hold
     std::function<void(const sim::scanner_state&)> check;  // the tables and the scanner as the message says
+    const char* unanswered = nullptr;  // the command the line dies at goes unanswered, when it begins so
 };
 
 class LostPortTest : public TransferTest, public ::testing::WithParamInterface<size_t> {
@@ -47,12 +48,14 @@ protected:
 
 const std::vector<lost_case>& LostPortTest::cases() {
     static const std::vector<lost_case> table = {
+        // Gone as channel 5's erase came in: it was not carried out.
         {"DeleteBank", mode::Send, [](transfer_window& w) { choose(w, SingleBank, 0); }, "Command3", 2 + 5,
-         [] { return std::string("Deleted: channels 1 to 5. Not deleted: channels 6 to 100."); },
+         [] { return std::string("Deleted: channels 1 to 4. Not deleted: channels 5 to 100."); },
          [](const sim::scanner_state& s) {
-             EXPECT_EQ(s.channels[5].freq, "00000000");
-             EXPECT_EQ(s.channels[6].freq, sim_channel(6).freq);
-         }},
+             EXPECT_EQ(s.channels[4].freq, "00000000");
+             EXPECT_EQ(s.channels[5].freq, sim_channel(5).freq);
+         },
+         "PM005"},
         // Gone while the scanner answers channel 2's mode: channel 1 is whole,
         // channel 2 keeps what came of it, channel 3 nothing.
         {"ChannelRead", mode::Read,
@@ -136,6 +139,7 @@ TEST_P(LostPortTest, StopsTellsItOnceCountsNothingDoneAndATryAgainTellsThePort) 
     for (QTimer* t : w->findChildren<QTimer*>())  // a pause after each reply, for the line to die in
         if (t->objectName().startsWith("timer2_") || t->objectName().startsWith("Timer4_")) t->setInterval(20);
     c.choose(*w);
+    if (c.unanswered) scanner.leave_unanswered(c.unanswered);
     once_scanner_has(c.hang_up_after, [this] { scanner.hang_up(); });
     click(*w, c.button);
     ASSERT_TRUE(pump_until([] { return !dialog_script::messages().empty(); }, 20000));

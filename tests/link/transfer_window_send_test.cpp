@@ -1,6 +1,7 @@
 // The channel send and Delete Bank of the read/send window against the
 // simulated scanner.
 #include "core/text_file.h"
+#include "link/port_errors.h"
 #include "transfer_fixture.h"
 
 #include <QProgressBar>
@@ -194,6 +195,11 @@ protected:
         scanner.clear_log();
         return w;
     }
+    // The scanner holds channel n of first..last erased exactly where erased(n).
+    void expect_erased(int first, int last, const std::function<bool(int)>& erased) {
+        const auto state = scanner.state();
+        for (int n = first; n <= last; ++n) EXPECT_EQ(state.channels[n].freq == "00000000", erased(n)) << n;
+    }
 };
 
 TEST_F(DeleteBankTest, ErasesTheHundredChannelsOfTheBank) {
@@ -244,6 +250,54 @@ TEST_F(DeleteBankTest, StopEndsTheDelete) {
     EXPECT_EQ(scanner.state().channels[50].freq, sim_channel(50).freq);
     EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Refused erases, a silence in the middle and one that outlasts the last
+// erase: the box names the channels as the scanner holds them, and the
+// answers that come after it count in no later press.
+TEST_F(DeleteBankTest, NamesTheChannelsRefusedOrUnansweredAndTheNextPressIsClean) {
+    auto w = ready(1);
+    for (const char* refused : {"PM10", "PM15", "PM19", "PM200"}) scanner.answer_err(refused);
+    scanner.fall_silent_at("PM120", 2000);
+    scanner.fall_silent_at("PM196", 3000);
+    click(*w, "Command3");
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{
+                  "The scanner refused to delete 25 channels (ERR or NG).\r\nThe scanner did not answer in time.\r\n\r\n"
+                  "Deleted: channels 110 to 149, 160 to 189. Not deleted: channels 101 to 109, 150 to 159, 190 to 200."});
+    expect_erased(101, 200, [](int n) { return (n >= 110 && n <= 149) || (n >= 160 && n <= 189); });
+    EXPECT_TRUE(child<QGroupBox>(*w, "Frame3D6")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*w, "Command3")->isEnabled());
+
+    pump_for(2500);  // the five refusals held past the end come
+    scanner.clear_faults();
+    click(*w, "Command3");
+    EXPECT_EQ(dialog_script::messages().size(), 1u);
+    expect_erased(101, 200, [](int) { return true; });
+}
+
+// Every erase refused; then the line dies as an erase comes in, one the
+// scanner never carried out.
+TEST_F(DeleteBankTest, AllRefusedOrALostPortCountOnlyWhatTheScannerDid) {
+    auto w = ready(1);
+    scanner.answer_err("PM");
+    click(*w, "Command3");
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{
+                  "The scanner refused to delete 100 channels (ERR or NG).\r\n\r\nNo channel was deleted."});
+    expect_erased(101, 200, [](int) { return false; });
+
+    scanner.clear_faults();
+    scanner.answer_err("PM10");
+    scanner.leave_unanswered("PM150");
+    scanner.clear_log();
+    once_scanner_has(2 + 50, [this] { scanner.hang_up(); });
+    click(*w, "Command3");
+    ASSERT_EQ(dialog_script::messages().size(), 2u);
+    EXPECT_EQ(dialog_script::messages()[1],
+              port_failure_text(1, scanner.device(), port_failure::Missing) +
+                  "\r\n\r\nDeleted: channels 110 to 149. Not deleted: channels 101 to 109, 150 to 200.");
+    expect_erased(101, 200, [](int n) { return n >= 110 && n <= 149; });
 }
 
 TEST_F(DeleteBankTest, NeedsABankAndAScanner) {
