@@ -7,6 +7,7 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 #include "starved_write.h"
+#include "support/damaged_lines.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -409,12 +410,6 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
     }
 }
 
-namespace {
-std::string item_too_many(std::string line) { return line + ",\"x\""; }
-std::string item_too_few(std::string line) { return line.substr(0, line.rfind(",\"")); }
-std::string quote_left_open(std::string line) { return line.substr(0, line.size() - 1); }
-}  // namespace
-
 // A line that does not hold the items its place asks for stops the read
 // there and names it: the lines before it are read, nothing from it on, so
 // nothing is taken from the wrong line. Written back, every line is either
@@ -429,8 +424,8 @@ TEST_F(MemfileTest, ADamagedLineIsToldAndNothingFromItOnIsRead) {
     const auto before = lines_of(read("before.mem"));
 
     struct test_case {
-        std::size_t line;  // counted from 0 here, from 1 in the message
-        std::string (*damage)(std::string);
+        std::size_t line;  // counted from 0
+        line_damage damage;
         const char* where;
     } cases[] = {
         {950, item_too_many, "9 / 50 / "},     // channel 950
@@ -449,16 +444,14 @@ TEST_F(MemfileTest, ADamagedLineIsToldAndNothingFromItOnIsRead) {
         {2097 + 4, item_too_many, "4 / 10 / "},     // priority channel of bank 4
     };
     for (const test_case& c : cases) {
-        auto lines = good;
-        lines[c.line] = c.damage(lines[c.line]);
-        write("damaged.mem", joined(lines));
+        write("damaged.mem", with_damaged_line(read("good.mem"), c.line, c.damage));
         reset_tables();
         dialog_script::activate();
         const std::string at = std::to_string(c.line + 1);
         EXPECT_EQ(read_file(file("damaged.mem")), memfile_read_status::Failed) << at;
         EXPECT_EQ(dialog_script::messages(),
-                  std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 59\r\nLine " +
-                                           at + " of the file is damaged: it does not hold the items expected there."});
+                  std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 59\r\n" +
+                                           damaged_line_named(c.line)});
 
         ASSERT_TRUE(save_memfile(file("after.mem")));
         const auto after = lines_of(read("after.mem"));
