@@ -8,8 +8,8 @@
 // the rest of the current line whole. Line ends are CR LF, LF or CR.
 //
 // A record is what the writer puts on one line: a fixed number of items from
-// the start of a line to the end of one. Readers written for other programs'
-// files may also put each item of a record on a line of its own.
+// the start of a line to the end of one. Files from elsewhere may hold each
+// item of a record on a line of its own instead.
 #include <optional>
 #include <stdexcept>
 #include <string>
