@@ -134,6 +134,7 @@ void read_channels(item_reader& file, read_position& at,
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 1; at.row <= 100; ++at.row) {
             progress_show(static_cast<int16_t>(at.row));
+            file.expect_record(kColComment + 1);
             for (at.col = kColNumber; at.col <= kColStep; ++at.col) {
                 mem_table[at.col][at.row][at.bank] = read_text_item(file);
                 if (at.col == kColTag && setup_settings.option9 == 1 && add_tag_history)
@@ -167,10 +168,12 @@ bool holds_fips_code() {
 }
 
 void read_fips_and_priority(item_reader& file, read_position& at) {
+    file.expect_record(1 + 16);
     file.read_item();
     for (at.col = 0; at.col <= 15; ++at.col) fips_codes[at.col] = read_text_item(file);
     fips_known = holds_fips_code() ? 1 : 0;
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        file.expect_record(1);
         const std::string line = file.read_item();
         const std::string label = "H" + std::to_string(at.bank);
         const std::size_t p = instr(line, label);
@@ -206,7 +209,7 @@ memfile_read_status read_memfile(const std::string& path,
         }
         clear_banks_for_read();
         read_channels(*file, at, add_tag_history);
-        file->read_item();  // the blank separator line
+        read_separator(*file);
         progress_hide();
         read_bank_tags(*file, at);
         if (bank_tags_read) bank_tags_read();
@@ -217,6 +220,10 @@ memfile_read_status read_memfile(const std::string& path,
     } catch (const input_past_end&) {
         progress_hide();
         msg_box(at.message(kErrInputPastEnd));
+        return memfile_read_status::Failed;
+    } catch (const damaged_record& damage) {
+        progress_hide();
+        msg_box(at.message(damage));
         return memfile_read_status::Failed;
     }
     return memfile_read_status::Ok;

@@ -19,7 +19,7 @@ bool save_memfile(const std::string& path);
 enum class memfile_read_status {
     Ok,
     NotCompatible,  // unknown header: message shown, no table touched
-    Failed          // missing, unreadable or cut short: message shown
+    Failed          // missing, unreadable, cut short or damaged: message shown
 };
 
 // Reads a V1.00, V1.01 or V1.02 file into the tables: banks 0..11 are emptied
@@ -28,7 +28,9 @@ enum class memfile_read_status {
 // priority channels. When option9 is 1 every channel tag is passed to
 // add_tag_history(bank, tag) as soon as it is read; bank_tags_read runs as
 // soon as the bank tags are in, also when the file fails later. A failure
-// part-way keeps what was read so far; a missing file also sets loadlast to 0.
+// part-way keeps what was read before it: a file cut short keeps the items
+// before its end, a damaged record (an item too many or too few, a quote left
+// open) the records before it. A missing file also sets loadlast to 0.
 memfile_read_status read_memfile(const std::string& path,
                                  const std::function<void(int bank, const std::string& tag)>& add_tag_history,
                                  const std::function<void()>& bank_tags_read = nullptr);

@@ -19,6 +19,11 @@ bool names_mem_file(const std::string& path) {
 
 std::string read_text_item(item_reader& file) { return without_control_chars(file.read_item()); }
 
+void read_separator(item_reader& file) {
+    file.expect_record(1);
+    file.read_item();
+}
+
 void clear_banks_for_read() {
     for (int bank = 0; bank <= kSearchMirrorBank; ++bank)
         for (int row = 0; row <= 100; ++row) {
@@ -40,10 +45,12 @@ void read_bank_tag_lines(item_reader& file, read_position& at, std::string (&tag
 void read_trunk_ids(item_reader& file, read_position& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 99; ++at.row) {
+            file.expect_record(1 + 5);
             file.read_item();
             for (at.col = 0; at.col <= 4; ++at.col) id_table[at.col][at.row][at.bank] = read_text_item(file);
         }
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        file.expect_record(1 + 10);
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) id_list_tags[at.col][at.bank] = read_text_item(file);
     }
@@ -51,6 +58,7 @@ void read_trunk_ids(item_reader& file, read_position& at) {
 
 void read_trunk_settings(item_reader& file, read_position& at) {
     for (at.bank = 0; at.bank <= 9; ++at.bank) {
+        file.expect_record(1 + 10);
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) trunk_settings[at.col][at.bank] = read_text_item(file);
     }
@@ -66,6 +74,7 @@ void read_trunk_types(item_reader& file, read_position& at) {
 void read_trunk_maps(item_reader& file, read_position& at, int columns) {
     for (at.bank = 0; at.bank <= 9; ++at.bank)
         for (at.row = 0; at.row <= 2; ++at.row) {
+            file.expect_record(1 + columns);
             file.read_item();
             for (at.col = 0; at.col < columns; ++at.col) trunk_maps[at.col][at.row][at.bank] = read_text_item(file);
         }
@@ -73,6 +82,7 @@ void read_trunk_maps(item_reader& file, read_position& at, int columns) {
 
 void read_search_ranges(item_reader& file, read_position& at) {
     for (at.row = 0; at.row <= 9; ++at.row) {
+        file.expect_record(1 + 10);
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) {
             std::string item = read_text_item(file);
@@ -83,6 +93,7 @@ void read_search_ranges(item_reader& file, read_position& at) {
 
 void read_active_banks(item_reader& file, read_position& at) {
     for (int16_t* active : {scan_banks, search_banks}) {
+        file.expect_record(1 + 10);
         file.read_item();
         for (at.col = 0; at.col <= 9; ++at.col) active[at.col] = int16_of(file.read_item());
     }

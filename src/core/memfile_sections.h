@@ -2,7 +2,9 @@
 // Sections of the memory-file layout that more than one reader takes in: the
 // native reader, the bank import from another memory file and the reader of
 // the older files. Each reads from where the file stands and counts its loops
-// in at, for the "Not a valid file! Line: " message.
+// in at, for the "Not a valid file! Line: " message. Each record is checked
+// before any of its items is read: a damaged one throws damaged_record with
+// nothing of it taken.
 #include "core/item_reader.h"
 
 #include <string>
@@ -17,6 +19,9 @@ bool names_mem_file(const std::string& path);
 // The next item as a table keeps it: a quoted value may hold line ends and
 // other control characters, which no cell or tag may.
 std::string read_text_item(item_reader& file);
+
+// The blank line between the channels and the bank tags, dropped.
+void read_separator(item_reader& file);
 
 // Banks 0..11, rows 0..100 become empty before a file is read into them:
 // column 0 "", column 1 "0", every other column "".

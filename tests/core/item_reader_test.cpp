@@ -49,3 +49,47 @@ TEST(item_reader, ReadingPastTheEndThrows) {
     EXPECT_THROW(item_reader("").read_item(), input_past_end);
     EXPECT_FALSE(item_reader::open("/no/such/file"));
 }
+
+// A record must not move the reads after it: it starts a line and ends one,
+// all on that line or each item on a line of its own. 0: the record stands.
+TEST(item_reader, RecordsStandOnOneLineOrEachItemOnItsOwn) {
+    struct test_case {
+        const char* bytes;
+        int items;
+        int damaged_line;
+    } cases[] = {
+        {"a,\"b\",\"c\"\r\nnext", 3, 0},
+        {"a\r\n\"b\"\r\n\"c\"\r\nnext", 3, 0},       // each item on its own line
+        {"a,b,c", 3, 0},                             // the file ends the last record
+        {"a,b,c\nnext", 3, 0},                       // LF or CR alone end lines too
+        {"a,b,c\rnext", 3, 0},
+        {"\"x, y\",\"5\" dish\"\r\nnext", 2, 0},     // a stray quote cuts its value only
+        {"\"two\r\nlines\",z\r\nnext", 2, 0},         // a line end inside quotes
+        {"a,b", 3, 0},                               // cut short: its reads tell
+        {"a,b,", 3, 0},
+        {"a,b,c,d\r\nnext", 3, 1},                   // an item too many
+        {"a,b\r\nc,d\r\n", 3, 1},                    // an item too few takes the next line's first
+        {"a,b\r\nc\r\n", 3, 1},                      // ... also when that line holds nothing else
+        {"a,\"b,\"c\"\r\nd,e,f\r\n", 3, 1},          // a quote left open
+        {"a,\"b\",\"c\r\nd,\"e\",\"f\"\r\n", 3, 1},  // ... at the end of the line
+        {"x\r\ny\r\na,b,c,d\r\n", 3, 3},             // the line is counted in the file
+        {"x\ny\r\rz\r\na,b,c,d", 3, 5},
+    };
+    for (const test_case& c : cases) {
+        item_reader r(c.bytes);
+        for (int skip = 0; skip < c.damaged_line - 1; ++skip) r.read_line();
+        try {
+            r.expect_record(c.items);
+            EXPECT_EQ(c.damaged_line, 0) << c.bytes;
+        } catch (const damaged_record& damage) {
+            EXPECT_EQ(damage.line, c.damaged_line) << c.bytes;
+        }
+    }
+}
+
+TEST(item_reader, ARecordNotStartingALineIsDamaged) {
+    item_reader r("a,b\r\n");
+    EXPECT_EQ(r.read_item(), "a");
+    EXPECT_THROW(r.expect_record(1), damaged_record);
+    EXPECT_EQ(r.read_item(), "b");  // the check reads nothing
+}

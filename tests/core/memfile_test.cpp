@@ -1,11 +1,13 @@
 #include "core/dialogs.h"
 #include "core/main_hooks.h"
 #include "core/memfile.h"
+#include "core/memfile_sections.h"
 #include "core/program_folder.h"
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_file.h"
 #include "starved_write.h"
+#include "support/damaged_lines.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -406,4 +408,76 @@ TEST_F(MemfileTest, EarlyEndNamesTheLoopPositionsReached) {
         EXPECT_EQ(dialog_script::messages(),
                   std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 62"});
     }
+}
+
+// A line that does not hold the items its place asks for stops the read
+// there and names it: the lines before it are read, nothing from it on, so
+// nothing is taken from the wrong line. Written back, every line is either
+// the good file's or what the tables held before.
+TEST_F(MemfileTest, ADamagedLineIsToldAndNothingFromItOnIsRead) {
+    fill_full_table();
+    ASSERT_TRUE(save_memfile(file("good.mem")));
+    const auto good = lines_of(read("good.mem"));
+    reset_tables();
+    clear_banks_for_read();
+    ASSERT_TRUE(save_memfile(file("before.mem")));
+    const auto before = lines_of(read("before.mem"));
+
+    struct test_case {
+        std::size_t line;  // counted from 0
+        line_damage damage;
+        const char* where;
+    } cases[] = {
+        {950, item_too_many, "9 / 50 / "},     // channel 950
+        {5, item_too_few, "0 / 5 / "},         // channel 5
+        {5, quote_left_open, "0 / 5 / "},
+        {1000, item_too_few, "9 / 100 / "},    // the last channel, before the blank line
+        {1000, quote_left_open, "9 / 100 / "},
+        {1024 + 412, item_too_many, "4 / 12 / "},  // trunk ID 12 of bank 4
+        {2024 + 3, quote_left_open, "3 / 100 / "},  // ID list tags of bank 3
+        {2034 + 9, item_too_few, "9 / 100 / "},     // trunk settings of bank 9, before the trunk types
+        {2054 + 3 * 3 + 1, quote_left_open, "3 / 1 / "},  // trunk map of bank 3, row 1
+        {2084 + 5, item_too_many, "10 / 5 / "},     // search range 5
+        {2095, item_too_few, "10 / 10 / "},         // active search banks
+        {2096, item_too_few, "10 / 10 / "},         // FIPS codes, before the priority channels
+        {2096, item_too_many, "10 / 10 / "},
+        {2097 + 4, item_too_many, "4 / 10 / "},     // priority channel of bank 4
+    };
+    for (const test_case& c : cases) {
+        write("damaged.mem", with_damaged_line(read("good.mem"), c.line, c.damage));
+        reset_tables();
+        dialog_script::activate();
+        const std::string at = std::to_string(c.line + 1);
+        EXPECT_EQ(read_file(file("damaged.mem")), memfile_read_status::Failed) << at;
+        EXPECT_EQ(dialog_script::messages(),
+                  std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 59\r\n" +
+                                           damaged_line_named(c.line)});
+
+        ASSERT_TRUE(save_memfile(file("after.mem")));
+        const auto after = lines_of(read("after.mem"));
+        ASSERT_EQ(after.size(), good.size());
+        for (std::size_t n = 1; n < after.size(); ++n)
+            ASSERT_EQ(after[n], n < c.line ? good[n] : before[n]) << "damaged line " << at << ", line " << n + 1;
+    }
+}
+
+// Line ends of any kind, and a file without the last one, read as the writer's.
+TEST_F(MemfileTest, LineEndsOfEveryKindReadTheSame) {
+    fill_full_table();
+    ASSERT_TRUE(save_memfile(file("good.mem")));
+    const std::string good = read("good.mem");
+    const auto lines = lines_of(good);
+    auto ended_by = [&](const std::string& end) {
+        std::string bytes;
+        for (const auto& l : lines) bytes += l + end;
+        return bytes;
+    };
+    for (const std::string& bytes : {ended_by("\n"), ended_by("\r"), good.substr(0, good.size() - 2)}) {
+        write("other.mem", bytes);
+        reset_tables();
+        ASSERT_EQ(read_file(file("other.mem")), memfile_read_status::Ok);
+        ASSERT_TRUE(save_memfile(file("again.mem")));
+        EXPECT_EQ(read("again.mem"), good);
+    }
+    EXPECT_TRUE(dialog_script::messages().empty());
 }

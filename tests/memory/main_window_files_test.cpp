@@ -2,6 +2,7 @@
 // New and Open, the name rules of Save As, failed writes, the last file and
 // the automatic backup.
 #include "core/dialogs.h"
+#include "core/memfile.h"
 #include "core/program_folder.h"
 #include "core/settings.h"
 #include "core/tables.h"
@@ -10,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "memory/channel_grid.h"
 #include "memory/main_window.h"
+#include "support/damaged_lines.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -411,6 +413,32 @@ TEST_F(MainWindowFilesTest, MissingLastFileStopsReopening) {
     EXPECT_EQ(w->file_name(), "Untitled");
     ASSERT_TRUE(w->close());
     EXPECT_NE(read("setup.ini").find("loadlast=0"), std::string::npos);
+}
+
+// A damaged last file is told at start-up, and nothing writes over it: the
+// name becomes "Untitled", so Save asks for one, and the last file stays.
+TEST_F(MainWindowFilesTest, ADamagedLastFileIsToldAndNeverWrittenOver) {
+    mem_table[kColFreq][1][0] = "0146.5200";
+    ASSERT_TRUE(save_memfile(file("radio.mem")));
+    const std::string damaged = with_damaged_line(read("radio.mem"), 5, item_too_few);
+    write("radio.mem", damaged);
+    write("lastfile.ini", file("radio.mem") + "\r\n");
+    reset_tables();
+
+    start("option4=1\r\nloadlast=1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog_script::messages().empty(); }, 3000));
+    EXPECT_EQ(last_message(), "Not a valid file! Line: 0 / 5 /  Error: 59\r\n" + damaged_line_named(5));
+    EXPECT_EQ(w->file_name(), "Untitled");
+    EXPECT_EQ(g().text_matrix(1, 1), "0146.5200");  // the lines before the damaged one
+
+    const auto shown = dialog_script::shown().size();
+    dialog_script::answer_text("");
+    EXPECT_FALSE(w->save_command());
+    ASSERT_EQ(dialog_script::shown().size(), shown + 1);
+    EXPECT_EQ(dialog_script::shown().back().kind, "file");
+    ASSERT_TRUE(w->close());
+    EXPECT_EQ(read("radio.mem"), damaged);
+    EXPECT_EQ(read("lastfile.ini"), file("radio.mem") + "\r\n");
 }
 
 TEST_F(MainWindowFilesTest, BackupEveryDelayWithoutClearingTheMark) {

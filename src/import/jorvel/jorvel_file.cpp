@@ -16,19 +16,21 @@ constexpr int kLevelWithComments = 7;
 void read_channels(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks) {
     const int last_col = level >= kLevelWithComments ? kColComment : kColStep;
     for (at.bank = 0; at.bank <= 9; ++at.bank)
-        for (at.row = 1; at.row <= kChannelsPerBank; ++at.row)
+        for (at.row = 1; at.row <= kChannelsPerBank; ++at.row) {
+            file.expect_record(last_col + 1);
             for (at.col = kColNumber; at.col <= last_col; ++at.col) {
                 mem_table[at.col][at.row][at.bank] = read_text_item(file);
                 if (at.col == kColTag && setup_settings.option9 == 1 && hooks.add_tag_history)
                     hooks.add_tag_history(at.bank, mem_table[kColTag][at.row][at.bank]);
             }
+        }
 }
 
 void read_sections(item_reader& file, read_position& at, int level, const jorvel_hooks& hooks,
                    jorvel_read_result& result) {
     read_channels(file, at, level, hooks);
     if (level < 2) return;
-    file.read_item();  // the separator
+    read_separator(file);
     result.bank_tags_read = true;
     read_bank_tag_lines(file, at, bank_tags);
     if (level < 3) return;
@@ -90,6 +92,8 @@ jorvel_read_result read_jorvel_file(const std::string& path, const jorvel_hooks&
         result.read = jorvel_read_status::Ok;
     } catch (const input_past_end&) {
         msg_box(at.message(kErrInputPastEnd));
+    } catch (const damaged_record& damage) {
+        msg_box(at.message(damage));
     }
     return result;
 }

@@ -19,7 +19,7 @@ bool is_jorvel_file(const std::string& path);
 enum class jorvel_read_status {
     Ok,
     Refused,  // no such file, or no version known: message shown, no table touched
-    Failed    // cut short or damaged: message shown, what was read stays
+    Failed    // cut short or damaged: message shown, what came before stays
 };
 
 struct jorvel_read_result {

@@ -31,14 +31,18 @@ memfile_banks_read_status read_memfile_banks(const std::string& path, memfile_ba
         }
         for (int bank = 0; bank <= 9; ++bank)
             for (int row = 1; row <= 100; ++row) {
+                file->expect_record(kCols + 1);
                 for (int col = kColNumber; col <= kColStep; ++col) banks.cell(bank, row, col) = read_text_item(*file);
                 file->read_item();  // the comment stays in its own file
             }
-        file->read_item();  // the blank separator line
+        read_separator(*file);
         read_position unused;
         read_bank_tag_lines(*file, unused, banks.names);
     } catch (const input_past_end&) {
         msg_box("Not a valid file!");
+        return memfile_banks_read_status::Failed;
+    } catch (const damaged_record& damage) {
+        msg_box("Not a valid file!\r\n" + damage.where());
         return memfile_banks_read_status::Failed;
     }
     return memfile_banks_read_status::Ok;

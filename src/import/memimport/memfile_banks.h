@@ -21,7 +21,7 @@ private:
 enum class memfile_banks_read_status {
     Ok,
     NotCompatible,  // "File is not compatible." shown
-    Failed          // "Not a valid file!" shown; the banks hold what came before the failure
+    Failed          // "Not a valid file!" shown (naming a damaged line); the banks hold what came before
 };
 
 // A V1.00, V1.01 or V1.02 memory file into banks, which must be empty.

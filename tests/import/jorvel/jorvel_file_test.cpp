@@ -4,6 +4,7 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 #include "import/jorvel/jorvel_file.h"
+#include "support/damaged_lines.h"
 #include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
@@ -185,5 +186,45 @@ TEST_F(JorvelFileTest, FileCutShortKeepsWhatWasRead) {
     EXPECT_EQ(trunk_maps[2][1][4], "c");
     EXPECT_EQ(trunk_maps[0][2][4], "");
     EXPECT_EQ(clears, 2);
+}
+
+// A line with an item too many or too few, or a quote left open, stops the
+// read there and is named: the lines before it are read, nothing from it on.
+TEST_F(JorvelFileTest, ADamagedLineIsToldAndNothingFromItOnIsRead) {
+    struct cell {
+        const std::string& value;
+        const char* expected;
+    };
+    struct test_case {
+        const char* file;
+        std::size_t line;  // counted from 0
+        line_damage damage;
+        const char* where;
+        cell last_read, first_unread;
+    } cases[] = {
+        {"jorvel_v105.mem", 5, item_too_few, "0 / 5 / ",
+         {mem_table[kColNumber][4][0], "4"}, {mem_table[kColNumber][5][0], ""}},
+        {"jorvel_v107.mem", 5, item_too_many, "0 / 5 / ",
+         {mem_table[kColNumber][4][0], "4"}, {mem_table[kColNumber][5][0], ""}},
+        {"jorvel_v107.mem", 5, quote_left_open, "0 / 5 / ",
+         {mem_table[kColNumber][4][0], "4"}, {mem_table[kColNumber][5][0], ""}},
+        // The last channel, before the blank line.
+        {"jorvel_v101.mem", 500, item_too_few, "9 / 50 / ",
+         {mem_table[kColNumber][49][9], "499"}, {mem_table[kColNumber][50][9], ""}},
+        // The first trunk map, of three values at this level.
+        {"jorvel_v104.mem", 1554, item_too_many, "0 / 0 / ", {trunk_type[9], "1"}, {trunk_maps[0][0][0], "kept"}},
+    };
+    for (const test_case& c : cases) {
+        SetUp();  // every case starts from the same memory
+        write("damaged.mem", with_damaged_line(read_file_bytes(fixture_path(c.file)).value(), c.line, c.damage));
+        dialog_script::shown().clear();
+        EXPECT_EQ(read(file("damaged.mem")).read, jorvel_read_status::Failed) << c.file << " " << c.line;
+        EXPECT_EQ(dialog_script::messages(),
+                  std::vector<std::string>{"Not a valid file! Line: " + std::string(c.where) + " Error: 59\r\n" +
+                                           damaged_line_named(c.line)});
+        EXPECT_EQ(c.last_read.value, c.last_read.expected) << c.file << " " << c.line;
+        EXPECT_EQ(c.first_unread.value, c.first_unread.expected) << c.file << " " << c.line;
+        EXPECT_EQ(mem_table[kColFreq][51][0], "0");  // the memory was replaced
+    }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "core/text_file.h"
 #include "import/memimport/bank_import_dialog.h"
+#include "support/damaged_lines.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -108,15 +109,24 @@ TEST_F(BankImportDialogTest, ViewerShowsTheFrequenciesOfTheFile) {
     EXPECT_TRUE(control("Command2")->isEnabled());
 }
 
-// Nothing may be copied from a file that was not read whole.
+// Nothing may be copied from a file that was not read whole, nor from one
+// whose channel 5 holds an item too many or too few or leaves a quote open.
 TEST_F(BankImportDialogTest, FilesNotReadWholeCannotBeImported) {
-    write("plain.txt", read_file_bytes(fixture_path("memfile_v102.mem")).value());
+    const std::string good = read_file_bytes(fixture_path("memfile_v102.mem")).value();
+    write("plain.txt", good);
     write("other.mem", "PERDOX MEM V2.00 - IMPORTANT\r\n1,\"0145.0000\"\r\n");
+    write("too_many.mem", with_damaged_line(good, 5, item_too_many));
+    write("too_few.mem", with_damaged_line(good, 5, item_too_few));
+    write("open_quote.mem", with_damaged_line(good, 5, quote_left_open));
+    const std::string damaged = "Not a valid file!\r\n" + damaged_line_named(5);
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {file("plain.txt"), {}},
         {file("other.mem"), {"File is not compatible."}},
         {fixture_path("memfile_truncated.mem"), {"Not a valid file!"}},
         {file("missing.mem"), {"Not a valid file!"}},
+        {file("too_many.mem"), {damaged}},
+        {file("too_few.mem"), {damaged}},
+        {file("open_quote.mem"), {damaged}},
     };
     for (const auto& [path, messages] : cases) {
         dialog_script::shown().clear();
