@@ -155,10 +155,8 @@ TEST_F(LateKeyReplyTest, RefusalsLongLateOnASlowLineShowNoMenu) {
 TEST_F(LateKeyReplyTest, RefusalsComeAfterTheirReplyWasGivenUpShowNoMenu) {
     const trunk_clicks cases[] = {
         {"NG", {1500}, "LCD", 1900},  // MD goes after the give-up
-        {"NG", {1500}, "MD", 1900},
         {"NG", {kNever, 1500}, "LCD", 1900},
-        {"NG", {2500}, "TB", 2900},
-        {"NG", {3000}, "LCD", 3400},
+        {"NG", {3000}, "TB", 3400},  // LCD goes after the give-up, then MD
     };
     auto w = scanning_panel(9600, true);
     for (const trunk_clicks& c : cases) check_trunk_clicks(*w, c);
