@@ -356,6 +356,7 @@ private:
     hit_log_file log_file_;
     key_queue keys_;
     key_replies key_replies_;
+    int16_t asked_from_ = 0;  // poll_state before the query last sent, to ask it again
     std::string enc_text_;
     QPoint manual_place_;  // MANUAL's own place; in a menu it stands in TRUNK's
     std::unique_ptr<status_window> compact_status_;

@@ -4,9 +4,12 @@
 // Status queries end in CR alone. The scanner answers every command in
 // order, keys too, so the next query goes only once every key sent has had
 // its reply (or the line fell quiet): its answer is then the query's own.
+// A refusal that may still be a key's late reply is not taken: the query is
+// asked again.
 #include "core/dialogs.h"
 #include "core/text_codec.h"
 #include "core/twips.h"
+#include "link/reply_fields.h"
 #include "panel/panel_keys.h"
 #include "panel/panel_settings.h"
 #include "panel/panel_window.h"
@@ -125,6 +128,7 @@ void panel_window::poll_step() {
         return;
     }
     const poll_query q = next_query(poll_state, fast_cycle);
+    asked_from_ = poll_state;
     poll_state = q.awaited;
     port_.send_cr(q.command);
     awaiting_reply = true;
@@ -138,7 +142,7 @@ void panel_window::poll_step() {
 void panel_window::drop_input() {
     if (key_replies_.owed()) {
         key_replies_.take(port_.input(), now_ms());
-        if (key_replies_.lost(now_ms())) key_replies_.forget();
+        if (key_replies_.lost(now_ms())) key_replies_.give_up();
         if (key_replies_.owed()) return;
     }
     port_.discard_input();
@@ -154,7 +158,9 @@ void panel_window::dispatch_reply() {
     }
     // Input that answers no query is left for the next poll tick to drop.
     if (!awaiting_reply) return;
-    poll_reply += port_.input();
+    const std::string input = port_.input();
+    key_replies_.take(input, now_ms());  // no key is owed while a query awaits: the line is only heard
+    poll_reply += input;
     if (!poll_reply.empty()) {
         if (poll_state == kAwaitIS) show_list(2, poll_reply, nullptr);
         if (poll_state == kAwaitSB) show_list(0, poll_reply, nullptr);
@@ -169,8 +175,14 @@ void panel_window::dispatch_reply() {
         if (!answer) poll_reply.clear();
     }
     if (!answer) return;
+    if (is_refusal(answer->line) && key_replies_.late_refusal()) {
+        // Perhaps a key's reply, come after it was given up: the same query
+        // goes again, and its own answer follows.
+        poll_state = asked_from_;
+    } else if (!answer->refused) {
+        handle_reply(answer->line);
+    }
     // A refusal answers the query; the next one goes.
-    if (!answer->refused) handle_reply(answer->line);
     awaiting_reply = false;
     poll_reply.clear();
     watchdog_timer_->stop();
@@ -246,6 +258,8 @@ void panel_window::show_meter(int level) {
 }
 
 void panel_window::reply_watchdog() {
+    // A scanner busy with a key answers the query only after the key.
+    if (key_replies_.busy(now_ms())) return;
     controls_.status_line->setText("Retry:" + QString::number(poll_retries));
     if (!polling_allowed()) return;
     awaiting_reply = true;

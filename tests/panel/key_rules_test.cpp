@@ -85,6 +85,40 @@ TEST(KeyReplies, OwedRepliesAreGivenUpOnlyOnceTheLineHasBeenQuietLongEnough) {
     EXPECT_FALSE(paid.lost(10 * quiet)) << "nothing owed, nothing lost";
 }
 
+// Replies given up may still come: until as many refusals have come as
+// replies were given up, a refusal may be one of them, and while nothing at
+// all has come the scanner is still busy with the key, for a while.
+TEST(KeyReplies, RepliesGivenUpMakeTheNextRefusalsDoubtfulAndTheSilenceAfterThemBusy) {
+    constexpr int64_t quiet = key_replies::kQuietMs;
+    constexpr int64_t busy = key_replies::kBusyMs;
+    key_replies r;
+    r.give_up();  // nothing owed: nothing given up
+    EXPECT_FALSE(r.late_refusal());
+    EXPECT_FALSE(r.busy(0));
+
+    r.sent(0);
+    r.sent(10);
+    ASSERT_TRUE(r.lost(10 + quiet));
+    r.give_up();
+    EXPECT_FALSE(r.owed());
+    EXPECT_TRUE(r.busy(10 + quiet));
+    EXPECT_TRUE(r.busy(10 + busy - 1));
+    EXPECT_FALSE(r.busy(10 + busy)) << "silent so long the line is taken for lost";
+    r.take("NG\r", 2500);
+    EXPECT_FALSE(r.busy(2500)) << "the scanner spoke";
+    EXPECT_TRUE(r.late_refusal());
+    EXPECT_TRUE(r.late_refusal());
+    EXPECT_FALSE(r.late_refusal()) << "as many as were given up";
+
+    // Given up again later: counted anew; a key paid meanwhile is no debt.
+    r.sent(3000);
+    r.take("OK\r", 3010);
+    r.sent(4000);
+    r.give_up();
+    EXPECT_TRUE(r.late_refusal());
+    EXPECT_FALSE(r.late_refusal());
+}
+
 TEST(VfoTune, PlainFrequenciesInsideTheLimitsAreTunedAllElseRefused) {
     EXPECT_EQ(vfo_frequency("145.5"), "0145.5000");
     EXPECT_EQ(vfo_frequency("0145.5250"), "0145.5250");

@@ -1,7 +1,8 @@
 // Keys the scanner answers late: each reply is its key's, never the answer
 // to a status query, so a late refusal shows no menu and the key under the
 // pointer stays the one the user sees. A reply that never comes holds the
-// poll only until the line has been quiet a while, without a reconnect.
+// poll only until the line has been quiet a while, without a reconnect; one
+// that comes later still is not taken for the menu either.
 #include "keys_fixture.h"
 #include "panel/key_replies.h"
 
@@ -89,9 +90,17 @@ protected:
             ASSERT_NE(key, log.end());
             const auto query = std::find_if(key, log.end(), [&](const auto& e) { return is_query(e.command); });
             ASSERT_NE(query, log.end());
-            EXPECT_GE(ms_between(*key, *query), late == kNever ? key_replies::kQuietMs / 2 : late);
+            // A reply still owed holds the queries back until it came, or the line was quiet a while.
+            const bool given_up = late == kNever || late >= key_replies::kQuietMs;
+            EXPECT_GE(ms_between(*key, *query), given_up ? key_replies::kQuietMs / 2 : late);
             ++key;
         }
+    }
+
+    int reconnects() const {
+        int n = 0;
+        for (const sim::log_entry& e : scanner.log()) n += e.bytes == "\r";
+        return n;
     }
 
 private:
@@ -108,11 +117,6 @@ private:
         const std::vector<std::string> c = scanner.commands();
         const auto last = std::find(c.rbegin(), c.rend(), key);
         return static_cast<size_t>(std::count(c.rbegin(), last, query));
-    }
-    int reconnects() const {
-        int n = 0;
-        for (const sim::log_entry& e : scanner.log()) n += e.bytes == "\r";
-        return n;
     }
 };
 
@@ -141,5 +145,45 @@ TEST_F(LateKeyReplyTest, RefusalsLongLateOnASlowLineShowNoMenu) {
     };
     auto w = scanning_panel(9600, true);
     for (const trunk_clicks& c : cases) check_trunk_clicks(*w, c);
+    EXPECT_TRUE(dialog_script::messages().empty());
+}
+
+// The scanner busy with the key longer than the poll waits for its reply:
+// the query sent after the give-up is answered only after the key, whose
+// late refusal must not be taken for the menu, nor the silence for a lost
+// line.
+TEST_F(LateKeyReplyTest, RefusalsComeAfterTheirReplyWasGivenUpShowNoMenu) {
+    const trunk_clicks cases[] = {
+        {"NG", {1500}, "LCD", 1900},  // MD goes after the give-up
+        {"NG", {kNever, 1500}, "LCD", 1900},
+        {"NG", {3000}, "TB", 3400},  // LCD goes after the give-up, then MD
+    };
+    auto w = scanning_panel(9600, true);
+    for (const trunk_clicks& c : cases) check_trunk_clicks(*w, c);
+    EXPECT_TRUE(dialog_script::messages().empty());
+}
+
+// A key that takes the scanner into a menu, its reply lost or come after it
+// was given up: the scanner's own refusal of "MD" still shows the menu.
+TEST_F(LateKeyReplyTest, AMenuEnteredByAKeyWhoseReplyWasGivenUpStillShows) {
+    auto w = scanning_panel(9600, true);
+    for (const int late : {kNever, 1500, 2500}) {
+        SCOPED_TRACE(late);
+        if (late == kNever) {
+            // The key's reply lost on the way back: as a lost command, with
+            // the scanner taken into the menu by hand.
+            scanner.leave_unanswered("KEY11");
+            scanner.edit([](sim::scanner_state& s) { s.menu = sim::menu_position::Top; });
+        } else {
+            scanner.fall_silent_at("KEY11", late);
+        }
+        scanner.clear_log();
+        click(*w, "Picture4_4");  // MENU
+        ASSERT_TRUE(pump_until([&] { return label(*w, "Label22") == "Menu mode"; }, 10000));
+        EXPECT_EQ(w->mode_code, "Menu");
+        EXPECT_EQ(reconnects(), 0);
+        scanner.edit([](sim::scanner_state& s) { s.menu = sim::menu_position::None; });
+        ASSERT_TRUE(pump_until([&] { return w->mode_code == "00"; }));
+    }
     EXPECT_TRUE(dialog_script::messages().empty());
 }
