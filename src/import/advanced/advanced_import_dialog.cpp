@@ -97,7 +97,8 @@ void advanced_import_dialog::import_from_file() {
     if (path.empty()) return;
     const file_scan scan = scan_file(path);
     show_found(scan.found);
-    if (scan.stopped_after_line > 0) msg_box(file_stop_message(scan.stopped_after_line), msg_buttons::Ok, msg_icon::Exclamation);
+    if (scan.stopped_after_line > 0)
+        msg_box(file_stop_message(scan.stopped_after_line), msg_buttons::Ok, msg_icon::Exclamation);
 }
 
 void advanced_import_dialog::import_from_clipboard() {
