@@ -20,3 +20,6 @@ inline std::string freq_fixed_of(std::string text) { return freq_fixed(text, 8, 
 // below 25 "25", above 1300 "1300", above 512 and below 806 "512", above 960
 // and below 1240 "960"; any other text comes back unchanged.
 std::string limited_freq(const std::string& freq);
+
+// Whether the scanner can hold the frequency: the limits leave it unchanged.
+inline bool within_limits(const std::string& freq) { return limited_freq(freq) == freq; }

@@ -3,6 +3,7 @@
 #include "core/control_chars.h"
 #include "core/text_codec.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,18 @@ protected:
 
 private:
     std::function<bool(char16_t)> accept_;
+};
+
+class comma_as_point : public QObject {
+public:
+    explicit comma_as_point(QWidget* box) : QObject(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !types_comma(*static_cast<QKeyEvent*>(event))) return false;
+        retype_as_point(watched, *static_cast<QKeyEvent*>(event));
+        return true;
+    }
 };
 
 // Runs on every change of the box's text, typed, pasted or set.
@@ -70,4 +83,17 @@ void filter_text(QLineEdit* box, std::function<bool(char16_t typed)> accept) {
     const int max_length = box->maxLength();
     box->setValidator(new cleaning_validator(box, std::move(accept), max_length));
     box->setMaxLength(32767);  // Qt's "no limit": the validator holds the box's own
+}
+
+bool types_comma(const QKeyEvent& key) { return key.text() == QStringLiteral(","); }
+
+void retype_as_point(QObject* box, const QKeyEvent& comma) {
+    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, comma.modifiers(), QStringLiteral("."), comma.isAutoRepeat());
+    QCoreApplication::sendEvent(box, &point);
+}
+
+void filter_frequency_keys(QWidget* box, std::function<bool(char16_t typed)> accept) {
+    filter_keys(box, std::move(accept));
+    // Installed last, so it sees the key first and the point passes the filter above.
+    box->installEventFilter(new comma_as_point(box));
 }

@@ -33,10 +33,10 @@ constexpr int kMirrorTagCol = 5;
 
 constexpr int kLimitTyped = 9;  // characters a limit box takes by typing; validation writes ten
 
-// A limit box takes digits, "-" and "." while it is short enough, and the
-// control keys below last_control.
+// A limit box takes digits, "-" and "." (a comma as ".") while it is short
+// enough, and the control keys below last_control.
 void filter_limit_keys(QLineEdit* box, char16_t last_control) {
-    filter_keys(box, [box, last_control](char16_t c) {
+    filter_frequency_keys(box, [box, last_control](char16_t c) {
         if (c <= last_control) return true;
         const bool room = box->text().size() - box->selectedText().size() < kLimitTyped;
         return room && ((c >= '0' && c <= '9') || c == '-' || c == '.');

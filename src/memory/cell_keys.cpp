@@ -17,6 +17,7 @@ std::string without_last(std::string text) {
 }
 
 void freq_key(grid_cells& grid, int key, int16_t& typing_started) {
+    if (key == ',') key = '.';  // the keypad's decimal key on most European keyboards
     if (key == kKeyBackspace) {
         grid.fill_selection(without_last(grid.text()));
         return;
@@ -72,13 +73,15 @@ void grid_key_press(grid_cells& grid, int key, int16_t& typing_started, tag_hist
 }
 
 bool text_box_key_passes(int kind, int key, std::size_t length) {
-    if (kind == 0 || kind == 1) return key <= 10 || key == '-' || key == '.' || is_digit(key);
+    if (text_box_takes_frequency(kind)) return key <= 10 || key == '-' || key == '.' || is_digit(key);
     if (kind != 2) return true;
     // Backspace still works in a full box.
     if (key == kKeyBackspace) return true;
     if (length > static_cast<std::size_t>(kTagMax)) return false;
     return (key >= 1 && key <= 8) || (key >= 32 && key <= 126 && key != '"');
 }
+
+bool text_box_takes_frequency(int kind) { return kind == 0 || kind == 1; }
 
 std::string value_key(int kind, char key) {
     switch (kind) {

@@ -15,7 +15,7 @@ inline constexpr int kKeyEnter = 13;
 // A character typed into the grid (8 Backspace, 13 Enter, otherwise the
 // Windows-1252 code), by the mem_table column of the current grid column:
 // the frequency column appends digits, points and minus signs to every
-// selected cell (the first one after Enter or a click replaces the text) and
+// selected cell, a comma as a point, (the first one after Enter or a click replaces the text) and
 // commits on Enter; the tag column appends printable characters but the
 // double quote and adds the tag to the history on Enter; L toggles the "-"
 // form of a PL/DPL tone. typing_started is the grid's "replace on the next
@@ -25,6 +25,10 @@ void grid_key_press(grid_cells& grid, int key, int16_t& typing_started, tag_hist
 // Whether a character may reach the text box, for the kind of the current
 // column and the length of the box's text.
 bool text_box_key_passes(int kind, int key, std::size_t length);
+
+// Whether the text box takes a frequency for the kind of the current column;
+// a comma typed there is its decimal point.
+bool text_box_takes_frequency(int kind);
 
 // The text a key writes into the selected cells of an On/Off column (kinds 3,
 // 6, 7, 9, 10) or of the Mode column (kind 11); "" for none. key is the

@@ -1,6 +1,7 @@
 // In-cell editing: keys and mouse on the grid, the editing strip with its text
 // box, lists and option buttons, and Paste Frequencies. Every edit here
 // changes grid cells only; store_bank turns them into table codes later.
+#include "core/key_filter.h"
 #include "core/numeric.h"
 #include "core/settings.h"
 #include "core/tables.h"
@@ -257,6 +258,10 @@ bool main_window::text_box_key(QKeyEvent* event) {
     const int kind = current_col_kind();
     if (code == kKeyEnter) {
         text_box_enter(kind);
+        return true;
+    }
+    if (text_box_takes_frequency(kind) && types_comma(*event)) {
+        retype_as_point(controls_.text_box, *event);
         return true;
     }
     return !text_box_key_passes(kind, code, to_cp1252(controls_.text_box->text()).size());

@@ -229,10 +229,10 @@ void panel_window::build_trunk_lists() {
     }
 }
 
-// VFO: Enter tunes; only digits, "-", "." and backspace are typed.
+// VFO: Enter tunes; only digits, "-", "." (a comma as ".") and backspace are typed.
 void panel_window::connect_vfo() {
     const controls& c = controls_;
-    filter_keys(c.vfo_frequency, [this](char16_t typed) {
+    filter_frequency_keys(c.vfo_frequency, [this](char16_t typed) {
         if (typed == u'\r') {
             tune_vfo();
             return false;

@@ -15,8 +15,7 @@ std::optional<std::string> vfo_frequency(std::string_view text) {
     if (!digits_and_point || std::count(plain.begin(), plain.end(), '.') > 1 ||
         plain.find_first_of("0123456789") == std::string::npos)
         return std::nullopt;
-    // A text the limits would change lies outside them.
-    if (limited_freq(plain) != plain) return std::nullopt;
+    if (!within_limits(plain)) return std::nullopt;
     return freq_fixed_of(plain);
 }
 

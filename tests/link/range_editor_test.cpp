@@ -162,6 +162,10 @@ TEST_F(RangeEditorTest, KeysTheBoxesTake) {
     EXPECT_EQ(start->text(), "14-5.");
     QTest::keyClicks(start, "123456");
     EXPECT_EQ(start->text(), "14-5.1234");  // nine characters typed at most
+    QLineEdit* end = box(*e, 2, 0);
+    end->clear();
+    QTest::keyClicks(end, "146,52");  // the keypad's decimal key on European keyboards
+    EXPECT_EQ(end->text(), "146.52");
     QLineEdit* tag = box(*e, 3, 0);
     tag->clear();
     QTest::keyClicks(tag, "Air \"band\"\t");

@@ -37,7 +37,8 @@ TEST_F(CellKeysTest, TypedCharactersByColumn) {
         {1, "446.000", 0, "146.52", "146.52"},
         {1, "146.52", 1, "5", "146.525"},
         {1, "Empty", 1, "1", "1"},
-        {1, "146.5", 1, "/a x+,", "146.5"},
+        {1, "146.5", 1, "/a x+", "146.5"},
+        {1, "446.000", 0, "146,52", "146.52"},  // a comma is the decimal point
         {1, "-.", 1, "-", "-.-"},
         {1, "1234567890", 1, "1", "1234567890"},
         {1, "146.52", 0, "\b", "146.5"},
@@ -113,6 +114,7 @@ TEST_F(CellKeysTest, TextBoxFilter) {
         {1, 8, 4, true},    {1, 3, 4, true},    {1, 22, 4, false},  {1, ' ', 0, false}, {0, '7', 0, true},
         {2, 'a', 16, true}, {2, 'a', 17, false}, {2, 8, 17, true},  {2, ',', 3, true},  {2, '"', 3, false},
         {2, 3, 3, true},    {2, 22, 3, false},  {2, 0xe9, 3, false}, {2, '~', 3, true}, {5, 'x', 40, true},
+        {1, ',', 3, false},  // typed again as the point before this filter
     };
     for (const auto& c : cases)
         EXPECT_EQ(text_box_key_passes(c.kind, c.key, c.length), c.passes) << c.kind << " " << c.key << " " << c.length;

@@ -147,6 +147,30 @@ TEST_F(MainWindowEditingTest, TypingAFrequencyReplacesThenCommitsWithEnter) {
     EXPECT_EQ(cell(20, 10), "");
 }
 
+// The keypad's decimal key types a comma on most European keyboards.
+TEST_F(MainWindowEditingTest, ACommaTypedInAFrequencyIsItsDecimalPoint) {
+    start("option4=1\r\nbandplan=0");
+    auto* text1 = child<QLineEdit>("Text1");
+    click(4, 1);
+    QTest::keyClicks(&g(), "146");
+    QTest::keyClick(&g(), Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClicks(&g(), "52");
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(4, 1), "0146.5200");
+
+    click(6, 1);
+    text1->clear();
+    QTest::keyClicks(text1, "162,55");
+    EXPECT_EQ(text1->text(), "162.55");
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(cell(6, 1), "0162.5500");
+
+    click(6, 2);  // a tag keeps its comma
+    text1->clear();
+    QTest::keyClicks(text1, "Fire, Disp");
+    EXPECT_EQ(text1->text(), "Fire, Disp");
+}
+
 TEST_F(MainWindowEditingTest, TagTypingAppendsAndEnterMovesOn) {
     start("option4=1\r\noption9=1");
     g().set_text_matrix(2, 2, "Police");

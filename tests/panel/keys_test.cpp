@@ -209,6 +209,9 @@ TEST_F(KeysTest, VfoTuneSendsAPlainFrequencyAndRefusesAnyOtherText) {
     box->clear();
     QTest::keyClicks(box, "1a4+5 .5");  // only digits, "-" and "." are typed
     EXPECT_EQ(box->text(), "145.5");
+    box->clear();
+    QTest::keyClicks(box, "145,5");  // the keypad's decimal key on European keyboards
+    EXPECT_EQ(box->text(), "145.5");
     scanner.clear_log();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), "0145.5000");

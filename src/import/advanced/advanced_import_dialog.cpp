@@ -6,6 +6,7 @@
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "import/advanced/modeless.h"
+#include "import/advanced/table_export.h"
 #include "core/busy_pointer.h"
 #include "core/key_filter.h"
 #include "core/window_helpers.h"
@@ -16,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTableExportMax = 100;
-
 const char* kFileFilter =
     "Comma Sep. File(*.csv *.txt)|*.csv;*.txt|Tab Sep. File(*.tab *.txt)|*.tab; *.txt|Text Files(*.txt)|*.txt|"
     "HTML file(*.htm)|*.htm|All Files(*.*)|*.*";
@@ -96,16 +95,22 @@ void advanced_import_dialog::import_from_file() {
     request.folder = opendir;
     const std::string path = file_dialog(request);
     if (path.empty()) return;
-    show_found(scan_file(path));
+    const file_scan scan = scan_file(path);
+    show_found(scan.found);
+    if (scan.stopped_after_line > 0)
+        msg_box(file_stop_message(scan.stopped_after_line), msg_buttons::Ok, msg_icon::Exclamation);
 }
 
 void advanced_import_dialog::import_from_clipboard() {
     set_busy_pointer(true);
-    clip_text_ = clipboard_cp1252(QGuiApplication::clipboard()->text());
+    const clipboard_text clip = clipboard_cp1252(QGuiApplication::clipboard()->text());
+    clip_text_ = clip.text;
     found_values found;
     scan_text(clip_text_, found);
     show_found(found);
     set_busy_pointer(false);
+    if (clip.cut)
+        msg_box(clipboard_cut_message(last_line_of(clip_text_), found.last()), msg_buttons::Ok, msg_icon::Exclamation);
 }
 
 // Both lists start again from what the text held.
@@ -190,13 +195,8 @@ void advanced_import_dialog::export_to_table() {
     const int bank = c.bank_list->currentIndex();
     // The grid may hold edits of the bank on show that the table has not yet.
     store_main_bank();
-    const std::vector<std::string> values = selected_values();
-    const int count = std::min<int>(static_cast<int>(values.size()), kTableExportMax);
-    int written = 0;
-    for (int i = 0; i < count && start + i <= 100; ++i) {
-        mem_table[kColFreq][start + i][bank] = values[static_cast<std::size_t>(i)];
-        ++written;
-    }
-    if (written > 0 && bank < kDummyBank) table_modified = 1;
+    const table_export done = export_to_bank(selected_values(), start, bank);
+    if (done.written > 0 && bank < kDummyBank) table_modified = 1;
     start_main_redraw_timer();
+    if (!done.left_out.empty()) msg_box(left_out_message(done.left_out), msg_buttons::Ok, msg_icon::Exclamation);
 }

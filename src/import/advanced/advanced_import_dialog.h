@@ -1,8 +1,9 @@
 #pragma once
 // "Advanced Data Import": pulls frequency-like numbers out of a file or the
 // clipboard into the found list, lets the user pick some into the selected
-// list, and writes the picked values into the frequency column of one bank of
-// mem_table or puts them on the clipboard. Modal from the main window's menu;
+// list, and writes the picked values the scanner can hold into the frequency
+// column of one bank of mem_table or puts them all on the clipboard. What a
+// scan or an export leaves out is told. Modal from the main window's menu;
 // modeless, one at a time, from the catcher's help window.
 #include "import/advanced/value_scan.h"
 

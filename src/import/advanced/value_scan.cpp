@@ -41,6 +41,7 @@ std::optional<std::string> extracted_value(std::string_view token) {
 }
 
 void found_values::add(std::string value) {
+    last_ = value;
     if (!seen_.insert(value).second) return;
     list_.push_back(std::move(value));
 }
@@ -58,21 +59,53 @@ void scan_text(std::string_view text, found_values& found) {
     if (start + 1 < text.size()) take_token(text.substr(start), found);
 }
 
-found_values scan_file(const std::string& path) {
-    found_values found;
+file_scan scan_file(const std::string& path) {
+    file_scan scan;
     auto file = item_reader::open(path);
-    if (!file) return found;
-    while (!file->at_end() && !found.full()) scan_text(file->read_line(), found);
-    return found;
+    if (!file) return scan;
+    std::size_t line = 0;
+    while (!file->at_end() && !scan.found.full()) {
+        scan_text(file->read_line(), scan.found);
+        ++line;
+    }
+    if (!file->at_end()) scan.stopped_after_line = line;
+    return scan;
 }
 
-std::string clipboard_cp1252(const QString& text) {
+clipboard_text clipboard_cp1252(const QString& text) {
     QString lines;
     lines.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) lines += u'\r';
         lines += text[i];
     }
-    lines.truncate(static_cast<qsizetype>(kClipboardChars));
-    return to_cp1252(lines);
+    const auto limit = static_cast<qsizetype>(kClipboardChars);
+    if (lines.size() <= limit) return {to_cp1252(lines), false};
+    const auto separator = [&lines](qsizetype i) { return lines[i].unicode() < 256 && kSeparator[lines[i].unicode()]; };
+    qsizetype keep = limit;
+    // A value the limit would cut in two is left out whole.
+    if (!separator(keep)) {
+        while (keep > 0 && !separator(keep - 1)) --keep;
+        if (keep == 0) keep = limit;  // one endless token: nothing to keep whole
+    }
+    lines.truncate(keep);
+    return {to_cp1252(lines), true};
+}
+
+std::size_t last_line_of(std::string_view text) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
+    return line;
+}
+
+std::string clipboard_cut_message(std::size_t line, const std::string& last_value) {
+    return "The clipboard text is longer than the " + std::to_string(kClipboardChars) +
+           " characters read at once: it was cut in line " + std::to_string(line) +
+           (last_value.empty() ? "" : ", after the value " + last_value) + ". The values that follow were not read.";
+}
+
+std::string file_stop_message(std::size_t line) {
+    return "Reading stopped after line " + std::to_string(line) + " of the file, with more than " +
+           std::to_string(kFoundListFull) + " values found. The values that follow were not read.";
 }

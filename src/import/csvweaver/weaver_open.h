@@ -1,7 +1,7 @@
 #pragma once
 // Opening a file into the CSV Weaver's grid: the lines read with their
 // character filter and limit, the rows that pass the line rules, split at
-// every comma.
+// every comma outside quoted fields.
 #include "import/csvweaver/line_rules.h"
 #include "import/csvweaver/weaver_grid.h"
 
@@ -27,9 +27,12 @@ weaver_lines read_weaver_lines(std::istream& in);
 // Mode and on/off words between commas in the case the program writes them.
 std::string mode_words_fixed(std::string line);
 
-// The fields of a line cut at every comma, without double quotes and control
-// characters.
-std::vector<std::string> weaver_fields(std::string_view line);
+// The fields of a line, its mode words fixed, cut at every comma, without
+// double quotes and control characters. A field that begins with a double
+// quote is read as Save writes it: up to its closing quote it keeps its
+// commas and mode words, and a doubled quote is one quote. A line with a
+// quote left open is read as if no field were quoted.
+std::vector<std::string> weaver_fields(std::string line);
 
 // The grid as Open leaves it before a file is read: 10 columns by 100 rows,
 // the rows numbered, no headings.

@@ -124,11 +124,12 @@ void easy_fill_dialog::filter_boxes() {
     const controls& c = controls_;
     filter_keys(c.from_channel_box, digit_key);
     filter_keys(c.to_channel_box, digit_key);
-    filter_keys(c.start_frequency_box, number_key);
+    filter_frequency_keys(c.start_frequency_box, number_key);
     // The list holds the focus and hands keys to its line edit itself, past
     // any filter there: the list is where typing is judged. A typed step is
-    // taken as typed, never completed to an entry ("2" is not "20.0").
-    filter_keys(c.series_step_list, number_key);
+    // taken as typed, never completed to an entry ("2" is not "20.0"); its
+    // comma is a point as in the start frequency beside it.
+    filter_frequency_keys(c.series_step_list, number_key);
     c.series_step_list->setCompleter(nullptr);
     filter_keys(c.tag_box, tag_key);
 }

@@ -209,6 +209,58 @@ TEST_F(AdvancedImportDialogTest, ExportToTableTakesAtMostOneHundredValues) {
     EXPECT_EQ(table_modified, 0);  // the Dummy bank is never saved
 }
 
+// The table check would have turned them into 1300, 25 or 512 MHz at the next save.
+TEST_F(AdvancedImportDialogTest, ExportToTableLeavesOutAndNamesValuesTheScannerCannotHold) {
+    open();
+    QApplication::clipboard()->setText("146520.0 kHz, v1.2.3, 0.1465 146.520 600.0 162.55");
+    control("Command8")->click();
+    control("command5")->click();
+    mem_table[kColFreq][3][1] = "0155.1000";
+    control<QLineEdit>("Text2")->setText("3");
+    control<QComboBox>("Combo1")->setCurrentIndex(1);
+    control("Command2")->click();
+
+    const char* const rows[] = {"0155.1000", "0", "0", "146.520", "0", "162.55"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(mem_table[kColFreq][3 + i][1], rows[i]) << 3 + i;
+    ASSERT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages()[0],
+              "These values are no frequency the scanner can hold and were not written; their channels keep what "
+              "they held:\r\nChannel 103: 146520.0\r\nChannel 104: 1.2.\r\nChannel 105: 0.1465\r\nChannel 107: "
+              "600.0\r\n\r\nA frequency is in MHz, from 25 to 1300, not between 512 and 806 nor between 960 and 1240.");
+    EXPECT_EQ(table_modified, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"store", "redraw"}));
+}
+
+TEST_F(AdvancedImportDialogTest, AFileReadOnlyInPartIsTold) {
+    open();
+    std::string lines;
+    for (int line = 0; line < 30; ++line) {
+        for (int i = 0; i < 50; ++i) lines += std::to_string(100 + line * 50 + i) + ".25,";
+        lines += "\n";
+    }
+    write("many.csv", lines);
+    dialog_script::answer_text(file("many.csv"));
+    control("Command1")->click();
+    EXPECT_EQ(count_found(), "1050");
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"Reading stopped after line 21 of the file, with more than 1000 values found. "
+                                       "The values that follow were not read."});
+}
+
+// 8,000 values on the clipboard: what the limit leaves unread is told, once.
+TEST_F(AdvancedImportDialogTest, ACutClipboardTextIsTold) {
+    open();
+    import_values(5000);
+    EXPECT_TRUE(dialog_script::messages().empty());
+    import_values(8000);
+    // 900 lines "100.5\r\n" ... of seven characters, then 6,462 whole lines of eight
+    EXPECT_EQ(count_found(), "7362");
+    ASSERT_EQ(dialog_script::messages().size(), 1u);
+    EXPECT_EQ(dialog_script::messages()[0],
+              "The clipboard text is longer than the 58000 characters read at once: it was cut in line "
+              "7363, after the value 7461.5. The values that follow were not read.");
+}
+
 TEST_F(AdvancedImportDialogTest, ExportToTableWithNothingSelectedMayCloseTheWindow) {
     open();
     w->show();

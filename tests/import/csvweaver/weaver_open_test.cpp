@@ -1,4 +1,5 @@
 #include "import/csvweaver/weaver_open.h"
+#include "import/csvweaver/weaver_save.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -54,9 +55,23 @@ TEST(WeaverOpenTest, ModeWordsBetweenCommasTakeTheProgramsCase) {
     EXPECT_EQ(mode_words_fixed("x,ONE"), "x,OnE");
 }
 
-TEST(WeaverOpenTest, FieldsLoseQuotesAndAQuotedCommaCuts) {
-    EXPECT_EQ(weaver_fields("147.0000,\"Club, North\",am"), (lines{"147.0000", "Club", " North", "am"}));
-    EXPECT_EQ(weaver_fields("a\x0b,,b"), (lines{"a", "", "b"}));
+TEST(WeaverOpenTest, FieldsCutAtCommasOutsideQuotedFields) {
+    const std::pair<const char*, lines> cases[] = {
+        // no field begins with a quote: every comma cuts, every quote goes
+        {"a\x0b,,b", {"a", "", "b"}},
+        {"1,fm,x,OFF,ONE", {"1", "FM", "x", "Off", "OnE"}},
+        {"5'2\",say \"hi\" there,a\"b,c\"d", {"5'2", "say hi there", "ab", "cd"}},
+        // quoted as Save writes them
+        {"147.0000,\"Club, North\",am", {"147.0000", "Club, North", "am"}},
+        {"1,\"Say \"\"hi\"\"\",\"\"\"\",\"\",", {"1", "Say \"hi\"", "\"", "", ""}},
+        {"\"a,fm,b\",fm,\"x,ON\",ON,\"OFF\",", {"a,fm,b", "FM", "x,ON", "On", "OFF", ""}},
+        {"\"10,\x0b" "5\"", {"10,5"}},
+        {"\"Club\" North,x", {"Club North", "x"}},  // after its closing quote a field goes on as before
+        // a quote left open: the line is read as if nothing were quoted
+        {"1,\"Club, North,fm,", {"1", "Club", " North", "FM", ""}},
+        {"1,\"Say \"\"hi\"\",x", {"1", "Say hi", "x"}},
+    };
+    for (const auto& [line, fields] : cases) EXPECT_EQ(weaver_fields(line), fields) << line;
 }
 
 TEST(WeaverOpenTest, PassingLinesBecomeRowsWithNineEmptyRowsAfter) {
@@ -78,4 +93,34 @@ TEST(WeaverOpenTest, PassingLinesBecomeRowsWithNineEmptyRowsAfter) {
     fill_weaver_grid(none, {"no comma"}, line_rules{});
     EXPECT_EQ(none.rows(), 100);
     EXPECT_EQ(none.cell(99, 0), "99");
+}
+
+// What Save As CSV writes opens again with every cell as it was, one column
+// right of where it stood (the row numbers take column 1) and one row down
+// (below the file's first line).
+TEST(WeaverOpenTest, ASavedGridOpensWithItsCellsAsTheyWere) {
+    weaver_grid saved;
+    saved.clear(5, 5);
+    saved.number_rows();
+    const char* const cells[][4] = {
+        {"146.5200", "Fire, Disp", "Say \"hi\"", "fm"},
+        {"\"", "a,fm,b", ",", "x,ON"},
+        {"155.1000", "", "\"quoted\", twice \"\"", "OFF"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) saved.set_cell(r + 1, c + 1, cells[r][c]);
+    std::string file;
+    for (std::size_t n = 0; n < weaver_csv_line_count(saved); ++n) file += weaver_csv_line(saved, n) + "\r\n";
+
+    weaver_grid g;
+    open_empty_grid(g);
+    fill_weaver_grid(g, read_text(file).lines, line_rules{});
+    EXPECT_EQ(g.cell(1, 1), "TrunkNetgleaner");
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c <= 4; ++c) {
+            // A mode or on/off word alone in a cell takes the program's case, as in any file opened.
+            const std::string expected = r == 1 && c == 4 ? "FM" : r == 3 && c == 4 ? "Off" : saved.cell(r, c);
+            EXPECT_EQ(g.cell(r + 1, c + 1), expected) << r << "," << c;
+        }
+    EXPECT_EQ(g.cols(), 10);  // five cells and the comma after the last: no column moved
 }

@@ -66,7 +66,7 @@ TEST_F(WeaverWindowTest, OpenThenSaveAsWritesTheExactLines) {
         "TrunkNetgleaner,data,Zarvo,Vandrelund\r\n"
         "1,Frequency,Name,Mode,Tone,,,,,,\r\n"
         "2,146.5200,Calling,FM,TSQL 100.0,,,,,,\r\n"
-        "3,147.0000,Club, North,AM,Off,,,,,\r\n"
+        "3,147.0000,\"Club, North\",AM,Off,,,,,,\r\n"  // the quoted cell kept whole
         "4,155.3400,Fire Dispatch,FM,On,,,,,,\r\n"
         "5,460.1250,Policewest,NFM,CSQ,,,,,,\r\n";
     for (int r = 6; r <= 14; ++r) expected += std::to_string(r) + ",,,,,,,,,,\r\n";

@@ -211,13 +211,28 @@ TEST_F(EasyFillTest, BoxesRefuseWhatTheyCannotHold) {
     EXPECT_EQ(from->text(), "1001");
     auto* start = child<QLineEdit>(d, "Text6");
     start->clear();
-    QTest::keyClicks(start, "1x45.,5/3");
+    QTest::keyClicks(start, "1x45.5/3");
     EXPECT_EQ(start->text(), "145.53");
     auto* tag = child<QLineEdit>(d, "Text3");
     QTest::keyClicks(tag, "A\"b&c,d@");
     EXPECT_EQ(tag->text(), "Abc,d");
     EXPECT_EQ(child<QLabel>(d, "Label7")->text(), "5");
-    EXPECT_EQ(type_step(d, "1x2,5/")->currentText(), "125");
+    EXPECT_EQ(type_step(d, "1x2/")->currentText(), "12");
+}
+
+// The keypad's decimal key types a comma on most European keyboards.
+TEST_F(EasyFillTest, ACommaInTheStartOrStepIsItsDecimalPoint) {
+    current_bank = 0;
+    easy_fill_dialog d(1, 2);
+    auto* start = child<QLineEdit>(d, "Text6");
+    start->clear();
+    QTest::keyClicks(start, "146,52");
+    EXPECT_EQ(start->text(), "146.52");
+    EXPECT_EQ(type_step(d, "12,5")->currentText(), "12.5");
+    child<QAbstractButton>(d, "ef_1")->click();
+    child<QPushButton>(d, "Command4")->click();
+    EXPECT_EQ(mem_table[kColFreq][1][0], "0146.52000");
+    EXPECT_EQ(mem_table[kColFreq][2][0], "0146.53250");
 }
 
 class EasyFillWindowTest : public MainWindowFixture {};
