@@ -198,5 +198,6 @@ void advanced_import_dialog::export_to_table() {
     const table_export done = export_to_bank(selected_values(), start, bank);
     if (done.written > 0 && bank < kDummyBank) table_modified = 1;
     start_main_redraw_timer();
-    if (!done.left_out.empty()) msg_box(left_out_message(done.left_out), msg_buttons::Ok, msg_icon::Exclamation);
+    if (const std::string told = export_message(done, bank); !told.empty())
+        msg_box(told, msg_buttons::Ok, msg_icon::Exclamation);
 }

@@ -16,6 +16,7 @@ struct value_left_out {
 struct table_export {
     int written = 0;
     std::vector<value_left_out> left_out;
+    int not_fitted = 0;  // past row 100, or past the first 100 values
 };
 
 // The first 100 values, in order, into rows start, start + 1, ... of the
@@ -26,3 +27,7 @@ table_export export_to_bank(const std::vector<std::string>& values, int start, i
 
 // The message that names the values left out; "" for none.
 std::string left_out_message(const std::vector<value_left_out>& left_out);
+
+// What Export To Table tells: the values left out and those that did not
+// fit into the bank; "" when every value picked was written.
+std::string export_message(const table_export& done, int bank);

@@ -186,7 +186,10 @@ TEST_F(AdvancedImportDialogTest, ExportToTableFillsTheFrequencyColumnFromTheStar
     control<QComboBox>("Combo1")->setCurrentIndex(4);
     control("Command2")->click();
 
-    EXPECT_TRUE(dialog_script::messages().empty());
+    // Rows 60 to 100 take 41 of the first 100; the rest is told.
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{"79 of the values picked did not fit into the bank (it ends at channel 500) "
+                                       "and were not written."});
     EXPECT_EQ(mem_table[kColFreq][59][4], "0");
     EXPECT_EQ(mem_table[kColFreq][60][4], "100.5");
     EXPECT_EQ(mem_table[kColFreq][100][4], "140.5");

@@ -56,4 +56,29 @@ TEST_F(TableExportTest, TheMessageNamesTenValuesAndCountsTheRest) {
     EXPECT_NE(text.find("Channel 10: 10.5\r\nand 3 more.\r\n"), std::string::npos);
     EXPECT_EQ(text.find("11.5"), std::string::npos);
 }
+TEST_F(TableExportTest, ValuesThatDoNotFitIntoTheBankAreCounted) {
+    const struct {
+        std::size_t picked;
+        int start;
+        int written;
+        const char* told;
+    } cases[] = {
+        {100, 1, 100, ""},
+        {120, 1, 100, "20 of the values picked did not fit into the bank (it ends at channel 300) and were not written."},
+        {100, 60, 41, "59 of the values picked did not fit into the bank (it ends at channel 300) and were not written."},
+        {41, 60, 41, ""},
+        {42, 60, 41, "1 of the values picked did not fit into the bank (it ends at channel 300) and was not written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        std::vector<std::string> values(c.picked, "146.5200");
+        const table_export done = export_to_bank(values, c.start, 2);
+        EXPECT_EQ(done.written, c.written);
+        EXPECT_EQ(export_message(done, 2), c.told);
+    }
+    const table_export mixed = export_to_bank({"146520.0", "146.52", "155.1"}, 99, 0);
+    EXPECT_EQ(export_message(mixed, 0), left_out_message(mixed.left_out) +
+                                            "\r\n\r\n1 of the values picked did not fit into the bank (it ends at "
+                                            "channel 100) and was not written.");
+}
 }  // namespace
