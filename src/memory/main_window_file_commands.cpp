@@ -165,6 +165,9 @@ void main_window::clear_tag_combos() {
 }
 
 void main_window::load_memfile(const std::string& path) {
+    // The grid's edits go into the table first, where they stay when the
+    // file is refused before the table is touched.
+    store_bank();
     tags_.clear();
     clear_tag_combos();
     memfile_read_status result;

@@ -59,6 +59,9 @@ void main_window::open_jorvel_file(const std::string& path) {
         std::string t = tag;
         tags_.add(t, bank);
     };
+    // The grid's edits go into the table first, where they stay when the
+    // file is refused before the table is touched.
+    store_bank();
     jorvel_read_result result;
     {
         // Its messages may come after it wrote the table.
