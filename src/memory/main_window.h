@@ -11,7 +11,8 @@
 //   main_window_line_commands.cpp   line commands, channel shift, fills, empty status
 //   main_window_bank_commands.cpp   bank-wide commands, sorting, duplicate search
 //   main_window_file_commands.cpp   New, Open, Save, Save As, last file, backup
-//   main_window_imports.cpp         bank import from a memory file, older JORVEL files
+//   main_window_imports.cpp         bank import from a memory file, Advanced Data Import,
+//                                   older JORVEL files
 //   main_window_editing.cpp         in-cell editing: keys, mouse, editing strip
 //   main_window_bandplan.cpp        the bandplan check commands
 //   main_window_scanner_commands.cpp  Read Data, Send Data, serial setup, Direct Tune
@@ -163,6 +164,7 @@ public:
     // Frequencies from MEM File...: the bank import window between an undo
     // snapshot and a redraw.
     void import_banks_command();
+    void advanced_import_command();  // Advanced Data Import
     void open_jorvel_command();
     // Replaces the memory by an older JORVEL file's.
     void open_jorvel_file(const std::string& path);
@@ -233,9 +235,30 @@ private:
     void text_box_follows_cell();  // the text box shows the current frequency or tag cell
     int tag_box_width() const;     // pixels
     void mark_modified();  // an edit of a bank 1..10
+    void mark_modified(const std::vector<int>& banks);  // a change of these banks, when one of them is 1..10
     // Undo snapshot, the change on mem_table of the bank on show, a mark when
     // it changed anything, redraw.
     void change_bank(const std::function<void(int bank)>& change);
+    // A window that writes mem_table itself, in the bank on show or in
+    // others: the undo snapshot before it, the grid held behind the table
+    // while it is open, one undo for all the banks it changed, the redraw
+    // after. Returns the banks it changed.
+    std::vector<int> run_table_writer(const std::function<void()>& window);
+
+    // Held, from right after the grid was stored, while a window or a read
+    // writes mem_table behind the grid, which then shows what the table held
+    // before: every store of the grid redraws it first, so no store takes
+    // back what the table got.
+    class grid_behind_table {
+    public:
+        explicit grid_behind_table(main_window& w) : w_(w) { ++w_.grid_behind_table_; }
+        ~grid_behind_table() { --w_.grid_behind_table_; }
+        grid_behind_table(const grid_behind_table&) = delete;
+        grid_behind_table& operator=(const grid_behind_table&) = delete;
+
+    private:
+        main_window& w_;
+    };
 
     // Exit: the questions, the panel and web windows closed, lastused.sav and
     // lastfile.ini written; false keeps the program open.
@@ -327,6 +350,7 @@ private:
 
     tag_histories tags_;
     bank_undo undo_;
+    int grid_behind_table_ = 0;  // grid_behind_table holds open
     std::array<int, 14> kind_widths_{};  // twips, per column kind
     std::array<std::string, 12> grid_headings_{};
     bool closing_ = false;

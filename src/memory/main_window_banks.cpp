@@ -16,8 +16,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <algorithm>
 
 void main_window::store_bank() {
+    // Storing a grid that the table has moved ahead of would take back what
+    // the table got: the grid shows the table anew first.
+    if (grid_behind_table_ > 0 || redraw_timer_->isActive()) redraw_bank();
     ::store_bank(grid(), tags_);
     if (setup_settings.option9 == 1) fill_tag_combos();
 }
@@ -27,6 +31,7 @@ void main_window::show_cell(int table_col, int row, int grid_col) {
 }
 
 void main_window::redraw_bank() {
+    redraw_timer_->stop();  // a redraw that was waiting is done
     grid().set_row0_height_twips(500);
     redraw_cells(grid(), tags_);
     show_empty_status();
@@ -105,6 +110,8 @@ void main_window::editors_to_rest() {
     c.text_box->show();
 }
 
-void main_window::mark_modified() {
-    if (current_bank >= 0 && current_bank < kDummyBank) table_modified = 1;
+void main_window::mark_modified() { mark_modified({current_bank}); }
+
+void main_window::mark_modified(const std::vector<int>& banks) {
+    if (std::ranges::any_of(banks, [](int bank) { return bank >= 0 && bank < kDummyBank; })) table_modified = 1;
 }

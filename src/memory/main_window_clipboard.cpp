@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 void main_window::undo_snapshot() {
     store_bank();
@@ -19,12 +22,16 @@ void main_window::undo_snapshot() {
 }
 
 // The snapshot stays, so the toolbar button can restore it again; the menu
-// item waits for the next snapshot.
+// item waits for the next snapshot. An undo shared by several banks brings
+// all of them back, their tags too where the command changed them.
 void main_window::undo() {
-    if (!undo_.restore(current_bank)) return;
+    const std::vector<std::string> tags_before(std::begin(bank_tags), std::end(bank_tags));
+    const std::vector<int> restored = undo_.restore(current_bank);
+    if (restored.empty()) return;
     redraw_bank();
     controls_.undo_item->setEnabled(false);
-    mark_modified();
+    if (!std::equal(tags_before.begin(), tags_before.end(), std::begin(bank_tags))) show_bank_tags();
+    mark_modified(restored);
 }
 
 void main_window::select_all_cells() { grid().select(1, 1, chans_per_bank, grid_colcount); }

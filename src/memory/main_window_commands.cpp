@@ -2,7 +2,6 @@
 #include "core/dialogs.h"
 #include "core/program_folder.h"
 #include "core/tables.h"
-#include "import/advanced/advanced_import_dialog.h"
 #include "import/advanced/catcher_help_window.h"
 #include "import/csvweaver/weaver_window.h"
 #include "memory/channel_grid.h"
@@ -67,7 +66,7 @@ void main_window::connect_commands(const Ui::main_window& form) {
     bind({u.exit_tab, u.Toolbar1_1}, [this] { close(); });
     bind({u.imp_ic2}, [this] { import_banks_command(); });
     bind({u.open_780file}, [this] { open_jorvel_command(); });
-    bind({u.imp_csv, u.Toolbar2_3}, [this] { advanced_import_dialog(this).exec(); });
+    bind({u.imp_csv, u.Toolbar2_3}, [this] { advanced_import_command(); });
     bind({u.catch_, u.Toolbar2_4}, [this] { catcher_help_window::show_window(this); });
 
     // Edit

@@ -18,16 +18,6 @@
 #include <vector>
 
 namespace {
-// Every cell of banks 1..10, to tell whether a dialog changed them.
-std::vector<std::string> saved_banks() {
-    std::vector<std::string> cells;
-    cells.reserve(10 * 100 * kMemCols);
-    for (int bank = 0; bank < kDummyBank; ++bank)
-        for (int row = 1; row <= 100; ++row)
-            for (int col = 0; col < kMemCols; ++col) cells.push_back(mem_table[col][row][bank]);
-    return cells;
-}
-
 std::vector<int16_t> active_bank_lists() {
     std::vector<int16_t> lists(std::begin(scan_banks), std::end(scan_banks));
     lists.insert(lists.end(), std::begin(search_banks), std::end(search_banks));
@@ -48,34 +38,35 @@ void main_window::connect_dialog_commands(const Ui::main_window& form) {
     bind({u.hpabout}, [this] { about_command(); });
 }
 
+std::vector<int> main_window::run_table_writer(const std::function<void()>& window) {
+    undo_snapshot();
+    const bank_contents before = bank_contents::now();
+    {
+        const grid_behind_table writing(*this);
+        window();
+    }
+    undo_.record_command(current_bank, before);
+    redraw_bank();
+    return banks_changed_since(before);
+}
+
 // The mark comes whatever the dialog did.
 void main_window::copy_channels_command() {
-    undo_snapshot();
-    copy_move_dialog dialog(this);
-    dialog.exec();
+    run_table_writer([this] { copy_move_dialog(this).exec(); });
     table_modified = 1;
-    redraw_bank();
 }
 
 void main_window::copy_banks_command() {
     edit_mode = "Memory Manager1";
-    undo_snapshot();
     table_modified = 1;
-    copy_move_dialog dialog(this);
-    dialog.exec();
+    run_table_writer([this] { copy_move_dialog(this).exec(); });
     show_bank_tags();
     edit_mode = "Memory Manager";
-    redraw_bank();
 }
 
 void main_window::easy_fill_command() {
     const int first = grid().row(), last = grid().row_sel();
-    undo_snapshot();
-    const auto before = saved_banks();
-    easy_fill_dialog dialog(first, last, this);
-    dialog.exec();
-    if (saved_banks() != before) table_modified = 1;
-    redraw_bank();
+    mark_modified(run_table_writer([&] { easy_fill_dialog(first, last, this).exec(); }));
 }
 
 void main_window::find_command() {
@@ -85,12 +76,7 @@ void main_window::find_command() {
 }
 
 void main_window::replace_command() {
-    undo_snapshot();
-    const auto before = saved_banks();
-    replace_dialog dialog(this);
-    dialog.exec();
-    if (saved_banks() != before) table_modified = 1;
-    redraw_bank();
+    mark_modified(run_table_writer([this] { replace_dialog(this).exec(); }));
 }
 
 // The active bank lists are part of the memory file.

@@ -165,15 +165,25 @@ void main_window::clear_tag_combos() {
 }
 
 void main_window::load_memfile(const std::string& path) {
+    // The grid's edits go into the table first, where they stay when the
+    // file is refused before the table is touched.
+    store_bank();
     tags_.clear();
     clear_tag_combos();
-    const memfile_read_status result = read_memfile(
-        path,
-        [this](int bank, const std::string& tag) {
-            std::string t = tag;
-            tags_.add(t, bank);
-        },
-        [this] { show_bank_tags_but_dummy_tab(); });
+    memfile_read_status result;
+    {
+        // Its messages may come after it wrote the table.
+        const grid_behind_table reading(*this);
+        result = read_memfile(
+            path,
+            [this](int bank, const std::string& tag) {
+                std::string t = tag;
+                tags_.add(t, bank);
+            },
+            [this] { show_bank_tags_but_dummy_tab(); });
+    }
+    // A table read anew holds nothing that an undo of several banks knew.
+    if (result != memfile_read_status::NotCompatible) undo_.end_shared();
     if (result == memfile_read_status::Ok) {
         jorvel_file_.clear();
         set_file_name(path);

@@ -1,9 +1,11 @@
 // The imports that work on the whole memory or on whole banks: the bank
-// import from another memory file and the older JORVEL memory files.
+// import from another memory file, Advanced Data Import and the older JORVEL
+// memory files.
 #include "core/dialogs.h"
 #include "core/memfile_sections.h"
 #include "core/settings.h"
 #include "core/tables.h"
+#include "import/advanced/advanced_import_dialog.h"
 #include "import/jorvel/jorvel_file.h"
 #include "import/memimport/bank_import_dialog.h"
 #include "memory/channel_grid.h"
@@ -18,11 +20,19 @@ std::string jorvel_folder;
 }  // namespace
 
 void main_window::import_banks_command() {
-    undo_snapshot();
+    bool copied = false;
+    run_table_writer([&] { copied = bank_import_dialog::run(this); });
     // A window that copied nothing leaves nothing to save.
-    if (bank_import_dialog::run(this)) table_modified = 1;
-    redraw_bank();
+    if (copied) table_modified = 1;
     grid().show();
+}
+
+// What it writes reaches the grid by the redraw timer, after messages that
+// may follow the write.
+void main_window::advanced_import_command() {
+    store_bank();
+    const grid_behind_table writing(*this);
+    advanced_import_dialog(this).exec();
 }
 
 void main_window::open_jorvel_command() {
@@ -49,8 +59,18 @@ void main_window::open_jorvel_file(const std::string& path) {
         std::string t = tag;
         tags_.add(t, bank);
     };
-    const jorvel_read_result result = read_jorvel_file(path, hooks);
+    // The grid's edits go into the table first, where they stay when the
+    // file is refused before the table is touched.
+    store_bank();
+    jorvel_read_result result;
+    {
+        // Its messages may come after it wrote the table.
+        const grid_behind_table reading(*this);
+        result = read_jorvel_file(path, hooks);
+    }
     if (result.read == jorvel_read_status::Refused) return;
+    // A table read anew holds nothing that an undo of several banks knew.
+    undo_.end_shared();
     if (result.bank_tags_read) show_bank_tags_but_dummy_tab();
     jorvel_file_ = result.read == jorvel_read_status::Ok ? path : "";
     set_file_name(result.read == jorvel_read_status::Ok ? path : "Untitled");

@@ -38,7 +38,11 @@ void main_window::read_data_command() {
     const int16_t was_modified = table_modified;
     table_modified = 0;
 
-    const auto outcome = transfer_window::run(this, transfer_window::transfer_mode::Read);
+    transfer_window::read_outcome outcome;
+    {
+        const grid_behind_table reading(*this);
+        outcome = transfer_window::run(this, transfer_window::transfer_mode::Read);
+    }
     if (outcome == transfer_window::read_outcome::None) {
         // Nothing was read: the file, its tags and its mark are still the user's.
         table_modified = was_modified;
@@ -47,6 +51,7 @@ void main_window::read_data_command() {
     }
     // A failed read changed the table too (what it read whole, banks blanked
     // first), but it is no read of the scanner: its bank tags stay the user's.
+    undo_.end_shared();
     set_file_name("Untitled");
     if (outcome == transfer_window::read_outcome::Read && setup_settings.synctagsr == 1 && list_read_ok == 1) {
         for (int b = 0; b <= 9; ++b) bank_tags[b] = scanner_bank_tags[b].empty() ? " " : scanner_bank_tags[b];

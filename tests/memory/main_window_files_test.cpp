@@ -2,25 +2,33 @@
 // New and Open, the name rules of Save As, failed writes, the last file and
 // the automatic backup.
 #include "core/dialogs.h"
+#include "core/main_hooks.h"
 #include "core/memfile.h"
 #include "core/program_folder.h"
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/text_codec.h"
 #include "core/text_file.h"
+#include "dialogs/dialog_driver.h"
 #include "main_window_fixture.h"
+#include "memory/backup.h"
 #include "memory/channel_grid.h"
 #include "memory/main_window.h"
 #include "support/damaged_lines.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 class MainWindowFilesTest : public MainWindowFixture {
@@ -476,6 +484,84 @@ TEST_F(MainWindowFilesTest, BackupEveryDelayWithoutClearingTheMark) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QDir(QString::fromStdString(join_path(backdir, "backup"))).entryList(QDir::Files).size() == 2; },
         3000));
+}
+
+// The dialogs write mem_table while the grid still shows the bank as it was
+// before; a backup written while one is open must not store that old grid.
+TEST_F(MainWindowFilesTest, ABackupWhileADialogIsOpenKeepsWhatItApplied) {
+    start("option4=1\r\nbackupdelay=1");
+    const struct {
+        const char* command;
+        std::function<void(QDialog&)> apply;
+        int row;
+        int col;
+        const char* applied;  // in bank 1, as saved
+    } cases[] = {
+        {"tabeasy",
+         [](QDialog& d) {
+             child<QAbstractButton>(d, "ef_1")->click();  // Frequency
+             child<QPushButton>(d, "Command5")->click();
+         },
+         100, kColFreq, "0400.9900"},
+        {"swapbanks",
+         [](QDialog& d) {
+             choose(child<QComboBox>(d, "Combo1_0"), 1);  // Load Bank 2, Save Bank 1, Copy
+             child<QPushButton>(d, "Command1")->click();
+         },
+         1, kColTag, "Marina"},
+        {"menu_repl",
+         [](QDialog& d) {
+             child<QLineEdit>(d, "Text1")->setText("North");
+             child<QLineEdit>(d, "Text2")->setText("South");
+             child<QPushButton>(d, "Command1")->click();
+         },
+         3, kColTag, "South Gate"},
+    };
+    QDateTime at(QDate(2026, 12, 13), QTime(7, 15, 34));
+    for (const auto& c : cases) {
+        w->new_command();
+        mem_table[kColFreq][1][1] = "0446.0000";
+        mem_table[kColTag][1][1] = "Marina";
+        g().set_text_matrix(3, 1, "145.5");
+        g().set_text_matrix(3, 2, "North Gate");
+        at = at.addSecs(60);
+        when_shown<QDialog>([&](QDialog& d) {
+            c.apply(d);
+            w->backup_tick(at);  // one is due every minute
+            d.reject();
+        });
+        action(c.command)->trigger();
+        ASSERT_TRUE(file_exists(backup_file(backup_file_name(at)))) << c.command;
+        EXPECT_NE(read_file_bytes(backup_file(backup_file_name(at)))->find(c.applied), std::string::npos)
+            << c.command;
+        dialog_script::answer_text(file("saved.mem"));
+        ASSERT_TRUE(w->save_command());
+        EXPECT_EQ(mem_table[c.col][c.row][0], c.applied) << c.command;
+        EXPECT_NE(read("saved.mem").find(c.applied), std::string::npos) << c.command;
+    }
+}
+
+// The web-service and advanced imports write mem_table and leave the grid to
+// the redraw timer; what stores the grid before it fires keeps what they wrote.
+TEST_F(MainWindowFilesTest, AStoreBeforeAWaitingRedrawKeepsWhatWasWritten) {
+    start("option4=1\r\nbackupdelay=1");
+    g().set_text_matrix(1, 1, "146.52");
+    const QDateTime at(QDate(2026, 12, 13), QTime(7, 15, 34));
+    for (const auto& store : std::vector<std::function<void()>>{
+             [&] { w->backup_tick(at); },
+             [&] { action("bk0_1")->trigger(); },
+         }) {
+        action("bk0_0")->trigger();
+        store_main_bank();
+        mem_table[kColFreq][2][0] = "0462.5625";
+        start_main_redraw_timer();
+        store();
+        EXPECT_EQ(mem_table[kColFreq][1][0], "0146.5200");
+        EXPECT_EQ(mem_table[kColFreq][2][0], "0462.5625");
+        mem_table[kColFreq][2][0] = "";
+        w->redraw_bank();
+    }
+    EXPECT_NE(read_file_bytes(backup_file(backup_file_name(at)))->find("0462.5625"), std::string::npos);
 }
 
 TEST_F(MainWindowFilesTest, AFailingBackupIsToldOnceInTheStatusBar) {

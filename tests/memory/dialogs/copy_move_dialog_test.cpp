@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <functional>
 
 namespace {
 // A channel with every data column filled from its name, and a comment.
@@ -215,4 +216,77 @@ TEST_F(CopyMoveDialogTest, ChannelCommandCanBeUndoneAndRedrawsTheBank) {
     action("tabundo")->trigger();
     EXPECT_EQ(g().text_matrix(5, 2), "");
     EXPECT_EQ(g().text_matrix(1, 2), "Tower");
+}
+
+// Undo of a command that changed several banks brings all of them back; an
+// undo of one of them alone would lose the channels moved out of the others.
+TEST_F(CopyMoveDialogTest, UndoAfterAMoveAcrossBanksLosesNoChannel) {
+    start();
+    const struct {
+        const char* name;
+        int shown;             // the bank on show
+        const char* command;
+        std::function<void(copy_move_dialog&)> choose_and_ok;
+    } cases[] = {
+        {"bank swap", 0, "swapbanks",
+         [](copy_move_dialog& d) {
+             choose(child<QComboBox>(d, "Combo1_1"), 1);        // Load Bank 1, Save Bank 2
+             child<QAbstractButton>(d, "check3d1")->setChecked(true);  // Include Bank Tag
+             child<QAbstractButton>(d, "option3d1_2")->click();         // Swap
+             child<QPushButton>(d, "Command3")->click();
+         }},
+        {"bank swap, neither on show", 2, "swapbanks",
+         [](copy_move_dialog& d) {
+             choose(child<QComboBox>(d, "Combo1_1"), 1);
+             child<QAbstractButton>(d, "option3d1_2")->click();
+             child<QPushButton>(d, "Command3")->click();
+         }},
+        {"bank move onto the bank on show", 0, "swapbanks",
+         [](copy_move_dialog& d) {
+             choose(child<QComboBox>(d, "Combo1_0"), 1);        // Load Bank 2, Save Bank 1
+             child<QAbstractButton>(d, "option3d1_1")->click();  // Move
+             child<QPushButton>(d, "Command3")->click();
+         }},
+        {"channel move into the bank on show", 0, "copy_channhels",
+         [](copy_move_dialog& d) {
+             child<QAbstractButton>(d, "option3d2_1")->click();  // All Banks
+             choose(child<QComboBox>(d, "Combo1_0"), 100);       // channel 101
+             choose(child<QComboBox>(d, "Combo1_1"), 4);         // channel 5
+             child<QAbstractButton>(d, "option3d1_1")->click();  // Move
+             child<QPushButton>(d, "Command3")->click();
+         }},
+    };
+    // What a store of the grid keeps of a channel.
+    auto channel = [](int bank, int row) { return mem_table[kColFreq][row][bank] + " " + mem_table[kColTag][row][bank]; };
+    for (const auto& c : cases) {
+        action(("bk0_" + std::to_string(c.shown)).c_str())->trigger();
+        put_channel(0, 1, "0145.5000", "Tower");
+        put_channel(1, 1, "0446.0000", "Marina");
+        bank_tags[0] = "Air";
+        bank_tags[1] = "Sea";
+        w->redraw_bank();
+        when_shown<copy_move_dialog>(c.choose_and_ok);
+        action(c.command)->trigger();
+        ASSERT_NE(channel(1, 1), "0446.0000 Marina") << c.name;
+
+        table_modified = 0;
+        action("tabundo")->trigger();
+        EXPECT_EQ(channel(0, 1), "0145.5000 Tower") << c.name;
+        EXPECT_EQ(channel(1, 1), "0446.0000 Marina") << c.name;
+        EXPECT_EQ(mem_table[kColTag][5][0], "") << c.name;
+        EXPECT_EQ(bank_tags[0], "Air") << c.name;
+        EXPECT_EQ(bank_tags[1], "Sea") << c.name;
+        EXPECT_EQ(w->findChild<QTabBar*>("tabbed1")->tabText(0), "1: Air") << c.name;
+        EXPECT_EQ(table_modified, 1) << c.name;
+    }
+    // Leaving the bank on show ends its undo of several banks, and an older
+    // snapshot of bank 2 does not come back alone to lose bank 1's channels.
+    action("bk0_1")->trigger();
+    action("bk0_0")->trigger();
+    when_shown<copy_move_dialog>(cases[0].choose_and_ok);
+    action("swapbanks")->trigger();
+    action("bk0_1")->trigger();
+    action("Toolbar1_6")->trigger();
+    EXPECT_EQ(channel(0, 1), "0446.0000 Marina");
+    EXPECT_EQ(channel(1, 1), "0145.5000 Tower");
 }
