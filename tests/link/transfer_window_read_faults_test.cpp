@@ -47,7 +47,7 @@ const read_fault_case kCases[] = {
     {"NgBeforeTheStep", [](sim::scanner_simulator& s) { s.put_before_reply("ST", "NG"); }, {}, ""},
     {"ACopyOfEveryQueryBeforeItsReply",
      [](sim::scanner_simulator& s) {
-         for (const char* query : {"MA120", "RM", "DL", "BA C 120", "ST", "TA C 120", "CS"})
+         for (const char* query : {"MA120", "RM", "DL", "BA C 120", "ST", "TA C 120", "CS", "PC C"})
              s.echo_before_reply(query);
      },
      {}, ""},
@@ -67,6 +67,7 @@ TEST_P(ReadFaultTest, EveryChannelIsTheScannersOrTheReadNamesItToCheck) {
         for (int n = 119; n <= 121; ++n) s.channels[n] = sim_channel(n);
         s.channels[120].beep = true;
         s.channels[120].step = "12.5K";
+        s.priority[2] = 237;
     });
     std::vector<std::vector<std::string>> before;
     for (int n = 119; n <= 121; ++n) {
@@ -80,6 +81,7 @@ TEST_P(ReadFaultTest, EveryChannelIsTheScannersOrTheReadNamesItToCheck) {
     click(*w, "command1");
     ASSERT_TRUE(closes(*w, 30000));
     EXPECT_EQ(w->outcome(), transfer_window::read_outcome::Read);
+    EXPECT_EQ(priority_channels[2], 237);
     const std::string told = *c.told ? kRefused + std::string(c.told) : "";
     EXPECT_EQ(dialog_script::messages(), told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     const sim::scanner_state scanner_memory = scanner.state();
