@@ -267,6 +267,11 @@ void transfer_window::get_names() {
 void transfer_window::name_tick() {
     const controls& c = controls_;
     if (in_name_tick_) return;
+    // Names that came late are no reason to ask for more while a read runs.
+    if (reading_) {
+        name_tick_timer->stop();
+        return;
+    }
     // Replies already in when the tick comes due (the program was held up, a
     // loaded machine) count before the tick judges the read.
     const run_check run = this_run();
@@ -315,9 +320,10 @@ void transfer_window::show_bank_names() {
     reply_buf.clear();
 }
 
-// No reply at all within 3 s of asking for the names.
+// No reply at all within 3 s of asking for the names: their read is over.
 void transfer_window::names_silent() {
     names_silent_timer->stop();
+    name_tick_timer->stop();
     set_busy_pointer(false);
     controls_.status_line->clear();
     options_ready();
