@@ -56,42 +56,60 @@ void parse_mode(std::string& cell, std::string_view reply) {
         if (m == form) cell = code;
 }
 
-void parse_delay(std::string& cell, std::string_view reply) {
+// The value of a reply as its column's code; nullopt when the reply lacks its
+// marker or the value at the marker's place. A line that only repeats the
+// query ("DL", "BA C 205", "ST", "CS") has none.
+using reply_value = std::optional<std::string>;
+
+reply_value delay_of(std::string_view reply) {
     const size_t p = instr(reply, "DL");
-    if (p == 0) return;
-    if (mid(reply, p + 2, 1) == "F") {
-        cell = "0";
-        return;
-    }
+    if (p == 0) return std::nullopt;
+    if (mid(reply, p + 2, 1) == "F") return "0";
     // The scanner writes a blank after "DLN"; a reply without it reads the same.
     const size_t at = mid(reply, p + 3, 1) == " " ? p + 4 : p + 3;
     const std::string d = mid(reply, at, 2);
     const std::pair<const char*, const char*> delays[] = {{"+1", "1"}, {"+2", "2"}, {"+4", "3"}, {"+-", "4"},
                                                           {"-2", "5"}, {"-5", "6"}, {"-1", "7"}};
     for (const auto& [form, code] : delays)
-        if (d == form) cell = code;
+        if (d == form) return code;
+    return std::nullopt;
 }
 
-void parse_beep(std::string& cell, std::string_view reply) {
+reply_value beep_of(std::string_view reply) {
     const std::string v = on_off_cell(field_after(reply, "BA", 2, 1));
-    if (!v.empty()) cell = v;
+    return v.empty() ? std::nullopt : reply_value(v);
 }
 
-void parse_step(std::string& cell, std::string_view reply) {
+reply_value step_of(std::string_view reply) {
     const size_t p = instr(reply, "ST");
-    if (p == 0) return;
+    if (p == 0) return std::nullopt;
     const std::string s = mid(reply, p + 3, 2);
+    reply_value code;
     // Tested in this order, the last match winning.
-    if (s == "5K") cell = "0";
-    if (s == "7.") cell = "1";
-    if (contains(reply, "10K")) cell = "2";
-    if (s == "12") cell = "3";
-    if (s == "25") cell = "4";
-    if (s == "50") cell = "5";
-    if (contains(reply, "100K")) cell = "6";
-    if (s == "6.") cell = "8";
-    if (s == "20") cell = "9";
-    if (mid(reply, p + 3, 4) == "AUTO") cell = "7";  // "ST AUTO"
+    if (s == "5K") code = "0";
+    if (s == "7.") code = "1";
+    if (contains(reply, "10K")) code = "2";
+    if (s == "12") code = "3";
+    if (s == "25") code = "4";
+    if (s == "50") code = "5";
+    if (contains(reply, "100K")) code = "6";
+    if (s == "6.") code = "8";
+    if (s == "20") code = "9";
+    if (mid(reply, p + 3, 4) == "AUTO") code = "7";  // "ST AUTO"
+    return code;
+}
+
+reply_value tone_of(std::string_view reply) {
+    const size_t p = instr(reply, "CS");
+    const std::string digits = p == 0 ? "" : mid(reply, p + 2, 3);
+    if (digits.size() != 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int tone = to_int32(val(digits));
+    return std::to_string(mid(reply, p + 5, 1) == "L" ? tone + 149 : tone);
+}
+
+void store(std::string& cell, const reply_value& value) {
+    if (value) cell = *value;
 }
 
 void parse_tag(std::string& cell, std::string_view reply) {
@@ -101,13 +119,6 @@ void parse_tag(std::string& cell, std::string_view reply) {
     std::string tag = end > p + 9 ? mid(reply, p + 9, end - (p + 9)) : "";
     std::replace(tag.begin(), tag.end(), '"', ' ');
     cell = tag.substr(0, kTagMax);
-}
-
-void parse_tone(std::string& cell, std::string_view reply) {
-    const size_t p = instr(reply, "CS");
-    if (p == 0) return;
-    const int tone = to_int32(val(mid(reply, p + 2, 3)));
-    cell = std::to_string(mid(reply, p + 5, 1) == "L" ? tone + 149 : tone);
 }
 
 }  // namespace
@@ -129,11 +140,11 @@ bool is_read_reply(int16_t code, int channel, std::string_view line) {
     // A tag may hold the marker's letters; its line is the tag's.
     case 1: return contains(line, "C" + digits) && !begins_with(line, "TA C ");
     case 2: return begins_with(line, "RM ");
-    case 3: return begins_with(line, "DL");
-    case 4: return begins_with(line, "BA");
-    case 5: return begins_with(line, "ST");
-    case 6: return begins_with(line, "TA C " + digits);
-    case 7: return begins_with(line, "CS");
+    case 3: return begins_with(line, "DL") && delay_of(line);
+    case 4: return begins_with(line, "BA") && beep_of(line);
+    case 5: return begins_with(line, "ST ") && step_of(line);
+    case 6: return begins_with(line, "TA C " + digits + " ");
+    case 7: return begins_with(line, "CS") && tone_of(line);
     default: return false;
     }
 }
@@ -147,30 +158,56 @@ int16_t parse_reply(int16_t code, int channel, std::string_view reply, std::vect
     switch (code) {
     case 1: parse_channel_record(row, channel, reply, code, log); break;
     case 2: parse_mode(*row[kColMode], reply); break;
-    case 3: parse_delay(*row[kColDelay], reply); break;
-    case 4: parse_beep(*row[kColBeep], reply); break;
-    case 5: parse_step(*row[kColStep], reply); break;
+    case 3: store(*row[kColDelay], delay_of(reply)); break;
+    case 4: store(*row[kColBeep], beep_of(reply)); break;
+    case 5: store(*row[kColStep], step_of(reply)); break;
     case 6: parse_tag(*row[kColTag], reply); break;
-    case 7: parse_tone(*row[kColTone], reply); break;
+    case 7: store(*row[kColTone], tone_of(reply)); break;
     default: break;
     }
     return code;
 }
 
 std::optional<int16_t> priority_of_reply(std::string_view replies, int bank_index) {
-    const auto reply = reply_line(replies, priority_query(bank_index));
-    if (!reply || contains(*reply, "ERR")) return std::nullopt;
-    const int16_t channel = int16_of(mid(*reply, 5, 3));
-    // The scanner writes channel 1000 as "000"; no other bank holds it.
-    return channel == 0 && bank_index == 9 ? int16_t{1000} : channel;
+    const std::string head = priority_query(bank_index);
+    for (const std::string_view line : whole_lines(replies)) {
+        // A line that only repeats the query has no channel.
+        if (!begins_with(line, head) || line.size() <= head.size() || line[head.size()] < '0' ||
+            line[head.size()] > '9')
+            continue;
+        const int16_t channel = int16_of(mid(line, 5, 3));
+        // The scanner writes channel 1000 as "000"; no other bank holds it.
+        return channel == 0 && bank_index == 9 ? int16_t{1000} : channel;
+    }
+    return std::nullopt;
 }
 
-std::optional<int16_t> ask_priority(const query_link& link, int bank_index) {
-    const query_answer reply = ask(link, priority_query(bank_index), [&](const std::string& in) {
-        return priority_of_reply(in, bank_index) ? std::optional<std::string>(in) : std::nullopt;
-    });
-    if (reply.end != query_answer::Answered) return std::nullopt;
-    return priority_of_reply(reply.text, bank_index);
+priority_answer ask_priority(const query_link& link, int bank_index) {
+    // Asked once more when refused: a stray refusal then costs nothing.
+    for (int asked = 0; asked < 2; ++asked) {
+        const query_answer reply = ask(link, priority_query(bank_index), [&](const std::string& in) {
+            if (priority_of_reply(in, bank_index)) return std::optional<std::string>(in);
+            return count_refused(in) > 0 ? std::optional<std::string>("") : std::nullopt;
+        });
+        if (reply.end != query_answer::Answered) return {priority_answer::Unanswered};
+        if (const auto channel = priority_of_reply(reply.text, bank_index)) return {priority_answer::Read, *channel};
+    }
+    return {priority_answer::Refused};
+}
+
+channel_row row_of_channel(int channel) {
+    const table_place at = channel_place(channel);
+    channel_row row;
+    for (int c = 0; c < kMemCols; ++c) row[c] = mem_table[c][at.row][at.bank];
+    return row;
+}
+
+void put_back_reply_columns(int16_t code, int channel, const channel_row& before) {
+    static constexpr int kColumnOfCode[] = {-1, -1, kColMode, kColDelay, kColBeep, kColStep, kColTag, kColTone};
+    const table_place at = channel_place(channel);
+    for (int c = 0; c < kMemCols; ++c)
+        if (code == 1 || (code >= 2 && code <= kReadLastCode && c == kColumnOfCode[code]))
+            mem_table[c][at.row][at.bank] = before[c];
 }
 
 void clear_bank_rows(int bank) {

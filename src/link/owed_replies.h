@@ -5,6 +5,11 @@
 // by its place, not by where it lands in a buffer. A line of the form of a
 // later debt shows the ones before it were lost. A refusal ("NG", "ERR") has
 // no form of its own: it pays the oldest debt.
+//
+// A command asked again after a time-out supersedes the ones before it: their
+// replies may still come late, and pay their own debts, but the line of the
+// form awaited is taken as the reply to the last ask. An empty command may be
+// answered with a refusal or not at all.
 #include <deque>
 #include <functional>
 #include <string_view>
@@ -14,14 +19,23 @@ public:
     // Whether a line (without its CR) is the reply a command is owed.
     using reply_form = std::function<bool(std::string_view line)>;
 
-    // A command went out.
+    // A command went out whose reply is awaited.
     void owe(reply_form form);
+    // A command went out whose reply, a refusal, may come or not.
+    void owe_optional();
+    // The replies owed so far are awaited no more (the last command is asked
+    // again next); they still pay their debts when they come.
+    void supersede();
     // A whole line came (without its CR). True when it is the reply to the
-    // last command owed: nothing is owed any more. A line no debt takes is
-    // dropped (false).
+    // last command owed, which is awaited: nothing is awaited any more. A
+    // line no debt takes is dropped (false).
     bool pay(std::string_view line);
     void clear() { debts_.clear(); }
 
 private:
-    std::deque<reply_form> debts_;
+    struct debt {
+        reply_form form;
+        bool awaited;
+    };
+    std::deque<debt> debts_;
 };

@@ -22,13 +22,21 @@ inline std::string list_of(const std::string& noun, const std::vector<int>& numb
     return (numbers.size() == 1 ? noun : noun + "s") + " " + text;
 }
 
+// The channels (in order) done only in part, with done the verb: "Channel 33
+// was read only in part: check it.", "Channels 33, 40 to 42 were read only in
+// part: check them."
+inline std::string channels_in_part(const std::string& done, const std::vector<int>& channels) {
+    const bool one = channels.size() == 1;
+    return "C" + list_of("channel", channels).substr(1) + (one ? " was " : " were ") + done +
+           " only in part: check " + (one ? "it." : "them.");
+}
+
 // By the last channel done whole and the last one any of it was done for
 // (below 1: none), with done the verb ("read", "sent", "programmed"): "The
 // last channel read whole is 32. Channel 33 was read only in part: check it."
 inline std::string channels_progress(const std::string& done, int last_whole, int part) {
     std::string text = last_whole >= 1 ? "The last channel " + done + " whole is " + std::to_string(last_whole) + "."
                                        : "No channel was " + done + " whole.";
-    if (part >= 1 && part > last_whole)
-        text += " Channel " + std::to_string(part) + " was " + done + " only in part: check it.";
+    if (part >= 1 && part > last_whole) text += " " + channels_in_part(done, {part});
     return text;
 }

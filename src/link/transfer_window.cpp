@@ -37,6 +37,7 @@ constexpr int kRetryLimit = 10;
 constexpr int kNameTickLimit = 11;
 constexpr int kWidthTwips = 7230;
 constexpr int kHeightTwips = 5300;
+constexpr const char* kMsgReadRefused = "The scanner refused some queries of this read (ERR or NG).";
 
 // Every timer keeps its time to the millisecond: a coarse one fires up to 5 %
 // early, which a watchdog or a pace of the scanner cannot allow.
@@ -266,6 +267,11 @@ void transfer_window::get_names() {
 void transfer_window::name_tick() {
     const controls& c = controls_;
     if (in_name_tick_) return;
+    // Names that came late are no reason to ask for more while a read runs.
+    if (reading_) {
+        name_tick_timer->stop();
+        return;
+    }
     // Replies already in when the tick comes due (the program was held up, a
     // loaded machine) count before the tick judges the read.
     const run_check run = this_run();
@@ -314,9 +320,10 @@ void transfer_window::show_bank_names() {
     reply_buf.clear();
 }
 
-// No reply at all within 3 s of asking for the names.
+// No reply at all within 3 s of asking for the names: their read is over.
 void transfer_window::names_silent() {
     names_silent_timer->stop();
+    name_tick_timer->stop();
     set_busy_pointer(false);
     controls_.status_line->clear();
     options_ready();
@@ -392,6 +399,7 @@ void transfer_window::dispatch_reply() {
 
 void transfer_window::ask_channel(int16_t channel) {
     cur_channel = channel;
+    asked_again_ = false;
     controls_.channel_box->setText(three_digits(channel));
     switch_on(watchdog_timer);
     if (!send_read_query(1, select_channel_command(channel))) lose_port(channels_progress());
@@ -414,7 +422,8 @@ void transfer_window::watchdog() {
     if (retry_count >= kRetryLimit) {
         QPointer<transfer_window> self(this);
         note_read_failure();
-        msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.",
+        msg_box("Communication Timeout. Please check if scanner is switched on/connected/in remote mode.\r\n\r\n" +
+                    channels_progress(),
                 msg_buttons::Ok, msg_icon::None, "Error");
         if (!self) return;
         port.close();
@@ -422,15 +431,18 @@ void transfer_window::watchdog() {
         return;
     }
     // A device that is gone is no silence: no reconnecting to it ten times.
-    // The empty commands are answered too (a refusal), late after a silence.
+    // What the chain was owed may still come, late after a silence, but the
+    // channel asked again is what counts. An empty command is answered with
+    // a refusal, or not at all.
     const bool chain = read_mode();
+    if (chain) owed_.supersede();
     port.close();
     if (port.open_configured() != 0) {
         lose_port(channels_progress());
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        if (chain) owed_.owe([](std::string_view) { return false; });
+        if (chain) owed_.owe_optional();
         if (port.send("") != 0) {
             lose_port(channels_progress());
             return;
@@ -559,6 +571,13 @@ void transfer_window::finish() {
     send_log.close();
     if (read_mode() && frequencies()) read_priority_channels();
     if (!run.on()) return;
+    // What the read went on without, named before the window closes.
+    if (const std::string unread = read_mode() ? unread_parts() : ""; !unread.empty()) {
+        const bool refusals = !channels_in_part_.empty() || !refused_priorities_.empty();
+        msg_box((refusals ? std::string(kMsgReadRefused) + "\r\n\r\n" : "") + unread, msg_buttons::Ok,
+                msg_icon::Exclamation);
+        if (!run.on()) return;
+    }
     accept();
 }
 
@@ -591,24 +610,44 @@ void transfer_window::send_bank_level_data() {
 
 // Each bank's channel only from its own reply, asked again while none comes.
 // A bank still unanswered (or a lost line) ends the read, naming the banks
-// not read.
+// not read; a refused one is named when the read ends.
 void transfer_window::read_priority_channels() {
     controls_.status_line->setText("Reading Prio Channels");
     const run_check run = this_run();
     for (int b = 0; b < 10; ++b) {
-        const auto channel = ask_priority(query_port(0.1f), b);
-        if (!channel) {
-            if (!run.on()) return;
-            const std::string progress = "Everything else was read; the priority channels of " +
-                                         span_of("bank", b + 1, 10) + " were not read.";
-            if (run.lost())
-                lose_port(progress);
-            else
-                fail(kMsgNoAnswer, progress);
-            return;
+        const priority_answer got = ask_priority(query_port(0.1f), b);
+        if (got.end == priority_answer::Read) {
+            priority_channels[b] = got.channel;
+            continue;
         }
-        priority_channels[b] = *channel;
+        if (got.end == priority_answer::Refused) {
+            refused_priorities_.push_back(b + 1);
+            continue;
+        }
+        if (!run.on()) return;
+        const std::string banks = span_of("bank", b + 1, 10);
+        const std::string unread = unread_parts();
+        const std::string progress =
+            unread.empty() ? "Everything else was read; the priority channels of " + banks + " were not read."
+                           : "The priority channels of " + banks + " were not read. " + unread;
+        if (run.lost())
+            lose_port(progress);
+        else
+            fail(kMsgNoAnswer, progress);
+        return;
     }
+}
+
+std::string transfer_window::unread_parts() const {
+    std::vector<std::string> parts;
+    if (!channels_in_part_.empty()) parts.push_back(channels_in_part("read", channels_in_part_));
+    if (!refused_priorities_.empty())
+        parts.push_back("The scanner refused the priority channels of " + list_of("bank", refused_priorities_) + ".");
+    if (setup_settings.synctagsr == 1 && list_read_ok != 1)
+        parts.push_back("The bank names were not read: the bank tags were not taken from the scanner.");
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+    return text;
 }
 
 void transfer_window::done(int result) {
@@ -684,6 +723,8 @@ void transfer_window::begin_read() {
     read_ran_ = true;
     read_failed_ = false;
     single_bank_before_ = last_read_single_bank;
+    channels_in_part_.clear();
+    refused_priorities_.clear();
 }
 
 void transfer_window::note_read_failure() {
@@ -693,7 +734,15 @@ void transfer_window::note_read_failure() {
 }
 
 std::string transfer_window::channels_progress() const {
-    return ::channels_progress(read_mode() ? "read" : "sent", last_whole_, part_channel_);
+    if (!read_mode()) return ::channels_progress("sent", last_whole_, part_channel_);
+    std::vector<int> in_part = channels_in_part_;
+    if (part_channel_ >= 1 && part_channel_ > last_whole_ &&
+        std::find(in_part.begin(), in_part.end(), part_channel_) == in_part.end())
+        in_part.push_back(part_channel_);
+    std::sort(in_part.begin(), in_part.end());
+    std::string text = ::channels_progress("read", last_whole_, -1);
+    if (!in_part.empty()) text += " " + channels_in_part("read", in_part);
+    return text;
 }
 
 void transfer_window::discard_input() {

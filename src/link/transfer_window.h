@@ -20,6 +20,7 @@
 //   transfer_window_search.cpp  the search ranges, read and sent
 //   transfer_window_util.h      small helpers the files share
 #include "link/awaited_queries.h"
+#include "link/channel_read.h"
 #include "link/owed_replies.h"
 #include "link/scanner_port.h"
 
@@ -29,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -138,8 +140,12 @@ private:
     // The read under way failed: nothing a finished read sets stays set.
     void note_read_failure();
     // How far the channel read or send got: the last channel done whole, and
-    // the one done only in part.
+    // those done only in part (a read: those the scanner refused part of too).
     std::string channels_progress() const;
+    // What a read left unread that it went on without, a sentence each: the
+    // channels refused in part, the priority channels refused, the bank names
+    // when they were to become the bank tags; "" when none.
+    std::string unread_parts() const;
     // Pending input thrown away; during a send, any "ERR" in it is counted.
     void discard_input();
     void note_errors(const std::string& replies);
@@ -172,6 +178,11 @@ private:
     void start_channel_read();
     void read_step(int step);
     void channel_read();
+    void next_channel();
+    // The reply in reply_buf stored into the channel's row; a refusal asked
+    // again once, or its fields left as they were before the read.
+    enum class step_end { Stored, AskedAgain, Refused };
+    step_end store_step_reply();
     // A query of the channel read goes out; its reply is known by its form.
     bool send_read_query(int16_t code, const std::string& command);
     bool reading_channels() const;  // a reply of the channel read is awaited
@@ -265,4 +276,12 @@ private:
     bool reading_ = false;   // a read runs (up to its end or a stop)
     bool read_failed_ = false;
     int16_t single_bank_before_ = 0;  // last_read_single_bank before the read
+    // The channel read's refusals: the rows of channels 0..1000 before the
+    // read, whether the query awaited was refused once and asked again, the
+    // channels left read in part, the banks (1..10) whose priority channel
+    // was refused.
+    std::vector<channel_row> rows_before_;
+    bool asked_again_ = false;
+    std::vector<int> channels_in_part_;
+    std::vector<int> refused_priorities_;
 };

@@ -40,6 +40,9 @@ void transfer_window::start_channel_read() {
     const bool merge = c.merge_box->isChecked();
     begin_read();
     last_whole_ = part_channel_ = -1;
+    // What the table held, for the fields the scanner refuses to give.
+    rows_before_.clear();
+    for (int channel = 0; channel <= 1000; ++channel) rows_before_.push_back(row_of_channel(channel));
     if (option == 0) {
         last_read_single_bank = 0;
         if (!merge) clear_all_banks();
@@ -47,8 +50,9 @@ void transfer_window::start_channel_read() {
         last_read_single_bank = 1;
         c.status_line->setText("Reading priority channel");
         const run_check run = this_run();
-        // Unanswered, it is asked again with the others at the end.
-        if (const auto channel = ask_priority(query_port(0.1f), bank)) priority_channels[bank] = *channel;
+        // Not read, it is asked again with the others at the end.
+        const priority_answer got = ask_priority(query_port(0.1f), bank);
+        if (got.end == priority_answer::Read) priority_channels[bank] = got.channel;
         if (run.lost()) {
             lose_port(channels_progress());
             return;
@@ -77,14 +81,14 @@ void transfer_window::start_channel_read() {
 void transfer_window::read_step(int step) {
     const controls& c = controls_;
     read_step_timers[step]->stop();
-    c.status_line->setText(from_cp1252(reply_buf));
-    if (reply_mode > 0) {
-        std::vector<std::string> log;
-        reply_mode = parse_reply(reply_mode, cur_channel, reply_buf, log);
-        for (const std::string& line : log) write_log(read_log, line);
-        part_channel_ = cur_channel;
+    const int16_t code = reply_mode;
+    const step_end end = store_step_reply();
+    if (end == step_end::AskedAgain) return;
+    // Without its record the channel's other settings would be another one's.
+    if (end == step_end::Refused && code == 1) {
+        next_channel();
+        return;
     }
-    reply_buf.clear();
     // An empty channel goes straight to its tone.
     const int16_t asked = reply_mode == kEmptyChannel ? kReadLastCode - 1 : static_cast<int16_t>(step + 1);
     reply_mode = static_cast<int16_t>(asked + 1);
@@ -98,13 +102,14 @@ void transfer_window::read_step(int step) {
 
 // The last reply of a channel: store it and go on with the next channel.
 void transfer_window::channel_read() {
-    controls_.status_line->setText(from_cp1252(reply_buf));
-    std::vector<std::string> log;
-    parse_reply(reply_mode, cur_channel, reply_buf, log);
-    for (const std::string& line : log) write_log(read_log, line);
+    if (store_step_reply() == step_end::AskedAgain) return;
+    last_whole_ = cur_channel;
+    next_channel();
+}
+
+void transfer_window::next_channel() {
     reply_mode = 1;
     reply_buf.clear();
-    last_whole_ = cur_channel;
     ++cur_channel;
     retry_count = 0;
     if (cur_channel > range_to) {
@@ -113,6 +118,36 @@ void transfer_window::channel_read() {
     }
     write_log(read_log, "MA" + to_cp1252(three_digits(cur_channel)) + " " + std::to_string(current_bank));
     ask_channel(cur_channel);
+}
+
+// A refusal is asked once more: a stray one then costs nothing, the real
+// reply pays the second ask. Refused again, the fields it reads keep what the
+// table held before the read, and the channel is named when the read ends.
+transfer_window::step_end transfer_window::store_step_reply() {
+    const int16_t code = reply_mode;
+    controls_.status_line->setText(from_cp1252(reply_buf));
+    std::vector<std::string> log;
+    reply_mode = parse_reply(code, cur_channel, reply_buf, log);
+    for (const std::string& line : log) write_log(read_log, line);
+    part_channel_ = cur_channel;
+    const bool refused = is_refusal(std::string_view(reply_buf).substr(0, reply_buf.find('\r')));
+    reply_buf.clear();
+    if (!refused) {
+        asked_again_ = false;
+        return step_end::Stored;
+    }
+    if (!asked_again_) {
+        asked_again_ = true;
+        switch_on(watchdog_timer);
+        const std::string query = code == 1 ? select_channel_command(cur_channel) : read_query(code - 1, cur_channel);
+        if (!send_read_query(code, query)) lose_port(channels_progress());
+        return step_end::AskedAgain;
+    }
+    asked_again_ = false;
+    if (static_cast<size_t>(cur_channel) < rows_before_.size())
+        put_back_reply_columns(code, cur_channel, rows_before_[cur_channel]);
+    if (channels_in_part_.empty() || channels_in_part_.back() != cur_channel) channels_in_part_.push_back(cur_channel);
+    return step_end::Refused;
 }
 
 bool transfer_window::send_read_query(int16_t code, const std::string& command) {

@@ -9,6 +9,7 @@
 #include "link/link_forms.h"
 #include "link/range_link.h"
 #include "link/awaited_queries.h"
+#include "link/progress_text.h"
 #include "link/transfer_window.h"
 #include "link/transfer_window_util.h"
 
@@ -36,8 +37,9 @@ void transfer_window::read_search_ranges() {
     // does not answer is told, naming the ranges not read whole.
     const auto stopped = [&] {
         if (!run.on()) return;
-        const std::string progress =
-            std::string(frequencies() ? "The channels were read whole. " : "") + ranges_not_read(fields_read);
+        const std::string channels = channels_in_part_.empty() ? "The channels were read whole."
+                                                               : channels_in_part("read", channels_in_part_);
+        const std::string progress = (frequencies() ? channels + " " : "") + ranges_not_read(fields_read);
         if (line_lost_)
             lose_port(progress);
         else

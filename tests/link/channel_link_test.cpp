@@ -112,6 +112,7 @@ TEST_F(ChannelLink, ReadQueriesAndPriorityReplies) {
         {"PC I000\r", 8, 0},          {"PC A001\r", 0, 1},          {"PC AERR\r", 0, std::nullopt},
         {"PC JERR\r", 9, std::nullopt}, {"ERR\r", 9, std::nullopt},   {"PC B100\r", 0, std::nullopt},
         {"OK\rPC C250\r", 2, 250},    {"PC C250\rERR\r", 2, 250},   {"PC C25", 2, std::nullopt},
+        {"PC C\rPC C250\r", 2, 250},  {"PC C\r", 2, std::nullopt},
     };
     for (const auto& [reply, bank, channel] : replies) EXPECT_EQ(priority_of_reply(reply, bank), channel) << reply;
     EXPECT_EQ(priority_command(9, 1000), "PC J000");
@@ -143,6 +144,14 @@ TEST_F(ChannelLink, TheReplyToTheLastQueryIsKnownByItsPlaceAndForm) {
         {"a lost reply: the form shows it", {query(5), query(6)}, {"TA C 139 Ham 2m FM"}, 0},
         {"another channel's tag", {query(6)}, {"TA C 138 Fire"}, -1},
         {"nothing owed", {}, {"RM FM"}, -1},
+        // A line that repeats the query has no value: it pays nothing.
+        {"a copy of the beep query", {query(4)}, {"BA C 139", "BAN C 139"}, 1},
+        {"a copy of the tag query", {query(6)}, {"TA C 139", "TA C 139 "}, 1},
+        {"a copy of the tone query", {query(7)}, {"CS", "CS012L"}, 1},
+        {"a copy of the delay query", {query(3)}, {"DL", "DLN +2"}, 1},
+        {"a copy of the step query", {query(5)}, {"ST", "ST 12.5K"}, 1},
+        {"a copy of the mode query", {query(2)}, {"RM", "RM NFM"}, 1},
+        {"a copy of the record query", {query(1)}, {"MA139", "C139 F01544900 TF"}, 1},
     };
     for (const test_case& c : cases) {
         owed_replies owed;
@@ -153,6 +162,50 @@ TEST_F(ChannelLink, TheReplyToTheLastQueryIsKnownByItsPlaceAndForm) {
         EXPECT_EQ(answer, c.answer) << c.name;
     }
     EXPECT_EQ(whole_lines("RM FM\r\nC139 F0\rCS0"), (std::vector<std::string_view>{"RM FM", "C139 F0"}));
+}
+
+// The watchdog asks the channel again after two empty commands: the lines of
+// the asks before may come late, or never, and the empty commands' refusals
+// too; the record is the last ask's reply either way, and a late refusal
+// does not refuse the query that follows.
+TEST_F(ChannelLink, AChannelAskedAgainSupersedesWhatWasOwedBefore) {
+    const auto query = [](int16_t code) {
+        return [code](std::string_view line) { return is_read_reply(code, 120, line); };
+    };
+    const std::string record = "C120 F01544900 TF LF AF RF";
+    struct test_case {
+        const char* name;
+        int owed_before;                      // the code of the query left unanswered
+        std::vector<std::string> lines;       // after the channel was asked again
+        std::vector<std::string> next_lines;  // after the answer, "RM" asked
+        int answer;                           // index in lines of the record taken
+        int next_answer;                      // index in next_lines of the mode taken; -1 none
+    };
+    const test_case cases[] = {
+        {"the record lost, empty commands unanswered", 1, {record}, {"RM NFM"}, 0, 0},
+        {"the record lost, empty commands refused", 1, {"ERR", "ERR", record}, {"RM NFM"}, 2, 0},
+        {"the record late, empty commands refused", 1, {record, "ERR", "ERR"}, {record, "RM NFM"}, 0, 1},
+        {"the record late, empty commands unanswered", 1, {record}, {record, "RM NFM"}, 0, 1},
+        {"the mode late, empty commands refused", 2, {"RM AM", "ERR", "ERR", record}, {"RM NFM"}, 3, 0},
+        {"a refusal in the mode's place", 1, {"ERR", "ERR", record}, {"NG"}, 2, 0},
+    };
+    for (const test_case& c : cases) {
+        owed_replies owed;
+        owed.owe(query(c.owed_before));
+        owed.supersede();
+        owed.owe_optional();
+        owed.owe_optional();
+        owed.owe(query(1));
+        int answer = -1;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            if (owed.pay(c.lines[i])) answer = static_cast<int>(i);
+        EXPECT_EQ(answer, c.answer) << c.name;
+        owed.owe(query(2));
+        int next_answer = -1;
+        for (size_t i = 0; i < c.next_lines.size(); ++i)
+            if (owed.pay(c.next_lines[i])) next_answer = static_cast<int>(i);
+        EXPECT_EQ(next_answer, c.next_answer) << c.name;
+    }
 }
 
 TEST_F(ChannelLink, FrequencyDigitsComeFromTheValue) {

@@ -23,8 +23,10 @@ class TransferTest : public SimTest {
 protected:
     enum range_option { AllBanks = 0, SingleBank = 1, ChannelRange = 2 };
 
-    // A loaded, shown window, ready for a transfer (bank names read in read mode).
-    std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode) {
+    // A loaded, shown window, ready for a transfer (in read mode once the bank
+    // names were read, or names_read is false and the scanner left them
+    // unanswered: 3 s later).
+    std::unique_ptr<transfer_window> open_window(transfer_window::transfer_mode mode, bool names_read = true) {
         scanner.trust_line_rate(true);  // one rate throughout: no need to wait for it to settle
         auto w = std::make_unique<transfer_window>();
         w->load();
@@ -33,9 +35,9 @@ protected:
         for (QTimer* t : w->findChildren<QTimer*>())
             if (t->objectName().startsWith("timer2_") || t->objectName().startsWith("Timer4_")) t->setInterval(0);
         w->show();
-        EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }));
+        EXPECT_TRUE(pump_until([&] { return w->findChild<QGroupBox*>("Frame3D6")->isEnabled(); }, 6000));
         if (mode == transfer_window::transfer_mode::Read) {
-            EXPECT_EQ(text_of(*w, "Text3"), "Names Read Ok");
+            EXPECT_EQ(text_of(*w, "Text3"), names_read ? "Names Read Ok" : "");
         }
         scanner.clear_log();
         return w;

@@ -154,7 +154,8 @@ TEST_F(TransferWindowTest, WatchdogRetriesASilentScannerAndGivesUpAtTen) {
     EXPECT_EQ(log[kLoadCommands.size() + 1].bytes, "\r\n");
     ASSERT_EQ(dialog_script::shown().size(), 1u);
     EXPECT_EQ(dialog_script::shown()[0].text,
-              "Communication Timeout. Please check if scanner is switched on/connected/in remote mode.");
+              "Communication Timeout. Please check if scanner is switched on/connected/in remote mode.\r\n\r\n"
+              "No channel was read whole.");
     EXPECT_EQ(dialog_script::shown()[0].title, "Error");
     EXPECT_EQ(text_of(*w, "Text3"), "Error: retrycount: 10");
     EXPECT_FALSE(child<QTimer>(*w, "Timer1")->isActive());

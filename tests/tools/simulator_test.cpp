@@ -198,6 +198,51 @@ TEST(Simulator, CannedRepliesAndErrForChosenCommands) {
     EXPECT_EQ(port.ask("MA002"), "C002 F00000000\r");  // the longest prefix wins
 }
 
+// Once each: a stray line or a copy of the command in front of a reply, or
+// in its place when the reply is left out.
+TEST(Simulator, LinesInFrontOfAReply) {
+    sim::scanner_simulator scanner;
+    scanner.put_before_reply("MA001", "ERR");
+    scanner.echo_before_reply("BA C");
+    scanner.put_before_reply("CS", "C12O F01455250");
+    scanner.leave_unanswered("CS");
+    pty_client port(scanner.slave_path());
+    const std::string record = "C001 F00000000 TF LF AF RF\r";
+    port.write("MA001\r\n");
+    EXPECT_EQ(port.read_bytes(4 + record.size()), "ERR\r" + record);
+    EXPECT_EQ(port.ask("MA001"), record);
+    port.write("BA C 001\r\n");
+    EXPECT_EQ(port.read_bytes(18), "BA C 001\rBAF C 001\r");
+    EXPECT_EQ(port.ask("BA C 001"), "BAF C 001\r");
+    EXPECT_EQ(port.ask("CS"), "C12O F01455250\r");
+    EXPECT_EQ(port.read_for(100), "");
+    EXPECT_EQ(port.ask("CS"), "CS000\r");
+    const auto log = scanner.log();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[2].reply, "BA C 001\rBAF C 001\r");
+    EXPECT_FALSE(log[4].answered);
+    EXPECT_EQ(log[4].reply, "C12O F01455250\r");
+}
+
+// Whether a scanner answers an empty command is not known: both ways.
+TEST(Simulator, EmptyCommandsAnsweredOrNot) {
+    sim::scanner_simulator scanner;
+    pty_client port(scanner.slave_path());
+    EXPECT_EQ(port.ask(""), "ERR\r");
+    scanner.answer_empty_commands(false);
+    port.write("\r\n");
+    port.write("\r");
+    EXPECT_EQ(port.read_for(200), "");
+    EXPECT_EQ(port.ask("VR"), "VR 1.00\r");
+    scanner.clear_faults();
+    EXPECT_EQ(port.ask(""), "ERR\r");
+    const auto log = scanner.log();
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(bytes_of(log), (std::vector<std::string>{"\r\n", "\r\n", "\r", "VR\r\n", "\r\n"}));
+    EXPECT_FALSE(log[1].answered);
+    EXPECT_FALSE(log[2].answered);
+}
+
 TEST(Simulator, AnswersOnlyAtItsBaudRateAndReadsTheRateOffTheLine) {
     sim::scanner_simulator scanner;
     scanner.answer_only_at(9600);

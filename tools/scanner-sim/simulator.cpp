@@ -173,10 +173,10 @@ void scanner_simulator::take(const char* raw, size_t raw_size) {
             if (c != '\r') continue;
             complete_command(came, baud);
             log_entry& e = log_.back();
-            if (e.answered) e.reply = reply_to(e.command);
+            if (e.answered) e.reply += reply_to(e.command);
             // The command's bytes, then the reply's, at the line's rate.
             if (baud > 0) line_free += std::chrono::microseconds((e.bytes.size() + e.reply.size()) * 10'000'000 / baud);
-            if (e.answered) {
+            if (!e.reply.empty()) {
                 replies.push_back(e.reply);
                 held.push_back(held_by_silence(e.command, came));
                 due.push_back(line_free);
@@ -217,7 +217,9 @@ void scanner_simulator::complete_command(std::chrono::steady_clock::time_point c
     for (char c : e.bytes)
         if (c != '\r' && c != '\n') e.command += c;
     e.baud = baud;
-    e.answered = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_) && !takes_no_reply(e.command);
+    const bool talks = silent_after_ != 0 && (only_baud_ == 0 || e.baud == only_baud_);
+    e.answered = talks && !takes_no_reply(e.command) && (answer_empty_ || !e.command.empty());
+    if (talks) e.reply = line_before(e.command);
     if (silent_after_ > 0) --silent_after_;
     log_.push_back(std::move(e));
 }
@@ -346,6 +348,8 @@ void scanner_simulator::clear_faults() {
     only_baud_ = 0;
     silences_.clear();
     unanswered_.clear();
+    before_.clear();
+    answer_empty_ = true;
 }
 
 void scanner_simulator::settle(int timeout_ms) const {
@@ -422,6 +426,32 @@ bool scanner_simulator::takes_no_reply(const std::string& command) {
     if (it == unanswered_.end()) return false;
     unanswered_.erase(it);
     return true;
+}
+
+void scanner_simulator::put_before_reply(const std::string& prefix, const std::string& line) {
+    std::lock_guard lock(mutex_);
+    before_.push_back({prefix, line, false});
+}
+
+void scanner_simulator::echo_before_reply(const std::string& prefix) {
+    std::lock_guard lock(mutex_);
+    before_.push_back({prefix, "", true});
+}
+
+void scanner_simulator::answer_empty_commands(bool on) {
+    std::lock_guard lock(mutex_);
+    answer_empty_ = on;
+}
+
+std::string scanner_simulator::line_before(const std::string& command) {
+    const auto it = std::find_if(before_.begin(), before_.end(), [&](const stray_line& s) {
+        return command.compare(0, s.prefix.size(), s.prefix) == 0;
+    });
+    if (it == before_.end()) return "";
+    std::string line = it->echo ? command : it->line;
+    before_.erase(it);
+    if (!drop_cr_) line += '\r';
+    return line;
 }
 
 }  // namespace sim

@@ -107,6 +107,16 @@ public:
     // Once: the next command that begins with prefix gets no reply at all, as
     // when the line loses it (a fault switch).
     void leave_unanswered(const std::string& prefix);
+    // Once: the next command that begins with prefix gets line (CR added) in
+    // front of its reply, as a stray line; with leave_unanswered on the same
+    // command, the line alone takes the reply's place.
+    void put_before_reply(const std::string& prefix, const std::string& line);
+    // Once: the next command that begins with prefix gets a copy of itself in
+    // front of its reply, as a line that echoes what it was sent.
+    void echo_before_reply(const std::string& prefix);
+    // An empty command (a bare CR, or CR LF) is answered "ERR" (on, the
+    // default) or not at all (off).
+    void answer_empty_commands(bool on);
 
 private:
     void run();
@@ -128,6 +138,9 @@ private:
     void remove_links();
     // The command's reply is one left out by leave_unanswered; under the lock.
     bool takes_no_reply(const std::string& command);
+    // The line put_before_reply or echo_before_reply puts in front of the
+    // command's reply, CR included; "" when none. Under the lock.
+    std::string line_before(const std::string& command);
 
     struct silence {
         std::string prefix;
@@ -177,6 +190,13 @@ private:
     std::chrono::steady_clock::time_point silent_until_{};
     std::vector<held_reply> held_;
     std::vector<std::string> unanswered_;  // prefixes, each once
+    struct stray_line {
+        std::string prefix;
+        std::string line;
+        bool echo;  // the command itself instead of line
+    };
+    std::vector<stray_line> before_;  // each once
+    bool answer_empty_ = true;
 };
 
 // Termios speed constant to bits per second (0 when unknown).
