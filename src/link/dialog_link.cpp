@@ -15,7 +15,7 @@ constexpr int kQuietMs = 1000;
 constexpr float kAwaitStepSecs = 0.01f;
 }  // namespace
 
-dialog_link::dialog_link(QObject* parent) : QObject(parent) { since_traffic_.start(); }
+dialog_link::dialog_link(QObject* parent) : QObject(parent) { clock_.start(); }
 
 void dialog_link::open() { open_port(); }
 
@@ -64,7 +64,7 @@ void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     working_ = true;
     told_ = false;
     progress_.clear();
-    subject_.reset();
+    naming_nothing();
     replies_.begin_work();
     // A port that failed or never opened gets another try: the cable may be
     // back. One that still fails is told by ready().
@@ -94,21 +94,16 @@ void dialog_link::work(const std::function<void()>& job, bool hourglass) {
 
 bool dialog_link::await_replies() {
     collect();
-    while (replies_.owing() && since_traffic_.elapsed() < kQuietMs) {
+    while (replies_.owing() && clock_.elapsed() - last_traffic_ms_ < kQuietMs) {
         if (!pause(kAwaitStepSecs)) return false;
         collect();
     }
     return true;
 }
 
-void dialog_link::setting(reply_subject subject) {
+void dialog_link::name(dialog_replies::kind kind, std::optional<reply_subject> subject) {
+    kind_ = kind;
     subject_ = std::move(subject);
-    unanswered_told_ = true;
-}
-
-void dialog_link::reading(reply_subject subject) {
-    subject_ = std::move(subject);
-    unanswered_told_ = false;
 }
 
 // What came before the command answers earlier ones.
@@ -116,8 +111,8 @@ int dialog_link::send(std::string_view command) {
     collect();
     const int error = port_.send(command);
     if (error == 0) {
-        replies_.owe(subject_, unanswered_told_);
-        since_traffic_.restart();
+        last_traffic_ms_ = clock_.elapsed();
+        replies_.owe(std::string(command), kind_, subject_, last_traffic_ms_);
     }
     if (error == kErrDeviceIo) {
         failed_ = true;
@@ -138,7 +133,7 @@ bool dialog_link::collect() {
     if (came.empty()) return false;
     replies_.take(came);
     unread_ += came;
-    since_traffic_.restart();
+    last_traffic_ms_ = clock_.elapsed();
     return true;
 }
 

@@ -63,12 +63,12 @@ public:
 
     // What the commands sent from here on stand for in the work's message:
     // a refusal of one is named by it, and so is a reply that never came to
-    // a command that sets what it names (a read tells for itself what it
-    // could not read). Each piece of work begins naming nothing: such
+    // a setting (a read tells for itself what it could not read). A setting
+    // is answered "OK". Each piece of work begins naming nothing: such
     // commands' replies are awaited, but not told.
-    void setting(reply_subject subject);
-    void reading(reply_subject subject);
-    void naming_nothing() { subject_.reset(); }
+    void setting(reply_subject subject) { name(dialog_replies::kind::Setting, std::move(subject)); }
+    void reading(reply_subject subject) { name(dialog_replies::kind::Reading, std::move(subject)); }
+    void naming_nothing() { name(dialog_replies::kind::Unnamed, std::nullopt); }
 
     // The command on the line (framed by the command builder), owed one
     // reply; 0, or the port error number. A failed write closes the port:
@@ -88,6 +88,7 @@ private:
     // Why the port does not work, told once per piece of work.
     void tell_port_failure();
     void open_port();
+    void name(dialog_replies::kind kind, std::optional<reply_subject> subject);
     // What came into the replies owed, kept for input(); false when nothing came.
     bool collect();
     // Until the work is owed nothing or the line was quiet for a second;
@@ -102,9 +103,10 @@ private:
     bool working_ = false;
     dialog_replies replies_;
     std::string unread_;  // what came since the last input()
+    dialog_replies::kind kind_ = dialog_replies::kind::Unnamed;
     std::optional<reply_subject> subject_;
-    bool unanswered_told_ = false;
-    QElapsedTimer since_traffic_;  // the last command or input
+    QElapsedTimer clock_;
+    int64_t last_traffic_ms_ = 0;  // the last command or input, by clock_
 };
 
 // A dialog that talks to the scanner through a dialog_link of its own, which

@@ -8,7 +8,7 @@ namespace {
 
 // A line that answers no command of its own: blank, or a screen's second to
 // fourth line.
-bool pays_nothing(std::string_view line) {
+bool belongs_to_none(std::string_view line) {
     if (trim_blanks(line).empty()) return true;
     return line.size() >= 6 && begins_with(line, "LCD") && line[3] >= '2' && line[3] <= '4' &&
            line.substr(4, 2) == " [";
@@ -16,8 +16,10 @@ bool pays_nothing(std::string_view line) {
 
 }  // namespace
 
-void dialog_replies::owe(std::optional<reply_subject> subject, bool unanswered_told) {
-    debts_.push_back({std::move(subject), unanswered_told, work_});
+void dialog_replies::owe(std::string command, kind k, std::optional<reply_subject> subject, int64_t now_ms) {
+    while (!debts_.empty() && debts_.front().work != work_ && now_ms - debts_.front().sent_ms > kHeldMs)
+        debts_.pop_front();
+    debts_.push_back({std::move(command), k, std::move(subject), work_, now_ms});
     answered_since_command_ = false;
 }
 
@@ -26,12 +28,14 @@ void dialog_replies::take(std::string_view input) {
     const size_t end = partial_.rfind('\r');
     if (end == std::string::npos) return;
     for (const std::string_view line : whole_lines(std::string_view(partial_).substr(0, end + 1))) {
-        if (pays_nothing(line)) continue;
-        answered_since_command_ = true;
-        if (debts_.empty()) continue;  // owed to nobody
-        const debt paid = debts_.front();
+        if (debts_.empty() || belongs_to_none(line)) continue;
+        const debt& oldest = debts_.front();
+        const bool refusal = is_refusal(line);
+        if (line == oldest.command) continue;
+        if (oldest.k == kind::Setting && !refusal && trim_blanks(line) != "OK") continue;
+        if (refusal && oldest.work == work_ && oldest.subject) refused_.push_back(*oldest.subject);
         debts_.pop_front();
-        if (paid.work == work_ && paid.subject && is_refusal(line)) refused_.push_back(*paid.subject);
+        answered_since_command_ = true;
     }
     partial_.erase(0, end + 1);
 }
@@ -48,7 +52,7 @@ bool dialog_replies::owing() const {
 std::vector<reply_subject> dialog_replies::unanswered() const {
     std::vector<reply_subject> subjects;
     for (const debt& d : debts_)
-        if (d.work == work_ && d.subject && d.unanswered_told) subjects.push_back(*d.subject);
+        if (d.work == work_ && d.k == kind::Setting && d.subject) subjects.push_back(*d.subject);
     return subjects;
 }
 

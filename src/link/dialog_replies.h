@@ -1,13 +1,17 @@
 #pragma once
 // The replies a dialog's commands are owed. The scanner answers every command
-// in order with one line (a screen's later lines belong to its first), also
-// after a silence, then all at once: so each line pays the oldest debt, and a
-// refusal ("NG", "ERR") is the refusal of the command it answers.
+// in order with one line (a screen's later lines belong to its first): "OK"
+// when it carried out a setting, "NG" or "ERR" when it refused a command, or
+// the value asked for; also after a silence, then all at once. So each line
+// pays the oldest debt, and a refusal is the refusal of the command it
+// answers. A copy of the command, and before a setting's reply any line but
+// "OK" or a refusal, pays nothing: it is no reply.
 //
 // Replies still owed when a piece of work ends belong to that work: a later
 // piece of work throws them away when they come, before its own.
 #include "link/reply_subject.h"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -16,9 +20,17 @@
 
 class dialog_replies {
 public:
-    // A command went out. A refusal of it is told by its subject, and so is a
-    // reply that never came when unanswered_told; no subject: nothing is told.
-    void owe(std::optional<reply_subject> subject, bool unanswered_told);
+    // A scanner busy has been seen to hold its replies up to 6 s: replies an
+    // earlier piece of work gave up that are older than this will not come.
+    static constexpr int64_t kHeldMs = 10000;
+
+    // What a command stands for: a setting's refusal is told by its subject,
+    // and so is a reply that never came; a read's refusal is told; with no
+    // subject nothing is.
+    enum class kind { Unnamed, Reading, Setting };
+
+    // The command went out at now_ms (any monotonic clock).
+    void owe(std::string command, kind k, std::optional<reply_subject> subject, int64_t now_ms);
     // Input as it came; a line still coming waits for its end.
     void take(std::string_view input);
 
@@ -28,9 +40,9 @@ public:
     bool owing() const;
     // The present work's refusals, in order.
     const std::vector<reply_subject>& refused() const { return refused_; }
-    // The present work's replies still owed that are told when missing.
+    // The present work's settings whose reply is still owed.
     std::vector<reply_subject> unanswered() const;
-    // The work waited long enough for what it is owed. Where a line came
+    // The work waited long enough for what it is owed. Where a reply came
     // after the last command, the scanner was answering: the replies still
     // owed were lost and nothing more is awaited. Otherwise the scanner is
     // silent, and they will come before any later work's.
@@ -40,9 +52,11 @@ public:
 
 private:
     struct debt {
+        std::string command;
+        kind k;
         std::optional<reply_subject> subject;
-        bool unanswered_told;
         int work;
+        int64_t sent_ms;
     };
     std::deque<debt> debts_;
     std::string partial_;  // the line still coming

@@ -66,19 +66,20 @@ TEST(DialogReplies, RefusalsAreWholeLinesOfNgOrErr) {
 
 namespace {
 reply_subject bank(int b) { return {"the tag", "bank", b}; }
+using kind = dialog_replies::kind;
 }  // namespace
 
 // Replies pay the commands in order; what a piece of work gave up as held is
 // thrown away when it comes, what it gave up as lost is not awaited.
 TEST(DialogReplies, EachLinePaysTheOldestCommand) {
     dialog_replies r;
-    r.owe(std::nullopt, true);  // before any work: the dialog's opening
+    r.owe("QUF", kind::Unnamed, std::nullopt, 0);  // the dialog's opening, before any work
     r.begin_work();
-    for (int b = 1; b <= 2; ++b) r.owe(bank(b), true);
-    r.owe(std::nullopt, true);
-    r.owe(bank(3), true);
-    r.owe(bank(4), false);
-    r.owe(bank(5), true);
+    for (int b = 1; b <= 2; ++b) r.owe("TA B x", kind::Setting, bank(b), 0);
+    r.owe("LCD", kind::Unnamed, std::nullopt, 0);
+    r.owe("TA B x", kind::Setting, bank(3), 0);
+    r.owe("PC D", kind::Reading, bank(4), 0);
+    r.owe("TA B x", kind::Setting, bank(5), 0);
     // Blank lines and a screen's later lines pay nothing; a line still
     // coming waits for its end.
     r.take("OK\r\nOK\rE");
@@ -90,7 +91,7 @@ TEST(DialogReplies, EachLinePaysTheOldestCommand) {
     EXPECT_EQ(r.refused().size(), 3u);
     EXPECT_TRUE(r.owing());
 
-    // Lines came after the last command: bank 5's reply was lost.
+    // Replies came after the last command: bank 5's was lost.
     r.give_up();
     r.begin_work();
     r.take("ERR\r");
@@ -99,19 +100,41 @@ TEST(DialogReplies, EachLinePaysTheOldestCommand) {
 
     // Nothing came after the last command: the scanner holds its replies,
     // which come first.
-    r.owe(bank(1), true);
+    r.owe("TA B x", kind::Setting, bank(1), 0);
     r.take("OK\r");
-    r.owe(bank(2), true);
+    r.owe("TA B x", kind::Setting, bank(2), 0);
     r.give_up();
     r.begin_work();
-    r.owe(bank(3), true);
+    r.owe("TA B x", kind::Setting, bank(3), 0);
     r.take("ERR\rNG\r");
     EXPECT_EQ(r.refused(), std::vector<reply_subject>{bank(3)});
     EXPECT_FALSE(r.owing());
 
-    r.owe(bank(4), true);
+    r.owe("TA B x", kind::Setting, bank(4), 0);
     r.clear();  // the port opened again
     EXPECT_FALSE(r.owing());
+}
+
+// Lines that are no reply: a copy of the command, a stray line before a
+// setting's "OK" or refusal. Held replies older than a busy scanner holds
+// them are taken as lost.
+TEST(DialogReplies, WhatIsNoReplyPaysNothing) {
+    dialog_replies r;
+    r.begin_work();
+    r.owe("PC A007", kind::Setting, bank(1), 0);
+    r.owe("PC B", kind::Reading, bank(2), 0);
+    r.owe("PC C250", kind::Setting, bank(3), 0);
+    r.take("PC A007\rPC A001\rERR\rPC B\rPC B150\rstray\rNG\r");
+    EXPECT_EQ(r.refused(), (std::vector<reply_subject>{bank(1), bank(3)}));
+    EXPECT_FALSE(r.owing());
+
+    r.owe("PC D", kind::Setting, bank(4), 1000);
+    r.give_up();  // held
+    r.begin_work();
+    r.owe("PC E", kind::Setting, bank(5), 1000 + dialog_replies::kHeldMs);
+    r.owe("PC F", kind::Setting, bank(6), 1001 + dialog_replies::kHeldMs);  // D's reply is lost now
+    r.take("ERR\r");
+    EXPECT_EQ(r.refused(), std::vector<reply_subject>{bank(5)});
 }
 
 TEST(DialogReplies, RefusalsAndSilencesInTheDialogsWords) {

@@ -24,11 +24,12 @@
 
 namespace {
 
-// A command of a press as its message names it, and whether the scanner
-// refuses it.
+// A command of a press as its message names it, whether the scanner refuses
+// it, and whether a reply it never got is told (a setting's, not a read's).
 struct named_command {
     reply_subject subject;
     bool refused;
+    bool told_unanswered = true;
 };
 
 struct refused_send {
@@ -55,7 +56,7 @@ std::vector<named_command> banks(const char* thing) {
 std::vector<named_command> lockouts() {
     std::vector<named_command> commands;
     for (int c = 1; c <= 10; ++c) {
-        commands.push_back({{"the selection", "channel", c}, false});
+        commands.push_back({{"the selection", "channel", c}, false, false});
         commands.push_back({{"Lock Out", "channel", c}, true});
     }
     return commands;
@@ -66,10 +67,11 @@ std::vector<named_command> lockouts() {
 std::string told_after(const std::vector<named_command>& commands, size_t answered) {
     std::vector<reply_subject> refused, unanswered;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (i >= answered)
-            unanswered.push_back(commands[i].subject);
-        else if (commands[i].refused)
+        if (i >= answered) {
+            if (commands[i].told_unanswered) unanswered.push_back(commands[i].subject);
+        } else if (commands[i].refused) {
             refused.push_back(commands[i].subject);
+        }
     }
     return refusals_message(refused, unanswered);
 }
