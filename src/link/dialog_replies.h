@@ -20,7 +20,7 @@
 
 class dialog_replies {
 public:
-    // A scanner busy has been seen to hold its replies up to 6 s: replies an
+    // A busy scanner has been seen to hold its replies up to 6 s: replies an
     // earlier piece of work gave up that are older than this will not come.
     static constexpr int64_t kHeldMs = 10000;
 
