@@ -4,13 +4,27 @@
 #include "core/wait.h"
 #include "core/busy_pointer.h"
 #include "link/port_errors.h"
-#include "link/reply_fields.h"
 
 #include <QPointer>
+#include <utility>
 
-dialog_link::dialog_link(QObject* parent) : QObject(parent) {}
+namespace {
+// A line quiet this long brings no reply soon: the read/send window's
+// watchdog gives a reply the same.
+constexpr int kQuietMs = 1000;
+constexpr float kAwaitStepSecs = 0.01f;
+}  // namespace
 
-void dialog_link::open() { port_.open_configured(); }
+dialog_link::dialog_link(QObject* parent) : QObject(parent) { clock_.start(); }
+
+void dialog_link::open() { open_port(); }
+
+// A line opened anew owes nothing.
+void dialog_link::open_port() {
+    port_.open_configured();
+    replies_.clear();
+    unread_.clear();
+}
 
 bool dialog_link::opening(std::initializer_list<const char*> commands, float seconds) {
     if (!port_.is_open()) return true;
@@ -48,33 +62,58 @@ void dialog_link::close() {
 void dialog_link::work(const std::function<void()>& job, bool hourglass) {
     if (working_ || closed_) return;
     working_ = true;
-    refused_ = 0;
     told_ = false;
     progress_.clear();
+    naming_nothing();
+    replies_.begin_work();
     // A port that failed or never opened gets another try: the cable may be
     // back. One that still fails is told by ready().
     if (!port_.is_open()) {
         failed_ = false;
-        port_.open_configured();
+        open_port();
     }
     if (hourglass) set_busy_pointer(true);
     QPointer<dialog_link> self(this);
     job();
+    const bool awaited = self && !closed_ && (failed_ || await_replies());
     if (hourglass) set_busy_pointer(false);
     if (!self) return;
     working_ = false;
-    if (closed_) return;
+    if (closed_ || !awaited) return;
     if (failed_) {
+        // The replies still owed went with the line.
+        const std::string refused = refusals_message(replies_.refused(), {});
+        if (!refused.empty()) progress_ += (progress_.empty() ? "" : "\r\n\r\n") + refused;
         tell_port_failure();
         return;
     }
-    if (refused_ == 0) return;
-    msg_box("The scanner refused " + std::to_string(refused_) + " of the commands sent (reply NG or ERR).",
-            msg_buttons::Ok, msg_icon::Exclamation);
+    const std::string told = refusals_message(replies_.refused(), replies_.unanswered());
+    replies_.give_up();
+    if (!told.empty()) msg_box(told, msg_buttons::Ok, msg_icon::Exclamation);
 }
 
+bool dialog_link::await_replies() {
+    collect();
+    while (replies_.owing() && clock_.elapsed() - last_traffic_ms_ < kQuietMs) {
+        if (!pause(kAwaitStepSecs)) return false;
+        collect();
+    }
+    return true;
+}
+
+void dialog_link::name(dialog_replies::kind kind, std::optional<reply_subject> subject) {
+    kind_ = kind;
+    subject_ = std::move(subject);
+}
+
+// What came before the command answers earlier ones.
 int dialog_link::send(std::string_view command) {
+    collect();
     const int error = port_.send(command);
+    if (error == 0) {
+        last_traffic_ms_ = clock_.elapsed();
+        replies_.owe(std::string(command), kind_, subject_, last_traffic_ms_);
+    }
     if (error == kErrDeviceIo) {
         failed_ = true;
         port_.close();
@@ -89,15 +128,23 @@ bool dialog_link::pause(float seconds) {
     return self && !self->closed_;
 }
 
+bool dialog_link::collect() {
+    const std::string came = port_.input();
+    if (came.empty()) return false;
+    replies_.take(came);
+    unread_ += came;
+    last_traffic_ms_ = clock_.elapsed();
+    return true;
+}
+
 std::string dialog_link::input() {
-    std::string replies = port_.input();
-    refused_ += count_refused(replies);
-    return replies;
+    collect();
+    return std::exchange(unread_, {});
 }
 
 void dialog_link::discard_input() {
-    input();
-    port_.discard_input();
+    collect();
+    unread_.clear();
 }
 
 void link_dialog::done(int result) {

@@ -9,12 +9,15 @@
 // write that fails (the cable pulled) stops the work the same way and closes
 // the port; the next piece of work opens it again (the cable may be back).
 #include "link/awaited_queries.h"
+#include "link/dialog_replies.h"
 #include "link/scanner_port.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,10 +47,13 @@ public:
     // Runs a piece of the dialog's work (a button's), with the hourglass when
     // asked, first opening the port again when it is closed. A click that
     // comes while other work pauses is dropped: two exchanges at once would
-    // take each other's replies. Refused commands ("NG" or "ERR" replies) met
-    // on the way are told in one message at the end, unless the dialog
-    // closed meanwhile; a failed write is told instead, as ready() tells a
-    // port that could not be opened, with how far the work got.
+    // take each other's replies. At the end the replies the work is owed are
+    // awaited until all are in or the line has been quiet for a second; the
+    // commands the scanner refused ("NG" or "ERR") and those whose reply
+    // never came are then told in one message by their subjects, unless the
+    // dialog closed meanwhile. A failed write is told instead, as ready()
+    // tells a port that could not be opened, with how far the work got and
+    // the refusals met before it.
     void work(const std::function<void()>& job, bool hourglass = false);
     // How far the work got, told after the port's failure when a write fails
     // ("The last channel programmed whole is 7."); each piece of work starts
@@ -55,14 +61,23 @@ public:
     void set_progress(std::string text) { progress_ = std::move(text); }
     bool working() const { return working_; }
 
-    // The command on the line (framed by the command builder); 0, or the
-    // port error number. A failed write closes the port: nothing more goes
-    // out in this piece of work.
+    // What the commands sent from here on stand for in the work's message:
+    // a refusal of one is named by it, and so is a reply that never came to
+    // a setting (a read tells for itself what it could not read). A setting
+    // is answered "OK". Each piece of work begins naming nothing: such
+    // commands' replies are awaited, but not told.
+    void setting(reply_subject subject) { name(dialog_replies::kind::Setting, std::move(subject)); }
+    void reading(reply_subject subject) { name(dialog_replies::kind::Reading, std::move(subject)); }
+    void naming_nothing() { name(dialog_replies::kind::Unnamed, std::nullopt); }
+
+    // The command on the line (framed by the command builder), owed one
+    // reply; 0, or the port error number. A failed write closes the port:
+    // nothing more goes out in this piece of work.
     int send(std::string_view command);
     // wait_secs; false when the dialog closed or went away meanwhile, or at
     // once when a write failed.
     bool pause(float seconds);
-    // What has arrived since the last look (refusals counted).
+    // What has arrived since the last look.
     std::string input();
     void discard_input();
     // The line for the queries that await their answer, which is given at
@@ -72,6 +87,13 @@ public:
 private:
     // Why the port does not work, told once per piece of work.
     void tell_port_failure();
+    void open_port();
+    void name(dialog_replies::kind kind, std::optional<reply_subject> subject);
+    // What came into the replies owed, kept for input(); false when nothing came.
+    bool collect();
+    // Until the work is owed nothing or the line was quiet for a second;
+    // false when the dialog closed or went away meanwhile.
+    bool await_replies();
 
     scanner_port port_;
     bool failed_ = false;  // a write failed
@@ -79,7 +101,12 @@ private:
     std::string progress_;
     bool closed_ = false;
     bool working_ = false;
-    int refused_ = 0;
+    dialog_replies replies_;
+    std::string unread_;  // what came since the last input()
+    dialog_replies::kind kind_ = dialog_replies::kind::Unnamed;
+    std::optional<reply_subject> subject_;
+    QElapsedTimer clock_;
+    int64_t last_traffic_ms_ = 0;  // the last command or input, by clock_
 };
 
 // A dialog that talks to the scanner through a dialog_link of its own, which

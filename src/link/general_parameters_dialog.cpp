@@ -20,6 +20,8 @@ namespace {
 // The window keeps its own pace, whatever the rate.
 constexpr float kStepSecs = 0.1f;
 
+reply_subject fips_slot(int slot) { return {"the FIPS code", "slot", slot}; }
+
 const char* kResetWarning =
     "WARNING: This option will clear the ENTIRE memory contents of your scanner! Are you sure you want to continue?";
 }  // namespace
@@ -76,7 +78,6 @@ bool general_parameters_dialog::set_menu_option(int menu, int item, int option) 
     if (option == 0) return true;
     for (const std::string& key : general_set_keys(menu, item, option)) {
         if (!link.pause(kStepSecs)) return false;
-        link.discard_input();
         link.send(key);
     }
     return true;
@@ -84,6 +85,7 @@ bool general_parameters_dialog::set_menu_option(int menu, int item, int option) 
 
 query_answer general_parameters_dialog::read_fips(int slot) {
     const float pause_secs = baud_pause_secs(com_settings.baud);
+    link.reading(fips_slot(slot));
     link.discard_input();
     if (!link.pause(pause_secs)) return {query_answer::Stopped, ""};
     return ask(link.queries(pause_secs), fips_query(slot),
@@ -94,6 +96,7 @@ void general_parameters_dialog::read_from_scanner() {
     const controls& c = controls_;
     if (!link.ready()) return;
     for (const general_item& item : general_items()) {
+        link.reading({std::string(item.name)});
         const query_answer screen = read_menu_screen(kSystemMenu, item.menu_item);
         // A screen still owed could be taken for the next item's: the read
         // ends there, told once. A stop (closing, a failed write) touches
@@ -127,12 +130,13 @@ void general_parameters_dialog::send_to_scanner() {
     if (!link.ready()) return;
     for (const general_item& item : general_items()) {
         if (!item.sent) continue;
+        link.setting({std::string(item.name)});
         if (!set_menu_option(kSystemMenu, item.menu_item, c.item_lists[item.combo]->currentIndex() + 1)) return;
     }
     if (!link.pause(kStepSecs)) return;
+    link.naming_nothing();
     link.send("KEY09");
     if (!link.pause(kStepSecs)) return;
-    link.discard_input();
     // Codes neither read here nor loaded from a memory file would wipe the
     // scanner's own.
     if (fips_read_ || fips_known == 1) send_fips();
@@ -143,9 +147,9 @@ void general_parameters_dialog::send_fips() {
     for (QLineEdit* box : c.fips_boxes)
         if (!box->text().isEmpty()) box->setText(from_cp1252(fips_box_text(to_cp1252(box->text()))));
     for (int slot = 1; slot <= kFipsSlots; ++slot) {
+        link.setting(fips_slot(slot));
         link.send(fips_command(slot, to_cp1252(c.fips_boxes[slot - 1]->text())));
         if (!link.pause(kStepSecs)) return;
-        link.discard_input();
     }
 }
 
@@ -160,7 +164,8 @@ void general_parameters_dialog::reset_scanner() {
     if (!confirmed) return;
     link.work([this] {
         if (!link.ready()) return;
+        link.setting({"the memory reset"});
         link.send("AC");
-        if (link.pause(kStepSecs)) link.discard_input();
+        link.pause(kStepSecs);
     });
 }

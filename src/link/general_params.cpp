@@ -10,14 +10,14 @@
 
 const std::vector<general_item>& general_items() {
     static const std::vector<general_item> items = {
-        {0, 1, {"High", "Medium", "Off"}, {" 1:HIGH", " 2:MEDIUM", " 3:OFF"}, true},
-        {1, 2, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
-        {2, 3, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
-        {3, 4, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
-        {5, 7, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
-        {6, 8, {"CSQ", "Tone SQ", "Search"}, {" 1:CSQ", " 2:TONE SQ", " 3:TONE SEARCH"}, true},
-        {11, 0, {"Enable", "Disable"}, {" 1:ENABLE", " 2:DISABLE"}, true},
-        {12, 6, {"MASTER", "SLAVE"}, {"MASTER", "SLAVE"}, false},
+        {"Dimmer Light", 0, 1, {"High", "Medium", "Off"}, {" 1:HIGH", " 2:MEDIUM", " 3:OFF"}, true},
+        {"Screen Mask", 1, 2, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {"Key Beep", 2, 3, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {"Enter Lock", 3, 4, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {"Data Skip", 5, 7, {"On", "Off"}, {"1:ON", "2:OFF"}, true},
+        {"SQ Mode", 6, 8, {"CSQ", "Tone SQ", "Search"}, {" 1:CSQ", " 2:TONE SQ", " 3:TONE SEARCH"}, true},
+        {"Apco Digital Card", 11, 0, {"Enable", "Disable"}, {" 1:ENABLE", " 2:DISABLE"}, true},
+        {"Clone", 12, 6, {"MASTER", "SLAVE"}, {"MASTER", "SLAVE"}, false},
     };
     return items;
 }

@@ -11,9 +11,11 @@
 inline constexpr int kSystemMenu = 3;
 inline constexpr int kFipsSlots = 15;
 
-// One parameter: its list Combo1(combo), its item digit in menu 3, the list's
-// entries and the option text the display shows for each entry.
+// One parameter: its name as its label shows it, its list Combo1(combo), its
+// item digit in menu 3, the list's entries and the option text the display
+// shows for each entry.
 struct general_item {
+    std::string_view name;
     int combo;
     int menu_item;
     std::vector<std::string_view> entries;

@@ -13,13 +13,28 @@ inline std::string run_of(int first, int last) {
 inline std::string span_of(const std::string& noun, int first, int last) {
     return (first == last ? noun : noun + "s") + " " + run_of(first, last);
 }
-inline std::string list_of(const std::string& noun, const std::vector<int>& numbers) {
+// The numbers (ascending) in runs, each written by name: "2, 4 to 10",
+// "A, C to E".
+template <class Name>
+std::string runs_of(const std::vector<int>& numbers, Name name) {
     std::string text;
     for (size_t i = 0, j = 0; i < numbers.size(); i = ++j) {
         while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
-        text += (text.empty() ? "" : ", ") + run_of(numbers[i], numbers[j]);
+        text += (text.empty() ? "" : ", ") + name(numbers[i]);
+        if (j > i) text += " to " + name(numbers[j]);
     }
-    return (numbers.size() == 1 ? noun : noun + "s") + " " + text;
+    return text;
+}
+inline std::string list_of(const std::string& noun, const std::vector<int>& numbers) {
+    return (numbers.size() == 1 ? noun : noun + "s") + " " +
+           runs_of(numbers, [](int n) { return std::to_string(n); });
+}
+
+// How far a send over the units first..last got, by the first one not sent:
+// "Priority channels sent: banks 1 to 5. Not sent: banks 6 to 10."
+inline std::string sent_so_far(const std::string& what, const std::string& unit, int first, int not_sent, int last) {
+    if (not_sent <= first) return what + " not sent: " + span_of(unit, first, last) + ".";
+    return what + " sent: " + span_of(unit, first, not_sent - 1) + ". Not sent: " + span_of(unit, not_sent, last) + ".";
 }
 
 // The channels (in order) done only in part, with done the verb: "Channel 33

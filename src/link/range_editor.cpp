@@ -45,6 +45,14 @@ void filter_limit_keys(QLineEdit* box, char16_t last_control) {
 
 std::string cut_tag(const std::string& tag) { return tag.substr(0, kTagMax); }
 
+// A range's limit ("LL", "LU") or menu item as a refusal names it.
+reply_subject range_limit(const char* head, int range) {
+    return {head[1] == 'L' ? "the lower limit" : "the upper limit", "range", range, true};
+}
+reply_subject range_item(int item, int range) {
+    return {item == kRangeTagItem ? "the tag" : item == kRangeModeItem ? "the mode" : "the step", "range", range, true};
+}
+
 // Validation writes ten characters into a limit box ("0145.52500"): the box is
 // never narrower than they are, however much room long preset names or a
 // small screen leave it.
@@ -217,6 +225,7 @@ bool range_editor::scanner_answers(const char* not_found) {
 }
 
 query_answer range_editor::read_range_screen(int range, int item) {
+    link.reading(range_item(item, range));
     const auto keys = editor_key_path(range, item);
     for (size_t k = 0; k < keys.size(); ++k) {
         link.send(keys[k]);
@@ -227,10 +236,10 @@ query_answer range_editor::read_range_screen(int range, int item) {
 }
 
 bool range_editor::set_range_option(int range, int item, int option) {
+    link.setting(range_item(item, range));
     for (const std::string& key : editor_key_path(range, item)) {
         link.send(key);
         if (!link.pause(0.2f)) return false;
-        link.discard_input();
     }
     link.send(option_key(option));
     link.send("KEY09");
@@ -262,6 +271,7 @@ void range_editor::read_ranges() {
         const bool lower = head[1] == 'L';
         for (int i = 0; i < kRanges; ++i) {
             progress(lower ? i : i + 11);
+            link.reading(range_limit(head, i));
             const query_answer limit = ask_limit(link.queries(), head, i);
             if (ended(limit)) return;
             (lower ? c.rows[i].start : c.rows[i].end)->setText(from_cp1252(limit.text));
@@ -298,9 +308,9 @@ void range_editor::send_ranges() {
     if (!send_limits("LL", 0, 0, 1) || !send_limits("LU", 1, 11, 1)) return;
     for (int i = 0; i < kRanges; ++i) {
         progress(i + 21);
+        link.setting(range_item(kRangeTagItem, i));
         link.send(range_tag_command(i, edit_ranges[4][i]));
         if (!link.pause(0.1f)) return;
-        link.discard_input();
     }
     for (int i = 0; i < kRanges; ++i) {
         if (!(val(edit_ranges[0][i]) > 0)) continue;
@@ -318,9 +328,9 @@ void range_editor::send_ranges() {
 bool range_editor::send_limits(const char* head, int field, int first, int step) {
     for (int i = 0; i < kRanges; ++i) {
         progress(first + step * i);
+        link.setting(range_limit(head, i));
         link.send(limit_command(head, edit_ranges[field][i], i));
         if (!link.pause(0.1f)) return false;
-        link.discard_input();
     }
     return true;
 }

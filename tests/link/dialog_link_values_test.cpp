@@ -3,11 +3,13 @@
 #include "core/tables.h"
 #include "link/channel_read.h"
 #include "link/commands.h"
+#include "link/dialog_replies.h"
 #include "link/general_params.h"
 #include "link/menu_screen.h"
 #include "link/range_editor_rules.h"
 #include "link/range_link.h"
 #include "link/reply_fields.h"
+#include "link/reply_subject.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,110 @@ TEST(DialogReplies, RefusalsAreWholeLinesOfNgOrErr) {
         {"ERR", 1},         {"OK\r\nERR\r\n", 1},
     };
     for (const auto& [replies, refused] : cases) EXPECT_EQ(count_refused(replies), refused) << replies;
+}
+
+namespace {
+reply_subject bank(int b) { return {"the tag", "bank", b}; }
+using kind = dialog_replies::kind;
+}  // namespace
+
+// Replies pay the commands in order; what a piece of work gave up as held is
+// thrown away when it comes, what it gave up as lost is not awaited.
+TEST(DialogReplies, EachLinePaysTheOldestCommand) {
+    dialog_replies r;
+    r.owe("QUF", kind::Unnamed, std::nullopt, 0);  // the dialog's opening, before any work
+    r.begin_work();
+    for (int b = 1; b <= 2; ++b) r.owe("TA B x", kind::Setting, bank(b), 0);
+    r.owe("LCD", kind::Unnamed, std::nullopt, 0);
+    r.owe("TA B x", kind::Setting, bank(3), 0);
+    r.owe("PC D", kind::Reading, bank(4), 0);
+    r.owe("TA B x", kind::Setting, bank(5), 0);
+    // Blank lines and a screen's later lines pay nothing; a line still
+    // coming waits for its end.
+    r.take("OK\r\nOK\rE");
+    r.take("RR\r\r\nLCD1 [x]\rLCD2 [x]\rLCD3 [x]\rLCD4 [x]\r NG \rN");
+    EXPECT_EQ(r.refused(), (std::vector<reply_subject>{bank(2), bank(3)}));
+    EXPECT_TRUE(r.owing());
+    EXPECT_EQ(r.unanswered(), std::vector<reply_subject>{bank(5)});  // 4 is a read's
+    r.take("G\r");
+    EXPECT_EQ(r.refused().size(), 3u);
+    EXPECT_TRUE(r.owing());
+
+    // Replies came after the last command: bank 5's was lost.
+    r.give_up();
+    r.begin_work();
+    r.take("ERR\r");
+    EXPECT_FALSE(r.owing());
+    EXPECT_TRUE(r.refused().empty());
+
+    // Nothing came after the last command: the scanner holds its replies,
+    // which come first.
+    r.owe("TA B x", kind::Setting, bank(1), 0);
+    r.take("OK\r");
+    r.owe("TA B x", kind::Setting, bank(2), 0);
+    r.give_up();
+    r.begin_work();
+    r.owe("TA B x", kind::Setting, bank(3), 0);
+    r.take("ERR\rNG\r");
+    EXPECT_EQ(r.refused(), std::vector<reply_subject>{bank(3)});
+    EXPECT_FALSE(r.owing());
+
+    r.owe("TA B x", kind::Setting, bank(4), 0);
+    r.clear();  // the port opened again
+    EXPECT_FALSE(r.owing());
+}
+
+// Lines that are no reply: a copy of the command, a stray line before a
+// setting's "OK" or refusal. Held replies older than a busy scanner holds
+// them are taken as lost.
+TEST(DialogReplies, WhatIsNoReplyPaysNothing) {
+    dialog_replies r;
+    r.begin_work();
+    r.owe("PC A007", kind::Setting, bank(1), 0);
+    r.owe("PC B", kind::Reading, bank(2), 0);
+    r.owe("PC C250", kind::Setting, bank(3), 0);
+    r.take("PC A007\rPC A001\rERR\rPC B\rPC B150\rstray\rNG\r");
+    EXPECT_EQ(r.refused(), (std::vector<reply_subject>{bank(1), bank(3)}));
+    EXPECT_FALSE(r.owing());
+
+    r.owe("PC D", kind::Setting, bank(4), 1000);
+    r.give_up();  // held
+    r.begin_work();
+    r.owe("PC E", kind::Setting, bank(5), 1000 + dialog_replies::kHeldMs);
+    r.owe("PC F", kind::Setting, bank(6), 1001 + dialog_replies::kHeldMs);  // D's reply is lost now
+    r.take("ERR\r");
+    EXPECT_EQ(r.refused(), std::vector<reply_subject>{bank(5)});
+}
+
+TEST(DialogReplies, RefusalsAndSilencesInTheDialogsWords) {
+    const auto banks = [](int first, int last) {
+        std::vector<reply_subject> s;
+        for (int b = first; b <= last; ++b) s.push_back({"the priority channel", "bank", b});
+        return s;
+    };
+    const auto range = [](const char* thing, int r) { return reply_subject{thing, "range", r, true}; };
+    std::vector<reply_subject> lockouts;
+    for (int c = 1; c <= 100; ++c) lockouts.push_back({"Lock Out", "channel", c});
+    lockouts.insert(lockouts.begin() + 7, {"the selection", "channel", 7});
+    struct test_case {
+        std::vector<reply_subject> refused, unanswered;
+        const char* told;
+    };
+    const test_case cases[] = {
+        {{}, {}, ""},
+        {banks(1, 5), banks(6, 10),
+         "The scanner refused the priority channel for banks 1 to 5 (reply NG or ERR).\r\n\r\nNo reply came to the "
+         "priority channel for banks 6 to 10: check them."},
+        {lockouts, {}, "The scanner refused Lock Out for channels 1 to 100 and the selection for channel 7 (reply NG or ERR)."},
+        {{range("the lower limit", 4), range("the lower limit", 0), range("the tag", 1), range("the lower limit", 2),
+          range("the lower limit", 3), range("the lower limit", 0), {"Dimmer Light"}},
+         {},
+         "The scanner refused the lower limit for ranges A, C to E, the tag for range B and Dimmer Light (reply NG or "
+         "ERR)."},
+        {{}, {{"the memory reset"}}, "No reply came to the memory reset: check it."},
+        {{}, {range("the step", 9), range("the step", 9)}, "No reply came to the step for range J: check it."},
+    };
+    for (const test_case& c : cases) EXPECT_EQ(refusals_message(c.refused, c.unanswered), c.told);
 }
 
 TEST(MenuScreens, GeneralParametersOffTheDisplay) {

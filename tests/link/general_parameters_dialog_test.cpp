@@ -170,7 +170,7 @@ TEST_F(GeneralParameters, CodesNotAllReadAreToldAndNotSentBack) {
     EXPECT_EQ(fips_box(*w, 5)->text(), "666666");
     EXPECT_EQ(dialog_script::messages(),
               (std::vector<std::string>{"The scanner did not answer in time.\r\n\r\nFIPS codes not read: slot 5.",
-                                        "The scanner refused 1 of the commands sent (reply NG or ERR)."}));
+                                        "The scanner refused the FIPS code for slot 3 (reply NG or ERR)."}));
     for (int i : {0, 1, 2, 3, 5, 6, 11}) list(*w, i)->setCurrentIndex(-1);
     scanner.clear_log();
     click(*w, "Command2");
@@ -260,7 +260,7 @@ TEST_F(GeneralParameters, ARefusedSettingIsToldAtTheEnd) {
     list(*w, 1)->setCurrentIndex(0);  // screen mask: "KEY02 2", then "KEY02 1"
     click(*w, "Command2");
     EXPECT_EQ(dialog_script::messages(),
-              std::vector<std::string>{"The scanner refused 1 of the commands sent (reply NG or ERR)."});
+              std::vector<std::string>{"The scanner refused Screen Mask (reply NG or ERR)."});
 }
 
 // Each step of a screen read pauses 0.1 s: closing in the pause after the

@@ -7,6 +7,7 @@
 #include "link/commands.h"
 #include "core/key_filter.h"
 #include "link/link_forms.h"
+#include "link/progress_text.h"
 #include "memory/dialogs/bank_tag_edit.h"
 #include "ui_bank_tags_dialog.h"
 
@@ -75,9 +76,10 @@ void bank_tags_dialog::update_scanner() {
     store();
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
+        link.set_progress(sent_so_far("Bank tags", "bank", 1, b + 1, 10));
+        link.setting({"the tag", "bank", b + 1});
         link.send(bank_tag_command(b, bank_tags[b]));
         if (!link.pause(exchange_pause_secs())) return;
-        link.discard_input();
     }
 }
 

@@ -9,24 +9,32 @@ const std::vector<std::string_view>& easy_row_entries(int row) {
     return row == 0 ? delays : off_on;
 }
 
-std::vector<std::string> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows) {
-    std::vector<std::string> commands = {select_channel_command(channel)};
-    for (int row = 0; row < kEasyRows; ++row) {
-        const easy_row_choice& r = rows[row];
-        if (!r.ticked) continue;
-        if (r.value < 0) {
-            commands.emplace_back();
-            continue;
-        }
-        const bool on = r.value == 1;
-        switch (row) {
-        case 0: commands.push_back(delay_command(r.value)); break;
-        case 1: commands.push_back(record_command(on)); break;
-        case 2: commands.push_back(beep_command(on, channel)); break;
-        case 3: commands.push_back(lockout_command(on)); break;
-        default: commands.push_back(atten_command(on)); break;
-        }
+std::string_view easy_row_name(int row) {
+    static constexpr std::string_view names[kEasyRows] = {"Delay", "Record/Line out", "Beep AL", "Lock Out",
+                                                          "Attenuator"};
+    return names[row];
+}
+
+namespace {
+
+std::string row_command(int row, int value, int channel) {
+    if (value < 0) return "";
+    const bool on = value == 1;
+    switch (row) {
+    case 0: return delay_command(value);
+    case 1: return record_command(on);
+    case 2: return beep_command(on, channel);
+    case 3: return lockout_command(on);
+    default: return atten_command(on);
     }
+}
+
+}  // namespace
+
+std::vector<easy_command> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows) {
+    std::vector<easy_command> commands = {{easy_command::kSelection, select_channel_command(channel)}};
+    for (int row = 0; row < kEasyRows; ++row)
+        if (rows[row].ticked) commands.push_back({row, row_command(row, rows[row].value, channel)});
     return commands;
 }
 

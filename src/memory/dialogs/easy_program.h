@@ -19,10 +19,18 @@ struct easy_row_choice {
     int value = -1;
 };
 
+// A row's name as its check box shows it, without the colon: "Lock Out".
+std::string_view easy_row_name(int row);
+
+// One step of programming a channel: its selection or a row's command.
+struct easy_command {
+    static constexpr int kSelection = -1;
+    int row;
+    std::string text;  // "" when the row has no value (a pause with nothing sent)
+};
 // What programs one channel: "MA" + the channel in link form, then one entry
-// per ticked row, in row order: its command, or "" when the row has no value
-// (a pause with nothing sent).
-std::vector<std::string> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows);
+// per ticked row, in row order.
+std::vector<easy_command> easy_channel_commands(int channel, const std::array<easy_row_choice, kEasyRows>& rows);
 
 // Whether start and end (as the boxes give them) make a range to program:
 // 1 <= start <= end <= 1000.

@@ -94,13 +94,17 @@ void easy_program_dialog::program_range(int start, int end) {
         std::array<easy_row_choice, kEasyRows> rows;
         for (int row = 0; row < kEasyRows; ++row)
             rows[row] = {c.setting_checks[row]->isChecked(), c.setting_lists[row]->currentIndex()};
-        for (const std::string& command : easy_channel_commands(channel, rows)) {
-            if (!command.empty() && link.send(command) == 0) last_begun = channel;
+        for (const easy_command& command : easy_channel_commands(channel, rows)) {
+            // The selection is answered by the channel's record.
+            if (command.row == easy_command::kSelection)
+                link.reading({"the selection", "channel", channel});
+            else
+                link.setting({std::string(easy_row_name(command.row)), "channel", channel});
+            if (!command.text.empty() && link.send(command.text) == 0) last_begun = channel;
             if (!link.pause(pause_secs)) {
                 link.set_progress(channels_progress("programmed", last_whole, last_begun));
                 return;
             }
-            link.discard_input();
         }
         last_whole = channel;
     }

@@ -17,6 +17,8 @@ namespace {
 // The dialog's exchanges keep their own pace, whatever the rate.
 constexpr float kStepSecs = 0.1f;
 constexpr float kSendSecs = 0.2f;
+
+reply_subject bank_priority(int bank) { return {"the priority channel", "bank", bank + 1}; }
 }  // namespace
 
 priority_dialog::priority_dialog(QWidget* parent) : link_dialog(parent) {
@@ -64,6 +66,7 @@ void priority_dialog::validate() {
 void priority_dialog::read_channels() {
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
+        link.reading(bank_priority(b));
         const query_answer channel = ask(link.queries(kStepSecs), priority_query(b),
                                          [b](const std::string& in) { return priority_box_of_replies(in, b); });
         if (channel.end == query_answer::Unanswered)
@@ -78,9 +81,10 @@ void priority_dialog::send_channels() {
     validate();
     if (!link.ready()) return;
     for (int b = 0; b < 10; ++b) {
+        link.set_progress(sent_so_far("Priority channels", "bank", 1, b + 1, 10));
+        link.setting(bank_priority(b));
         link.send(priority_link_command(b, int16_of(to_cp1252(controls_.channel_boxes[b]->text()))));
         if (!link.pause(kSendSecs)) return;
-        link.discard_input();
     }
 }
 

@@ -18,15 +18,25 @@
 
 namespace {
 
+// The commands' texts, each after its row ("-1" the selection).
+std::vector<std::string> texts_of(const std::vector<easy_command>& commands) {
+    std::vector<std::string> texts;
+    for (const easy_command& c : commands) texts.push_back(std::to_string(c.row) + " " + c.text);
+    return texts;
+}
+
 TEST(EasyProgram, CommandsOfOneChannel) {
     std::array<easy_row_choice, kEasyRows> rows{};
-    EXPECT_EQ(easy_channel_commands(1, rows), std::vector<std::string>{"MA001"});
+    EXPECT_EQ(texts_of(easy_channel_commands(1, rows)), std::vector<std::string>{"-1 MA001"});
     rows = {easy_row_choice{true, 4}, easy_row_choice{true, 1}, easy_row_choice{true, 0}, easy_row_choice{true, -1},
             easy_row_choice{false, 1}};
-    EXPECT_EQ(easy_channel_commands(1000, rows), (std::vector<std::string>{"MA000", "DLN +-", "ARN", "BAF C 000", ""}));
+    EXPECT_EQ(texts_of(easy_channel_commands(1000, rows)),
+              (std::vector<std::string>{"-1 MA000", "0 DLN +-", "1 ARN", "2 BAF C 000", "3 "}));
     rows = {easy_row_choice{true, 0}, easy_row_choice{false, 1}, easy_row_choice{true, 1}, easy_row_choice{true, 1},
             easy_row_choice{true, 0}};
-    EXPECT_EQ(easy_channel_commands(57, rows), (std::vector<std::string>{"MA057", "DLF", "BAN C 057", "LON", "ATF"}));
+    EXPECT_EQ(texts_of(easy_channel_commands(57, rows)),
+              (std::vector<std::string>{"-1 MA057", "0 DLF", "2 BAN C 057", "3 LON", "4 ATF"}));
+    EXPECT_EQ(easy_row_name(3), "Lock Out");
     EXPECT_TRUE(easy_range_ok(1, 1000));
     EXPECT_TRUE(easy_range_ok(5, 5));
     EXPECT_FALSE(easy_range_ok(50, 40));

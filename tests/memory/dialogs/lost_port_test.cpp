@@ -52,11 +52,12 @@ TEST_F(LostPort, BankTagsUpdateTellsEachFailedPressAndReachesTheScannerOnceItIsB
     hang_up_after(3);
     click(*d, "Command7");
     EXPECT_EQ(scanner.commands(), (std::vector<std::string>{"TA B A Fire", "TA B B Tag 1", "TA B C Tag 2"}));
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    const std::string sent = lost() + "\r\n\r\nBank tags sent: banks 1 to 3. Not sent: banks 4 to 10.";
+    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{sent});
     EXPECT_EQ(bank_tags[0], "Fire");  // the tags are stored before they are sent
     EXPECT_TRUE(d->isVisible());
     click(*d, "Command7");  // still gone
-    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{lost(), lost()}));
+    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{sent, lost()}));
 
     sim::scanner_simulator back;
     back.trust_line_rate(true);
@@ -70,14 +71,27 @@ TEST_F(LostPort, BankTagsUpdateTellsEachFailedPressAndReachesTheScannerOnceItIsB
     EXPECT_EQ(dialog_script::messages().size(), 2u);
 }
 
-TEST_F(LostPort, PrioritySendStopsAndTellsItAndReadTellsItAgain) {
+// Gone at "PC F": banks 1 to 5 went out, the first of them refused. Once the
+// device is back, a press owes nothing to the line that went.
+TEST_F(LostPort, PrioritySendNamesTheBanksSentAndTheNextPressStartsClean) {
+    scanner.answer_err("PC A");
     auto d = open_dialog<priority_dialog>();
-    hang_up_after(2);
+    hang_up_after(5);
     click(*d, "Command2");
-    EXPECT_EQ(scanner.commands().size(), 2u);
-    EXPECT_EQ(dialog_script::messages(), std::vector<std::string>{lost()});
+    EXPECT_EQ(scanner.commands().size(), 5u);
+    EXPECT_EQ(dialog_script::messages(),
+              std::vector<std::string>{lost() + "\r\n\r\nPriority channels sent: banks 1 to 5. Not sent: banks 6 to "
+                                                "10.\r\n\r\nThe scanner refused the priority channel for bank 1 "
+                                                "(reply NG or ERR)."});
     click(*d, "Command3");  // Read
-    EXPECT_EQ(dialog_script::messages(), (std::vector<std::string>{lost(), lost()}));
+    EXPECT_EQ(dialog_script::messages().back(), lost());
+
+    sim::scanner_simulator back;
+    back.trust_line_rate(true);
+    connect_port(1, back);
+    click(*d, "Command2");
+    EXPECT_EQ(back.commands().size(), 10u);
+    EXPECT_EQ(dialog_script::messages().size(), 2u);
 }
 
 TEST_F(LostPort, EasyProgramStartStopsTellsItWithTheChannelsAndCanStartAgain) {

@@ -93,7 +93,7 @@ TEST_F(PriorityDialog, ReadFillsTheBoxesWithoutStoring) {
     EXPECT_EQ(box(*d, 4)->text(), "444");  // refused: the box stays, and the refusal is told
     EXPECT_EQ(box(*d, 9)->text(), "1000");
     EXPECT_EQ(dialog_script::messages(),
-              std::vector<std::string>{"The scanner refused 1 of the commands sent (reply NG or ERR)."});
+              std::vector<std::string>{"The scanner refused the priority channel for bank 5 (reply NG or ERR)."});
     EXPECT_EQ(priority_channels[2], 201);
 }
 
