@@ -21,6 +21,9 @@ std::string priority_box_text(int channel) {
 
 std::optional<std::string> priority_box_of_replies(std::string_view replies, int bank) {
     if (const auto channel = priority_of_reply(replies, bank)) return priority_box_text(*channel);
-    if (reply_line(replies, priority_query(bank)) || count_refused(replies) > 0) return "";
+    if (count_refused(replies) > 0) return "";
+    // "PC CERR" is the scanner's refusal; a copy of the query ("PC C") is no answer.
+    for (const std::string_view line : whole_lines(replies))
+        if (begins_with(line, priority_query(bank)) && contains(line, "ERR")) return "";
     return std::nullopt;
 }

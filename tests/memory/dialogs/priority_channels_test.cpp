@@ -43,7 +43,8 @@ TEST(PriorityEdit, ABoxTakesOnlyTheReplyNamingItsBank) {
         {"PC C250\r", 2, "250"},          {"PC B150\rPC C250\r", 2, "250"}, {"OK\rPC A007\r", 0, "007"},
         {"PC C250\rERR\r", 2, "250"},     {"PC J000\r", 9, "1000"},         {"PC B150\r", 2, std::nullopt},
         {"PC C25", 2, std::nullopt},      {"", 2, std::nullopt},            {"ERR\r", 2, ""},
-        {"NG\r", 2, ""},                  {"PC CERR\r", 2, ""},
+        {"NG\r", 2, ""},                  {"PC CERR\r", 2, ""},             {"PC C\r", 2, std::nullopt},
+        {"PC C\rPC C250\r", 2, "250"},    {"PC C\rPC CERR\r", 2, ""},
     };
     for (const auto& [replies, bank, box] : cases) EXPECT_EQ(priority_box_of_replies(replies, bank), box) << replies;
 }
