@@ -21,7 +21,8 @@ std::string runs_of(const std::vector<int>& numbers, Name name) {
     for (size_t i = 0, j = 0; i < numbers.size(); i = ++j) {
         while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
         text += (text.empty() ? "" : ", ") + name(numbers[i]);
-        if (j > i) text += " to " + name(numbers[j]);
+        // Two in a row read better as a pair: "banks 3, 4".
+        if (j > i) text += (j == i + 1 ? ", " : " to ") + name(numbers[j]);
     }
     return text;
 }

@@ -197,7 +197,7 @@ TEST_F(BankTagsDialog, ARefusedTagIsToldAtTheEnd) {
     auto d = open_dialog();
     click(*d, "Command7");
     ASSERT_EQ(dialog_script::messages().size(), 1u);
-    EXPECT_EQ(dialog_script::messages()[0], "The scanner refused the tag for banks 3 to 4 (reply NG or ERR).");
+    EXPECT_EQ(dialog_script::messages()[0], "The scanner refused the tag for banks 3, 4 (reply NG or ERR).");
 }
 
 // Update pauses 0.2 s after each tag: what happens 0.1 s in runs inside the
