@@ -24,10 +24,7 @@ void dialog_replies::owe(std::string command, kind k, std::optional<reply_subjec
 }
 
 void dialog_replies::take(std::string_view input) {
-    partial_ += input;
-    const size_t end = partial_.rfind('\r');
-    if (end == std::string::npos) return;
-    for (const std::string_view line : whole_lines(std::string_view(partial_).substr(0, end + 1))) {
+    for (const std::string& line : lines_.take(input)) {
         if (debts_.empty() || belongs_to_none(line)) continue;
         const debt& oldest = debts_.front();
         const bool refusal = is_refusal(line);
@@ -37,7 +34,6 @@ void dialog_replies::take(std::string_view input) {
         debts_.pop_front();
         answered_since_command_ = true;
     }
-    partial_.erase(0, end + 1);
 }
 
 void dialog_replies::begin_work() {
@@ -62,5 +58,5 @@ void dialog_replies::give_up() {
 
 void dialog_replies::clear() {
     debts_.clear();
-    partial_.clear();
+    lines_.clear();
 }

@@ -9,6 +9,7 @@
 //
 // Replies still owed when a piece of work ends belong to that work: a later
 // piece of work throws them away when they come, before its own.
+#include "link/reply_fields.h"
 #include "link/reply_subject.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ private:
         int64_t sent_ms;
     };
     std::deque<debt> debts_;
-    std::string partial_;  // the line still coming
+    line_collector lines_;
     int work_ = 0;
     bool answered_since_command_ = false;
     std::vector<reply_subject> refused_;

@@ -10,10 +10,7 @@
 void erase_answers::sent(int channel) { channels_.push_back(channel); }
 
 void erase_answers::take(std::string_view input) {
-    partial_ += input;
-    const size_t end = partial_.rfind('\r');
-    if (end == std::string::npos) return;
-    for (const std::string_view line : whole_lines(std::string_view(partial_).substr(0, end + 1))) {
+    for (const std::string& line : lines_.take(input)) {
         if (!owed()) break;  // nothing is owed: what comes is no erase's
         const bool ok = trim_blanks(line) == "OK";
         if (!ok && !is_refusal(line)) continue;
@@ -21,7 +18,6 @@ void erase_answers::take(std::string_view input) {
         if (!ok) ++refused_;
         if (++answered_ == channels_.size()) sure_ = answered_;
     }
-    partial_.erase(0, end + 1);
 }
 
 std::string erase_answers::trouble() const {

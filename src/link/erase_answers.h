@@ -6,6 +6,8 @@
 // whenever they come; any other line (a stray one, a copy of the command)
 // pays nothing. A channel counts as deleted only when its erase was answered
 // "OK".
+#include "link/reply_fields.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,5 +45,5 @@ private:
     // so those channels count as deleted only once all answers are in.
     size_t sure_ = 0;
     int refused_ = 0;
-    std::string partial_;
+    line_collector lines_;
 };

@@ -16,6 +16,17 @@ std::vector<std::string_view> whole_lines(std::string_view replies) {
     return lines;
 }
 
+std::vector<std::string> line_collector::take(std::string_view input) {
+    partial_ += input;
+    const size_t end = partial_.rfind('\r');
+    if (end == std::string::npos) return {};
+    std::vector<std::string> lines;
+    for (const std::string_view line : whole_lines(std::string_view(partial_).substr(0, end + 1)))
+        lines.emplace_back(line);
+    partial_.erase(0, end + 1);
+    return lines;
+}
+
 bool contains(std::string_view text, std::string_view needle) { return text.find(needle) != std::string_view::npos; }
 
 bool begins_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }

@@ -20,6 +20,17 @@ std::vector<std::string_view> whole_lines(std::string_view replies);
 bool contains(std::string_view text, std::string_view needle);
 bool begins_with(std::string_view text, std::string_view head);
 
+// Input as it comes, cut into whole lines (as whole_lines cuts them); a line
+// still coming waits for its end.
+class line_collector {
+public:
+    std::vector<std::string> take(std::string_view input);
+    void clear() { partial_.clear(); }
+
+private:
+    std::string partial_;
+};
+
 // The first of the whole lines of replies that begins with head; nullopt
 // when none does. Replies may hold other commands' too, late ones among
 // them, and the last line may still be coming.
